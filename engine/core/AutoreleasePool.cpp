@@ -1,0 +1,31 @@
+#include "engine/core/AutoreleasePool.h"
+
+#include <algorithm>
+
+#include "engine/core/Ref.h"
+
+namespace eng {
+
+AutoreleasePool& AutoreleasePool::current() {
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }
+
+void AutoreleasePool::drain() {
+    // Releasing may destroy objects whose destructors autorelease others: keep draining.
+    while (!objects_.empty()) {
+        std::vector<Ref*> batch;
+        batch.swap(objects_);
+        for (Ref* object : batch) {
+            object->release();
+        }
+    }
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+}
+
+}  // namespace eng
