@@ -12,7 +12,7 @@
 namespace eng {
 
 bool SkeletonAtlas::load(const std::string& atlasFile) {
-    std::string path = FileUtils::getInstance()->fullPathForFilename(atlasFile);
+    std::string path = findFileNear(atlasFile, "");
     if (path.empty()) {
         log("skeleton atlas: '%s' not found", atlasFile.c_str());
         return false;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
+#include "engine/render/PictureLookup.h"
 #include "engine/storage/FileUtils.h"
 
 namespace eng {
@@ -92,12 +93,12 @@ std::vector<Key> readKeys(const Json& list, float& end, Fill fill) {
 SkeletonData* SkeletonReader::readFiles(const std::string& skeletonFile, const std::string& atlasFile) {
     SkeletonAtlas atlas;
     if (!atlas.load(atlasFile)) return nullptr;
-    FileUtils* files = FileUtils::getInstance();
-    if (files->fullPathForFilename(skeletonFile).empty()) {
+    std::string path = findFileNear(skeletonFile, "");
+    if (path.empty()) {
         log("skeleton: '%s' not found", skeletonFile.c_str());
         return nullptr;
     }
-    return readJson(files->getStringFromFile(skeletonFile), atlas, skeletonFile);
+    return readJson(FileUtils::getInstance()->getStringFromFile(path), atlas, skeletonFile);
 }
 
 SkeletonData* SkeletonReader::readJson(const std::string& source, const SkeletonAtlas& atlas,

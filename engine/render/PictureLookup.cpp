@@ -10,12 +10,10 @@ namespace eng {
 std::string findFileNear(const std::string& name, const std::string& directory) {
     if (name.empty()) return {};
     FileUtils* files = FileUtils::getInstance();
-    if (!directory.empty() && name.front() != '/') {
-        std::string near = files->fullPathForFilename(directory + name);
-        if (!near.empty()) return near;
-    }
-    std::string found = files->fullPathForFilename(name);
-    return found.empty() ? resolveAssetPath(name) : found;
+    if (!directory.empty() && name.front() != '/' && files->isFileExist(directory + name))
+        return files->fullPathForFilename(directory + name);
+    if (files->isFileExist(name)) return files->fullPathForFilename(name);
+    return resolveAssetPath(name);
 }
 
 SpriteFrame* findPicture(const std::string& name, const std::string& directory) {
