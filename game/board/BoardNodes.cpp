@@ -1,49 +1,43 @@
 #include "game/board/BoardNodes.h"
 
 #include "engine/core/Action.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Node.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/core/actions/RepeatForever.h"
 #include "engine/storage/FileUtils.h"
 
-eng::Action* BoardNodes::endless(eng::FiniteTimeAction* action) {
-    (void)action;
-    return nullptr;
+eng::Action* BoardNodes::endless(eng::ActionInterval* action) {
+    return action ? eng::RepeatForever::create(action) : nullptr;
 }
 
 eng::SkeletonAnimation* BoardNodes::skeleton(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
-    (void)skeletonFile;
-    (void)atlasFile;
-    (void)scale;
-    return nullptr;
+    return eng::SkeletonAnimation::createWithFile(skeletonFile, atlasFile, scale);
 }
 
 void BoardNodes::setAnimation(eng::SkeletonAnimation* skeleton, const std::string& name, bool loop) {
-    (void)skeleton;
-    (void)name;
-    (void)loop;
+    if (skeleton && !skeleton->isEmpty()) skeleton->setAnimation(0, name, loop);
 }
 
 void BoardNodes::queueAnimation(eng::SkeletonAnimation* skeleton, const std::string& name, bool loop) {
-    (void)skeleton;
-    (void)name;
-    (void)loop;
+    if (skeleton && !skeleton->isEmpty()) skeleton->addAnimation(0, name, loop);
 }
 
-void BoardNodes::setToSetupPose(eng::SkeletonAnimation* skeleton) { (void)skeleton; }
-
-eng::Node* BoardNodes::asNode(eng::SkeletonAnimation* skeleton) {
-    (void)skeleton;
-    return nullptr;
+void BoardNodes::setToSetupPose(eng::SkeletonAnimation* skeleton) {
+    if (skeleton) skeleton->setToSetupPose();
 }
+
+eng::Node* BoardNodes::asNode(eng::SkeletonAnimation* skeleton) { return skeleton; }
 
 eng::ParticleSystem* BoardNodes::particle(const eng::ValueMap& dictionary) {
-    (void)dictionary;
-    return nullptr;
+    eng::ParticleSystem* system = eng::ParticleSystem::create(dictionary);
+    if (!system) return nullptr;
+    system->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
+    system->setAutoRemoveOnFinish(true);
+    return system;
 }
 
-eng::Node* BoardNodes::asNode(eng::ParticleSystem* particle) {
-    (void)particle;
-    return nullptr;
-}
+eng::Node* BoardNodes::asNode(eng::ParticleSystem* particle) { return particle; }
 
 eng::ValueMap BoardNodes::readDictionary(const std::string& plist) {
     return eng::FileUtils::getInstance()->getValueMapFromFile(plist);

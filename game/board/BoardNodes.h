@@ -5,7 +5,7 @@
 
 namespace eng {
 class Action;
-class FiniteTimeAction;
+class ActionInterval;
 class Node;
 class ParticleSystem;
 class SkeletonAnimation;
@@ -17,7 +17,7 @@ class Timeline;
 // made, and every caller copes with that.
 class BoardNodes {
 public:
-    static eng::Action* endless(eng::FiniteTimeAction* action);
+    static eng::Action* endless(eng::ActionInterval* action);
     static eng::SkeletonAnimation* skeleton(const std::string& skeletonFile, const std::string& atlasFile, float scale);
     static void setAnimation(eng::SkeletonAnimation* skeleton, const std::string& name, bool loop);
     static void queueAnimation(eng::SkeletonAnimation* skeleton, const std::string& name, bool loop);

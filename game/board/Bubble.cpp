@@ -51,6 +51,7 @@ std::string formatKind(const char* format, BubbleType t) {
 
 eng::Action* endlessAnimation(const IdleAnimation& idle, int start) {
     eng::Animation* animation = addAnimation(idle.prefix, idle.frames, idle.delay, idle.prefix, start);
+    if (!animation || animation->getFrames().empty()) return nullptr;
     return BoardNodes::endless(eng::Animate::create(animation));
 }
 }  // namespace
@@ -77,10 +78,8 @@ Bubble* Bubble::initWithType(BubbleType t) {
     if (!bubble) return nullptr;
     bubble->setType(t);
     std::string frameName = getFrameNameByType(t);
-    if (!frameName.empty()) {
-        if (eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName))
-            bubble->setSpriteFrame(frame);
-    }
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    if (!frameName.empty() && frames->hasSpriteFrame(frameName)) bubble->setSpriteFrame(frames->getSpriteFrameByName(frameName));
     if (t == 30 || t == 34 || t == 43) {
         bubble->setRotation(61);
     } else if (t == 31 || t == 35 || t == 44) {

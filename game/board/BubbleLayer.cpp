@@ -20,8 +20,8 @@ std::string kindFrame(const char* format, BubbleType kind) {
 }
 
 void showFrame(Bubble* bubble, const std::string& name) {
-    if (eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
-        bubble->setSpriteFrame(frame);
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    if (frames->hasSpriteFrame(name)) bubble->setSpriteFrame(frames->getSpriteFrameByName(name));
 }
 }  // namespace
 

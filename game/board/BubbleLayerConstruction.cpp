@@ -77,14 +77,15 @@ void placeOverlay(eng::Node* bubble, const std::string& frame, const eng::Vec2& 
     if (overlay) overlay->setPosition(position);
 }
 
-eng::FiniteTimeAction* rockShine() {
+eng::ActionInterval* rockShine() {
     eng::Animation* shine = addAnimation("bubble_rock_", 4, 0.1f, "bubble_rock_", 0);
     eng::Animate* forward = eng::Animate::create(shine);
     auto* backward = dynamic_cast<eng::FiniteTimeAction*>(forward->reverse());
+    if (!backward) backward = eng::DelayTime::create(0);
     return eng::Sequence::create({forward, eng::DelayTime::create(1), backward, eng::DelayTime::create(1)});
 }
 
-eng::FiniteTimeAction* skyLanternBob() {
+eng::ActionInterval* skyLanternBob() {
     return eng::Sequence::create({
         eng::Spawn::create({eng::MoveBy::create(0.7f, {0, -5}), eng::ScaleTo::create(0.7f, 0.98f)}),
         eng::Spawn::create({eng::MoveBy::create(1.4f, {0, 10}), eng::ScaleTo::create(1.4f, 1.02f)}),
@@ -521,7 +522,7 @@ void BubbleLayer::addStarDefaultPos(eng::Node* node, const eng::Vec2& position, 
     (void)value;
     eng::Sprite* star = addPicture(node, "star.png", position, 0, eng::Node::kInvalidTag);
     float wait = static_cast<float>(std::rand() % 40) / 20.0f + 2.0f;
-    eng::FiniteTimeAction* twinkle = eng::Sequence::create({
+    eng::ActionInterval* twinkle = eng::Sequence::create({
         eng::CallFunc::create([this, star] { updateStarPos(star); }),
         eng::Show::create(),
         eng::ScaleTo::create(0.2f, 1.0f),
