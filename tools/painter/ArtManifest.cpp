@@ -9,7 +9,7 @@ using nlohmann::json;
 
 namespace {
 
-const std::set<std::string> kSpecKeys = {"name", "file", "sequence", "count", "size", "paint",
+const std::set<std::string> kRecipeKeys = {"name", "file", "sequence", "count", "size", "paint",
     "color", "color2", "mark", "label", "style", "alpha", "rotated", "cell", "chars", "note",
     "model", "skeleton", "atlas", "picture"};
 
@@ -50,12 +50,12 @@ std::string text(const json& j, const char* key) {
 }
 
 // The fields every picture shares.
-bool parseSpec(const json& j, PaintSpec& s, const std::string& where, std::string& error) {
+bool parseRecipe(const json& j, PaintRecipe& s, const std::string& where, std::string& error) {
     if (!j.is_object()) {
         error = where + ": expected an object";
         return false;
     }
-    if (!checkKeys(j, kSpecKeys, where, error)) {
+    if (!checkKeys(j, kRecipeKeys, where, error)) {
         return false;
     }
     s.paint = text(j, "paint");
@@ -79,8 +79,8 @@ bool parseSpec(const json& j, PaintSpec& s, const std::string& where, std::strin
 }
 
 // A character map: cells of one size, characters consecutive from the first one.
-bool parseAtlas(const json& j, PaintSpec& s, const std::string& where, std::string& error) {
-    if (!checkKeys(j, kSpecKeys, where, error)) {
+bool parseAtlas(const json& j, PaintRecipe& s, const std::string& where, std::string& error) {
+    if (!checkKeys(j, kRecipeKeys, where, error)) {
         return false;
     }
     s.name = text(j, "file");
@@ -137,13 +137,13 @@ bool ArtManifest::parse(const json& root, std::string& error) {
     return parseImages(root, error) && parseParticles(root, error);
 }
 
-bool ArtManifest::parseFrames(const json& list, std::vector<PaintSpec>& out, std::string& error) {
+bool ArtManifest::parseFrames(const json& list, std::vector<PaintRecipe>& out, std::string& error) {
     std::set<std::string> seen;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const json& j = list[i];
         std::string where = "frame " + std::to_string(i) + " (" + text(j, "name") + text(j, "sequence") + ")";
-        PaintSpec s;
-        if (!parseSpec(j, s, where, error)) {
+        PaintRecipe s;
+        if (!parseRecipe(j, s, where, error)) {
             return false;
         }
         // A sequence names frames prefix1.png .. prefixN.png, as the frame animations count them.
@@ -153,7 +153,7 @@ bool ArtManifest::parseFrames(const json& list, std::vector<PaintSpec>& out, std
             return false;
         }
         for (int k = 0; k < count; ++k) {
-            PaintSpec f = s;
+            PaintRecipe f = s;
             f.index = k;
             f.count = count;
             f.name = j.contains("sequence") ? text(j, "sequence") + std::to_string(k + 1) + ".png" : text(j, "name");
@@ -169,7 +169,7 @@ bool ArtManifest::parseFrames(const json& list, std::vector<PaintSpec>& out, std
 
 bool ArtManifest::parseImages(const json& root, std::string& error) {
     std::set<std::string> seen;
-    auto add = [&](PaintSpec s, const std::string& where) {
+    auto add = [&](PaintRecipe s, const std::string& where) {
         if (s.name.empty() || !seen.insert(s.name).second) {
             error = where + ": file \"" + s.name + "\" is empty or given twice";
             return false;
@@ -184,8 +184,8 @@ bool ArtManifest::parseImages(const json& root, std::string& error) {
         for (std::size_t i = 0; i < root[group].size(); ++i) {
             const json& j = root[group][i];
             std::string where = std::string(group) + " " + std::to_string(i);
-            PaintSpec s;
-            if (!parseSpec(j, s, where, error)) {
+            PaintRecipe s;
+            if (!parseRecipe(j, s, where, error)) {
                 return false;
             }
             // Models and skeletons are listed by their own files; what is painted is their picture.
@@ -197,7 +197,7 @@ bool ArtManifest::parseImages(const json& root, std::string& error) {
     }
     if (root.contains("atlases")) {
         for (std::size_t i = 0; i < root["atlases"].size(); ++i) {
-            PaintSpec s;
+            PaintRecipe s;
             std::string where = "atlases " + std::to_string(i);
             if (!parseAtlas(root["atlases"][i], s, where, error) || !add(s, where)) {
                 return false;
@@ -210,8 +210,8 @@ bool ArtManifest::parseImages(const json& root, std::string& error) {
 bool ArtManifest::parseParticles(const json& root, std::string& error) {
     if (root.contains("textures")) {
         for (std::size_t i = 0; i < root["textures"].size(); ++i) {
-            PaintSpec s;
-            if (!parseSpec(root["textures"][i], s, "textures " + std::to_string(i), error)) {
+            PaintRecipe s;
+            if (!parseRecipe(root["textures"][i], s, "textures " + std::to_string(i), error)) {
                 return false;
             }
             s.name = text(root["textures"][i], "file");
@@ -228,7 +228,7 @@ bool ArtManifest::parseParticles(const json& root, std::string& error) {
         if (!checkKeys(j, {"file", "preset", "texture", "color", "color2", "set", "note"}, where, error)) {
             return false;
         }
-        ParticleSpec p;
+        ParticleRecipe p;
         p.file = text(j, "file");
         p.preset = text(j, "preset");
         p.texture = text(j, "texture");

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/painter/PaintSpec.h"
+#include "tools/painter/PaintRecipe.h"
 
 // One particle definition: a preset of emitter values, its colours, its texture and overrides.
-struct ParticleSpec {
+struct ParticleRecipe {
     std::string file;      // plist path under res
     std::string preset;
     std::string texture;   // a texture of the manifest, written beside the plist
@@ -28,14 +28,14 @@ public:
     std::string sheet;          // plist path under res; its texture is the same name in .png
     int maxWidth = 1024;
     int padding = 2;
-    std::vector<PaintSpec> frames;
-    std::vector<PaintSpec> images;
-    std::map<std::string, PaintSpec> textures;
-    std::vector<ParticleSpec> particles;
+    std::vector<PaintRecipe> frames;
+    std::vector<PaintRecipe> images;
+    std::map<std::string, PaintRecipe> textures;
+    std::vector<ParticleRecipe> particles;
 
 private:
     bool parse(const nlohmann::json& root, std::string& error);
-    bool parseFrames(const nlohmann::json& list, std::vector<PaintSpec>& out, std::string& error);
+    bool parseFrames(const nlohmann::json& list, std::vector<PaintRecipe>& out, std::string& error);
     bool parseImages(const nlohmann::json& root, std::string& error);
     bool parseParticles(const nlohmann::json& root, std::string& error);
 };

@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "tools/painter/PaintSpec.h"
+#include "tools/painter/PaintRecipe.h"
 
 // The brushes by name; each source file of the painter adds its own group.
-using BrushFn = std::function<void(cairo_t*, const PaintSpec&)>;
+using BrushFn = std::function<void(cairo_t*, const PaintRecipe&)>;
 using BrushMap = std::map<std::string, BrushFn>;
 
 void addBubbleBrushes(BrushMap& brushes);

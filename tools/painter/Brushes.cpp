@@ -20,18 +20,18 @@ bool Brushes::known(const std::string& paint) {
     return brushes().count(paint) > 0;
 }
 
-bool Brushes::paint(cairo_t* cr, const PaintSpec& spec, std::string& error) {
-    auto it = brushes().find(spec.paint);
+bool Brushes::paint(cairo_t* cr, const PaintRecipe& recipe, std::string& error) {
+    auto it = brushes().find(recipe.paint);
     if (it == brushes().end()) {
-        error = "unknown paint \"" + spec.paint + "\"";
+        error = "unknown paint \"" + recipe.paint + "\"";
         return false;
     }
-    if (!Marks::known(spec.mark)) {
-        error = "unknown mark \"" + spec.mark + "\"";
+    if (!Marks::known(recipe.mark)) {
+        error = "unknown mark \"" + recipe.mark + "\"";
         return false;
     }
     cairo_save(cr);
-    it->second(cr, spec);
+    it->second(cr, recipe);
     cairo_restore(cr);
     return true;
 }

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "tools/painter/PaintSpec.h"
+#include "tools/painter/PaintRecipe.h"
 
 // Paints one placeholder picture by its brush name into the area (0, 0)-(width, height).
 struct Brushes {
     static bool known(const std::string& paint);
     // False (with `error` set) for an unknown brush or mark.
-    static bool paint(cairo_t* cr, const PaintSpec& spec, std::string& error);
+    static bool paint(cairo_t* cr, const PaintRecipe& recipe, std::string& error);
 };

@@ -10,18 +10,18 @@ namespace {
 
 struct Frame {
     double w, h, cx, cy, r;
-    explicit Frame(const PaintSpec& s)
+    explicit Frame(const PaintRecipe& s)
         : w(s.width), h(s.height), cx(s.width / 2.0), cy(s.height / 2.0),
           r(std::min(s.width, s.height) / 2.0 - 1.5) {}
 };
 
-void label(cairo_t* cr, const PaintSpec& s, double cx, double cy, double size) {
+void label(cairo_t* cr, const PaintRecipe& s, double cx, double cy, double size) {
     Color ink{0.1, 0.1, 0.12, 1};
     Canvas::centredText(cr, s.label, cx, cy, size, size * 0.6, Color{1, 1, 1, 1}, &ink);
 }
 
 // A glossy ball in its colour with the kind's mark; style "new" adds a gold rim and a sparkle.
-void bubble(cairo_t* cr, const PaintSpec& s) {
+void bubble(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     Canvas::glossyBall(cr, f.cx, f.cy, f.r, s.color);
     if (s.style == "new") {
@@ -38,7 +38,7 @@ void bubble(cairo_t* cr, const PaintSpec& s) {
 }
 
 // A paper lantern: ribbed body, dark caps and a warm glow inside.
-void lantern(cairo_t* cr, const PaintSpec& s) {
+void lantern(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     Canvas::glow(cr, f.cx, f.cy, f.r, f.r, s.color.lighter(0.5), 0.6);
     cairo_save(cr);
@@ -60,7 +60,7 @@ void lantern(cairo_t* cr, const PaintSpec& s) {
     Marks::draw(cr, s.mark, f.cx, f.cy, f.r * 0.5, s.color);
 }
 
-void glass(cairo_t* cr, const PaintSpec& s) {
+void glass(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     Canvas::glossyBall(cr, f.cx, f.cy, f.r, Color{0.75, 0.9, 1, 0.45});
     cairo_arc(cr, f.cx, f.cy, f.r, 0, 2 * M_PI);
@@ -76,7 +76,7 @@ void glass(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Colour bubble: the six board colours as slices of one ball.
-void rainbow(cairo_t* cr, const PaintSpec& s) {
+void rainbow(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     const Color slices[6] = {{0.91, 0.22, 0.18, 1}, {0.96, 0.6, 0.1, 1}, {0.96, 0.77, 0.09, 1},
                              {0.24, 0.69, 0.26, 1}, {0.18, 0.49, 0.96, 1}, {0.61, 0.3, 0.88, 1}};
@@ -92,7 +92,7 @@ void rainbow(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Dark translucent disc laid over a bubble (the board mask).
-void shade(cairo_t* cr, const PaintSpec& s) {
+void shade(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     cairo_save(cr);
     cairo_translate(cr, f.cx, f.cy);
@@ -103,7 +103,7 @@ void shade(cairo_t* cr, const PaintSpec& s) {
     cairo_fill(cr);
 }
 
-void ring(cairo_t* cr, const PaintSpec& s) {
+void ring(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     double width = std::max(2.0, f.r * 0.16);
     cairo_arc(cr, f.cx, f.cy, f.r - width / 2, 0, 2 * M_PI);
@@ -120,7 +120,7 @@ void ring(cairo_t* cr, const PaintSpec& s) {
     }
 }
 
-void dot(cairo_t* cr, const PaintSpec& s) {
+void dot(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     if (s.style == "light") {
         Canvas::glow(cr, f.cx, f.cy, f.r, f.r, s.color.lighter(0.3), 0.8);
@@ -131,7 +131,7 @@ void dot(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Comet tail: bright at the top (the end that leads), fading towards the bottom.
-void trail(cairo_t* cr, const PaintSpec& s) {
+void trail(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     cairo_move_to(cr, f.w * 0.08, f.w * 0.45);
     cairo_curve_to(cr, f.w * 0.08, -f.w * 0.1, f.w * 0.92, -f.w * 0.1, f.w * 0.92, f.w * 0.45);
@@ -156,12 +156,12 @@ void puffs(cairo_t* cr, double cx, double cy, double r, const Color& c, int seed
     Canvas::glossyBall(cr, cx, cy, r * 0.45, c.lighter(0.15));
 }
 
-void smoke(cairo_t* cr, const PaintSpec& s) {
+void smoke(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     puffs(cr, f.cx, f.cy, f.r, s.color, 3);
 }
 
-void cloud(cairo_t* cr, const PaintSpec& s) {
+void cloud(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     Canvas::glossyBall(cr, f.cx, f.cy, f.r, Color{0.62, 0.82, 1, 1});
     const double bx[4] = {-0.4, 0, 0.42, 0.05}, by[4] = {0.15, -0.15, 0.12, 0.3}, br[4] = {0.3, 0.38, 0.3, 0.32};
@@ -173,7 +173,7 @@ void cloud(cairo_t* cr, const PaintSpec& s) {
     cairo_fill(cr);
 }
 
-void bag(cairo_t* cr, const PaintSpec& s) {
+void bag(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     cairo_move_to(cr, f.cx - f.r * 0.35, f.cy - f.r * 0.55);
     cairo_curve_to(cr, f.cx - f.r * 1.0, f.cy, f.cx - f.r * 0.9, f.cy + f.r * 0.9, f.cx, f.cy + f.r * 0.9);
@@ -190,7 +190,7 @@ void bag(cairo_t* cr, const PaintSpec& s) {
     Marks::draw(cr, "star", f.cx, f.cy + f.r * 0.25, f.r * 0.4, s.color);
 }
 
-void cannonBack(cairo_t* cr, const PaintSpec& s) {
+void cannonBack(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     Canvas::glossyBall(cr, f.cx, f.cy, f.r, s.color);
     for (int i = 0; i < 8; ++i) {
@@ -203,7 +203,7 @@ void cannonBack(cairo_t* cr, const PaintSpec& s) {
 }
 
 // A barrel pointing up from the frame's centre.
-void cannonFront(cairo_t* cr, const PaintSpec& s) {
+void cannonFront(cairo_t* cr, const PaintRecipe& s) {
     double w = s.width, h = s.height;
     Canvas::roundedRect(cr, w * 0.3, 2, w * 0.4, h / 2.0, w * 0.08);
     cairo_pattern_t* p = cairo_pattern_create_linear(w * 0.3, 0, w * 0.7, 0);
@@ -233,7 +233,7 @@ void leafShape(cairo_t* cr, double cx, double cy, double w, double h, const Colo
 
 // style "open": a bud with two leaves spread; "closed": leaves folded over the bubble;
 // "left" / "right": one leaf of a leaf cover.
-void leaf(cairo_t* cr, const PaintSpec& s) {
+void leaf(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     Color green{0.35, 0.72, 0.25, 1};
     if (s.style == "left" || s.style == "right") {
@@ -256,7 +256,7 @@ void leaf(cairo_t* cr, const PaintSpec& s) {
 }
 
 // A rock crust around a bubble; sequence frames move a glint along it.
-void rock(cairo_t* cr, const PaintSpec& s) {
+void rock(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     for (int i = 0; i < 12; ++i) {
         double a = i * M_PI / 6, d = f.r * 0.78;
@@ -276,7 +276,7 @@ void rock(cairo_t* cr, const PaintSpec& s) {
 }
 
 // An irregular shard; the index varies its outline.
-void shard(cairo_t* cr, const PaintSpec& s) {
+void shard(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     const int n = 6;
     for (int i = 0; i < n; ++i) {
@@ -293,7 +293,7 @@ void shard(cairo_t* cr, const PaintSpec& s) {
 }
 
 // One half of a split spike rock, anchored at its bottom edge.
-void half(cairo_t* cr, const PaintSpec& s) {
+void half(cairo_t* cr, const PaintRecipe& s) {
     double w = s.width, h = s.height;
     bool left = s.style == "left";
     double radius = std::min(h / 2.0 - 1, w - 2.0);
@@ -317,7 +317,7 @@ void half(cairo_t* cr, const PaintSpec& s) {
     cairo_fill(cr);
 }
 
-void panda(cairo_t* cr, const PaintSpec& s) {
+void panda(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     Color black{0.1, 0.1, 0.12, 1}, white{0.97, 0.97, 0.97, 1};
     Canvas::setColor(cr, black);
@@ -345,7 +345,7 @@ void panda(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Placeholder bubble: a dashed ring and a faint ball in its colour.
-void placeholder(cairo_t* cr, const PaintSpec& s) {
+void placeholder(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     Canvas::glossyBall(cr, f.cx, f.cy, f.r * 0.8, s.color.withAlpha(0.55));
     double dash = f.r * 0.3;
@@ -357,10 +357,10 @@ void placeholder(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Sky lantern: a small lantern over a bubble of the colour.
-void skyLantern(cairo_t* cr, const PaintSpec& s) {
+void skyLantern(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     Canvas::glossyBall(cr, f.cx, f.cy + f.h * 0.08, f.w / 2 - 2, s.color);
-    PaintSpec small = s;
+    PaintRecipe small = s;
     small.width = static_cast<int>(f.w * 0.55);
     small.height = static_cast<int>(f.h * 0.55);
     small.color = Color{1, 0.55, 0.2, 1};
@@ -372,7 +372,7 @@ void skyLantern(cairo_t* cr, const PaintSpec& s) {
 }
 
 // A chain running across the frame; mark "lock" hangs a padlock in the middle.
-void chain(cairo_t* cr, const PaintSpec& s) {
+void chain(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     for (int i = 0; i < 5; ++i) {
         double x = f.w * (0.1 + 0.2 * i);
@@ -390,10 +390,10 @@ void chain(cairo_t* cr, const PaintSpec& s) {
     }
 }
 
-void empty(cairo_t*, const PaintSpec&) {}
+void empty(cairo_t*, const PaintRecipe&) {}
 
 // A round badge carrying a mark (attachments, signs, markers).
-void badge(cairo_t* cr, const PaintSpec& s) {
+void badge(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     Canvas::glossyBall(cr, f.cx, f.cy, f.r, s.color);
     Marks::draw(cr, s.mark, f.cx, f.cy, f.r * 0.8, s.color);
@@ -403,7 +403,7 @@ void badge(cairo_t* cr, const PaintSpec& s) {
     }
 }
 
-void symbol(cairo_t* cr, const PaintSpec& s) {
+void symbol(cairo_t* cr, const PaintRecipe& s) {
     Frame f(s);
     Marks::draw(cr, s.mark, f.cx, f.cy, f.r, s.color);
 }

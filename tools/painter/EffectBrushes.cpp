@@ -8,11 +8,11 @@
 
 namespace {
 
-double radiusOf(const PaintSpec& s) {
+double radiusOf(const PaintRecipe& s) {
     return std::min(s.width, s.height) / 2.0 - 1;
 }
 
-void glowBrush(cairo_t* cr, const PaintSpec& s) {
+void glowBrush(cairo_t* cr, const PaintRecipe& s) {
     Canvas::glow(cr, s.width / 2.0, s.height / 2.0, s.width / 2.0, s.height / 2.0, s.color, s.alpha);
     if (s.style == "ring") {
         cairo_arc(cr, s.width / 2.0, s.height / 2.0, radiusOf(s) * 0.7, 0, 2 * M_PI);
@@ -22,7 +22,7 @@ void glowBrush(cairo_t* cr, const PaintSpec& s) {
     }
 }
 
-void starBrush(cairo_t* cr, const PaintSpec& s) {
+void starBrush(cairo_t* cr, const PaintRecipe& s) {
     double r = radiusOf(s), c = s.width / 2.0;
     Canvas::glow(cr, c, c, r, r, s.color, 0.6);
     Canvas::starPath(cr, c, s.height / 2.0, r * 0.95, r * 0.4, 5);
@@ -31,7 +31,7 @@ void starBrush(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Flame flickering around the lantern: the tongues sway with the phase.
-void flameAnim(cairo_t* cr, const PaintSpec& s) {
+void flameAnim(cairo_t* cr, const PaintRecipe& s) {
     double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, t = s.phase() * 2 * M_PI;
     Canvas::glow(cr, cx, cy, r, r, Color{1, 0.5, 0.1, 1}, 0.45);
     for (int i = 0; i < 6; ++i) {
@@ -46,7 +46,7 @@ void flameAnim(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Water: droplets circling the lantern.
-void waterAnim(cairo_t* cr, const PaintSpec& s) {
+void waterAnim(cairo_t* cr, const PaintRecipe& s) {
     double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, t = s.phase() * 2 * M_PI;
     Canvas::glow(cr, cx, cy, r, r, Color{0.3, 0.7, 1, 1}, 0.4);
     for (int i = 0; i < 5; ++i) {
@@ -56,7 +56,7 @@ void waterAnim(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Vine: leaves turning around the lantern.
-void vineAnim(cairo_t* cr, const PaintSpec& s) {
+void vineAnim(cairo_t* cr, const PaintRecipe& s) {
     double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, t = s.phase() * 2 * M_PI;
     cairo_arc(cr, cx, cy, r * 0.72, 0, 2 * M_PI);
     Canvas::setColor(cr, Color{0.25, 0.55, 0.15, 0.8});
@@ -69,7 +69,7 @@ void vineAnim(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Sparkles: four-point stars orbiting and pulsing in the colour.
-void sparkleAnim(cairo_t* cr, const PaintSpec& s) {
+void sparkleAnim(cairo_t* cr, const PaintRecipe& s) {
     double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, t = s.phase() * 2 * M_PI;
     Canvas::glow(cr, cx, cy, r, r, s.color, 0.35 + 0.15 * std::sin(t));
     for (int i = 0; i < 4; ++i) {
@@ -82,7 +82,7 @@ void sparkleAnim(cairo_t* cr, const PaintSpec& s) {
 }
 
 // A flash that swells and fades over the sequence.
-void flashAnim(cairo_t* cr, const PaintSpec& s) {
+void flashAnim(cairo_t* cr, const PaintRecipe& s) {
     double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, p = s.phase();
     double size = r * (0.3 + 0.7 * std::sin(p * M_PI));
     Canvas::glow(cr, cx, cy, size, size, s.color, 1 - p * 0.6);
@@ -92,7 +92,7 @@ void flashAnim(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Pop burst: a ring and rays that grow and fade.
-void burstAnim(cairo_t* cr, const PaintSpec& s) {
+void burstAnim(cairo_t* cr, const PaintRecipe& s) {
     double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, p = (s.index + 1.0) / s.count;
     double fade = 1 - p * 0.85;
     cairo_arc(cr, cx, cy, r * (0.25 + 0.7 * p), 0, 2 * M_PI);
@@ -112,7 +112,7 @@ void burstAnim(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Fire blast: flames thrown outwards.
-void fireBurstAnim(cairo_t* cr, const PaintSpec& s) {
+void fireBurstAnim(cairo_t* cr, const PaintRecipe& s) {
     double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, p = (s.index + 1.0) / s.count;
     Canvas::glow(cr, cx, cy, r * (0.4 + 0.6 * p), r * (0.4 + 0.6 * p), Color{1, 0.45, 0.1, 1}, 1 - p * 0.7);
     for (int i = 0; i < 8; ++i) {
@@ -127,11 +127,11 @@ void fireBurstAnim(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Particle textures: white so that the particle colours tint them.
-void softDot(cairo_t* cr, const PaintSpec& s) {
+void softDot(cairo_t* cr, const PaintRecipe& s) {
     Canvas::glow(cr, s.width / 2.0, s.height / 2.0, s.width / 2.0, s.height / 2.0, Color{1, 1, 1, 1}, 1);
 }
 
-void spark(cairo_t* cr, const PaintSpec& s) {
+void spark(cairo_t* cr, const PaintRecipe& s) {
     double r = radiusOf(s);
     Canvas::glow(cr, s.width / 2.0, s.height / 2.0, r * 0.6, r * 0.6, Color{1, 1, 1, 1}, 0.8);
     Canvas::starPath(cr, s.width / 2.0, s.height / 2.0, r, r * 0.15, 4);
@@ -139,13 +139,13 @@ void spark(cairo_t* cr, const PaintSpec& s) {
     cairo_fill(cr);
 }
 
-void ribbon(cairo_t* cr, const PaintSpec& s) {
+void ribbon(cairo_t* cr, const PaintRecipe& s) {
     Canvas::roundedRect(cr, s.width * 0.2, 1, s.width * 0.6, s.height - 2, s.width * 0.15);
     Canvas::setColor(cr, Color{1, 1, 1, 1});
     cairo_fill(cr);
 }
 
-void puff(cairo_t* cr, const PaintSpec& s) {
+void puff(cairo_t* cr, const PaintRecipe& s) {
     double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0;
     for (int i = 0; i < 5; ++i) {
         double a = i * 2 * M_PI / 5;

@@ -94,7 +94,7 @@ double emissionRate(const Values& v) {
     return duration > 0 ? max / duration : max / std::max(life, 0.01);
 }
 
-std::string render(const ParticleSpec& p, const Values& v, const std::string& texture) {
+std::string render(const ParticleRecipe& p, const Values& v, const std::string& texture) {
     PlistWriter plist;
     plist.beginDict("");
     plist.string("configName", std::filesystem::path(p.file).stem().string());
@@ -114,7 +114,7 @@ std::string render(const ParticleSpec& p, const Values& v, const std::string& te
 
 bool ParticleWriter::write(const ArtManifest& m, const std::string& resDir, std::string& error) {
     std::set<std::string> painted;
-    for (const ParticleSpec& p : m.particles) {
+    for (const ParticleRecipe& p : m.particles) {
         auto preset = presets().find(p.preset);
         if (preset == presets().end()) {
             error = p.file + ": unknown preset \"" + p.preset + "\"";

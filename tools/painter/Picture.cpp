@@ -10,13 +10,13 @@ Picture::~Picture() {
     }
 }
 
-bool Picture::paint(const PaintSpec& spec, std::string& error) {
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width, spec.height);
+bool Picture::paint(const PaintRecipe& recipe, std::string& error) {
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, recipe.width, recipe.height);
     cairo_t* cr = cairo_create(surface_);
-    bool ok = Brushes::paint(cr, spec, error);
+    bool ok = Brushes::paint(cr, recipe, error);
     cairo_destroy(cr);
     if (!ok) {
-        error = spec.name + ": " + error;
+        error = recipe.name + ": " + error;
     }
     return ok;
 }

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "tools/painter/PaintSpec.h"
+#include "tools/painter/PaintRecipe.h"
 
 // One painted picture on its own surface.
 class Picture {
 public:
-    // Paints the spec; false with `error` set when its brush or mark is unknown.
-    bool paint(const PaintSpec& spec, std::string& error);
+    // Paints the recipe; false with `error` set when its brush or mark is unknown.
+    bool paint(const PaintRecipe& recipe, std::string& error);
     // Writes a PNG, making its folders.
     bool writePng(const std::string& path, std::string& error) const;
     cairo_surface_t* surface() const { return surface_; }

@@ -23,11 +23,11 @@ std::string size(int w, int h) {
     return "{" + std::to_string(w) + "," + std::to_string(h) + "}";
 }
 
-void blit(cairo_t* cr, const Picture& picture, const PaintSpec& spec, const ShelfPacker::Item& at) {
+void blit(cairo_t* cr, const Picture& picture, const PaintRecipe& recipe, const ShelfPacker::Item& at) {
     cairo_save(cr);
-    if (spec.rotated) {
+    if (recipe.rotated) {
         // Quarter turn clockwise: source (u, v) lands on (x + height - v, y + u).
-        cairo_translate(cr, at.x + spec.height, at.y);
+        cairo_translate(cr, at.x + recipe.height, at.y);
         cairo_rotate(cr, M_PI / 2);
     } else {
         cairo_translate(cr, at.x, at.y);
@@ -43,7 +43,7 @@ std::string framePlist(const ArtManifest& m, const std::vector<ShelfPacker::Item
     plist.beginDict("");
     plist.beginDict("frames");
     for (std::size_t i = 0; i < m.frames.size(); ++i) {
-        const PaintSpec& f = m.frames[i];
+        const PaintRecipe& f = m.frames[i];
         plist.beginDict(f.name);
         plist.string("frame", rect(items[i].x, items[i].y, f.width, f.height));
         plist.string("offset", "{0,0}");
@@ -96,7 +96,7 @@ bool SheetWriter::write(const ArtManifest& m, const std::string& resDir, std::st
     return ok && ToolFiles::write(resDir + "/" + m.sheet, framePlist(m, items, packer, textureName));
 }
 
-bool SheetWriter::writeContactSheet(const std::vector<PaintSpec>& frames, const std::string& path,
+bool SheetWriter::writeContactSheet(const std::vector<PaintRecipe>& frames, const std::string& path,
                                     std::string& error) {
     const int cell = 120, columns = 8;
     const int rows = static_cast<int>((frames.size() + columns - 1) / columns);

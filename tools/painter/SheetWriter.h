@@ -17,6 +17,6 @@ class SheetWriter {
 public:
     static bool write(const ArtManifest& manifest, const std::string& resDir, std::string& error);
     // A labelled grid of every frame, for people to look at.
-    static bool writeContactSheet(const std::vector<PaintSpec>& frames, const std::string& path,
+    static bool writeContactSheet(const std::vector<PaintRecipe>& frames, const std::string& path,
                                   std::string& error);
 };

@@ -26,7 +26,7 @@ void panelFill(cairo_t* cr, double x, double y, double w, double h, double radiu
 }
 
 // Rounded panel with a light top band and the label, if any, across it.
-void button(cairo_t* cr, const PaintSpec& s) {
+void button(cairo_t* cr, const PaintRecipe& s) {
     double w = s.width, h = s.height;
     panelFill(cr, 2, 2, w - 4, h - 4, h * 0.3, s.color);
     Canvas::roundedRect(cr, w * 0.08, h * 0.12, w * 0.84, h * 0.3, h * 0.15);
@@ -38,7 +38,7 @@ void button(cairo_t* cr, const PaintSpec& s) {
     }
 }
 
-void panel(cairo_t* cr, const PaintSpec& s) {
+void panel(cairo_t* cr, const PaintRecipe& s) {
     double w = s.width, h = s.height;
     panelFill(cr, 3, 3, w - 6, h - 6, std::min(w, h) * 0.08, s.color);
     Canvas::roundedRect(cr, w * 0.05, h * 0.05, w * 0.9, h * 0.9, std::min(w, h) * 0.06);
@@ -48,14 +48,14 @@ void panel(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Square icon button carrying a mark.
-void icon(cairo_t* cr, const PaintSpec& s) {
+void icon(cairo_t* cr, const PaintRecipe& s) {
     double w = s.width, h = s.height;
     panelFill(cr, 2, 2, w - 4, h - 4, std::min(w, h) * 0.25, s.color);
     Marks::draw(cr, s.mark, w / 2, h / 2, std::min(w, h) * 0.36, s.color);
 }
 
 // A flag: three bands of the two colours and the entry's label.
-void flag(cairo_t* cr, const PaintSpec& s) {
+void flag(cairo_t* cr, const PaintRecipe& s) {
     double w = s.width, h = s.height;
     Canvas::roundedRect(cr, 1, 1, w - 2, h - 2, h * 0.12);
     cairo_save(cr);
@@ -73,7 +73,7 @@ void flag(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Character-map image: one cell per character, left to right, real glyphs.
-void digits(cairo_t* cr, const PaintSpec& s) {
+void digits(cairo_t* cr, const PaintRecipe& s) {
     for (std::size_t i = 0; i < s.chars.size(); ++i) {
         double x = static_cast<double>(i) * s.cellWidth;
         Canvas::centredText(cr, std::string(1, s.chars[i]), x + s.cellWidth / 2.0, s.cellHeight / 2.0,
@@ -81,7 +81,7 @@ void digits(cairo_t* cr, const PaintSpec& s) {
     }
 }
 
-void coin(cairo_t* cr, const PaintSpec& s) {
+void coin(cairo_t* cr, const PaintRecipe& s) {
     double r = std::min(s.width, s.height) / 2.0 - 2, c = s.width / 2.0;
     Canvas::glossyBall(cr, c, s.height / 2.0, r, Color{0.98, 0.78, 0.2, 1});
     cairo_arc(cr, c, s.height / 2.0, r * 0.75, 0, 2 * M_PI);
@@ -92,7 +92,7 @@ void coin(cairo_t* cr, const PaintSpec& s) {
 }
 
 // A playing card face with its rank in the corners and the middle.
-void card(cairo_t* cr, const PaintSpec& s) {
+void card(cairo_t* cr, const PaintRecipe& s) {
     double w = s.width, h = s.height;
     Canvas::roundedRect(cr, 2, 2, w - 4, h - 4, w * 0.08);
     Canvas::setColor(cr, kWhite);
@@ -106,7 +106,7 @@ void card(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Stand-in for pictures whose real layout is not known yet: a dashed box with its name.
-void labelled(cairo_t* cr, const PaintSpec& s) {
+void labelled(cairo_t* cr, const PaintRecipe& s) {
     double w = s.width, h = s.height;
     Canvas::roundedRect(cr, 2, 2, w - 4, h - 4, std::min(w, h) * 0.1);
     Canvas::setColor(cr, s.color, 0.85);
@@ -122,7 +122,7 @@ void labelled(cairo_t* cr, const PaintSpec& s) {
 }
 
 // Full-screen background: a vertical gradient with soft circles and a title.
-void background(cairo_t* cr, const PaintSpec& s) {
+void background(cairo_t* cr, const PaintRecipe& s) {
     double w = s.width, h = s.height;
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
     cairo_pattern_add_color_stop_rgb(p, 0, s.color.r, s.color.g, s.color.b);

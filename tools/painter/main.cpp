@@ -12,7 +12,7 @@
 
 namespace {
 bool writeImages(const ArtManifest& m, const std::string& resDir, std::string& error) {
-    for (const PaintSpec& s : m.images) {
+    for (const PaintRecipe& s : m.images) {
         Picture picture;
         if (!picture.paint(s, error) || !picture.writePng(resDir + "/" + s.name, error)) {
             return false;

@@ -20,7 +20,7 @@ double midiToHz(double note) {
 }
 }  // namespace
 
-bool Synth::render(const SoundSpec& s, std::vector<float>& out) {
+bool Synth::render(const SoundRecipe& s, std::vector<float>& out) {
     out.assign(static_cast<std::size_t>(s.length * kSampleRate), 0.0f);
     double to = s.pitch2 > 0 ? s.pitch2 : s.pitch;
     if (s.voice == "tone" || s.voice == "buzz") {
@@ -43,7 +43,7 @@ bool Synth::render(const SoundSpec& s, std::vector<float>& out) {
     return true;
 }
 
-void Synth::tone(const SoundSpec& s, double from, double to, double start, double length,
+void Synth::tone(const SoundRecipe& s, double from, double to, double start, double length,
                  bool square, std::vector<float>& out) {
     double phase = 0;
     auto first = static_cast<std::size_t>(start * kSampleRate);
@@ -57,7 +57,7 @@ void Synth::tone(const SoundSpec& s, double from, double to, double start, doubl
     }
 }
 
-void Synth::noise(const SoundSpec& s, std::vector<float>& out) {
+void Synth::noise(const SoundRecipe& s, std::vector<float>& out) {
     // A fixed generator keeps the files identical from build to build.
     unsigned state = 12345u + static_cast<unsigned>(s.pitch);
     double smooth = 0, alpha = std::clamp(2 * M_PI * s.pitch / kSampleRate, 0.001, 1.0);
@@ -70,8 +70,8 @@ void Synth::noise(const SoundSpec& s, std::vector<float>& out) {
     }
 }
 
-void Synth::tune(const SoundSpec& s, std::vector<float>& out) {
-    SoundSpec soft = s;
+void Synth::tune(const SoundRecipe& s, std::vector<float>& out) {
+    SoundRecipe soft = s;
     for (std::size_t i = 0; i * s.beat < s.length; ++i) {
         double note = s.notes[i % s.notes.size()];
         double start = static_cast<double>(i) * s.beat;

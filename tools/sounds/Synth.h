@@ -9,7 +9,7 @@
 //   arpeggio  the `notes` (Hz) one after another, each a short tone
 //   tune      a looping melody: `notes` are MIDI note numbers (0 = rest), one per `beat` seconds,
 //             over a soft bass on the first note of every four
-struct SoundSpec {
+struct SoundRecipe {
     std::string voice;
     double pitch = 440;
     double pitch2 = 0;     // 0: same as pitch
@@ -24,11 +24,11 @@ class Synth {
 public:
     static constexpr int kSampleRate = 44100;
     // False for an unknown voice.
-    static bool render(const SoundSpec& spec, std::vector<float>& samples);
+    static bool render(const SoundRecipe& recipe, std::vector<float>& samples);
 
 private:
-    static void tone(const SoundSpec& s, double from, double to, double start, double length,
+    static void tone(const SoundRecipe& s, double from, double to, double start, double length,
                      bool square, std::vector<float>& out);
-    static void noise(const SoundSpec& s, std::vector<float>& out);
-    static void tune(const SoundSpec& s, std::vector<float>& out);
+    static void noise(const SoundRecipe& s, std::vector<float>& out);
+    static void tune(const SoundRecipe& s, std::vector<float>& out);
 };

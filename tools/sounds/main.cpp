@@ -17,7 +17,7 @@ using nlohmann::json;
 
 namespace {
 
-bool readSpec(const json& j, SoundSpec& s, std::string& error) {
+bool readRecipe(const json& j, SoundRecipe& s, std::string& error) {
     static const std::set<std::string> keys = {"name", "file", "use", "voice", "pitch", "pitch2",
                                                "length", "gain", "beat", "notes"};
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -55,15 +55,15 @@ bool writeAs(const std::string& path, const std::vector<float>& samples, std::st
 }
 
 bool makeOne(const json& j, const std::string& res, bool effect, std::string& error) {
-    SoundSpec spec;
+    SoundRecipe recipe;
     std::vector<float> samples;
     std::string name = j.value(effect ? "name" : "file", "");
     if (name.empty()) {
         error = effect ? "an effect needs a \"name\"" : "a music entry needs a \"file\"";
         return false;
     }
-    if (!readSpec(j, spec, error) || !Synth::render(spec, samples)) {
-        error = name + ": " + (error.empty() ? "unknown voice \"" + spec.voice + "\"" : error);
+    if (!readRecipe(j, recipe, error) || !Synth::render(recipe, samples)) {
+        error = name + ": " + (error.empty() ? "unknown voice \"" + recipe.voice + "\"" : error);
         return false;
     }
     if (!effect) {

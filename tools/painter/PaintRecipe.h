@@ -4,7 +4,7 @@
 #include "tools/painter/Color.h"
 
 // What to paint for one frame or image: the brush (`paint`), its size and its parameters.
-struct PaintSpec {
+struct PaintRecipe {
     std::string name;       // frame name or file path under res
     int width = 0;
     int height = 0;
