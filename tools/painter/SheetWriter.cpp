@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "tools/common/ToolFiles.h"
@@ -15,12 +16,15 @@
 namespace {
 
 std::string rect(int x, int y, int w, int h) {
-    return "{{" + std::to_string(x) + "," + std::to_string(y) + "},{" + std::to_string(w) + "," +
-           std::to_string(h) + "}}";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "{{%d,%d},{%d,%d}}", x, y, w, h);
+    return buf;
 }
 
 std::string size(int w, int h) {
-    return "{" + std::to_string(w) + "," + std::to_string(h) + "}";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "{%d,%d}", w, h);
+    return buf;
 }
 
 void blit(cairo_t* cr, const Picture& picture, const PaintRecipe& recipe, const ShelfPacker::Item& at) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -85,7 +86,7 @@ TEST(AssetCheck, CollectorPicksAssetLiteralsOnly) {
 }
 
 TEST(AssetCheck, ReportsAFileRemovedFromRes) {
-    auto root = std::filesystem::temp_directory_path() / ("quillon_asset_check_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    auto root = std::filesystem::temp_directory_path() / ("quillon_asset_check_" + std::to_string(getpid()));
     std::filesystem::remove_all(root);
     writeFile(root / "game/board/Board.cpp", "void f() {\n  load(\"sound/pop.wav\");\n  frame(\"bubble_1.png\");\n}\n");
     writeFile(root / "game/board/Board.h", "const char* kSheet = \"sheet.plist\";\n");
@@ -107,7 +108,7 @@ TEST(AssetCheck, ReportsAFileRemovedFromRes) {
 }
 
 TEST(AssetCheck, FramesCountOnlyForPngNames) {
-    auto root = std::filesystem::temp_directory_path() / "quillon_asset_frames";
+    auto root = std::filesystem::temp_directory_path() / ("quillon_asset_frames_" + std::to_string(getpid()));
     writeFile(root / "sheet.plist", kSheet);
     ResIndex res(root.string());
     EXPECT_TRUE(res.has("bubble_1.png"));
