@@ -49,7 +49,8 @@ public:
     // --- the node ---
     // The body attached to a node, or nullptr.
     static PhysicsBody* of(const Node* node);
-    // Attaches this body to `node` (replacing the node's body); the node keeps it alive.
+    // Attaches this body to `node` (replacing the node's body); the node keeps it alive
+    // through an invisible child (PhysicsBodyLink), so clearing the node's children drops it.
     void attachTo(Node* node);
     void removeFromNode();
     Node* getNode() const;

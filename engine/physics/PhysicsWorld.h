@@ -14,7 +14,7 @@ class PhysicsBody;
 class PhysicsContactRelay;
 class Scene;
 
-// The physics world of one scene: an invisible child of the scene that steps Box2D from its
+// The physics world of one scene: an invisible direct child of the scene that steps Box2D from its
 // per-frame update, so it follows the Director's time (and pauses with it). Time is cut into
 // fixed steps of kStepSeconds; what is left over carries into the next frame.
 class PhysicsWorld : public Node {
