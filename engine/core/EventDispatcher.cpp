@@ -109,21 +109,24 @@ void EventDispatcher::Impl::unregister(Registration& r) {
 
 void EventDispatcher::Impl::sweep() {
     auto gone = [](const Owned& r) { return r->removed; };
-    claimers.erase(std::remove_if(claimers.begin(), claimers.end(), [](Registration* r) { return r->removed; }),
-                   claimers.end());
-    // Erasing releases listeners, whose handlers may own nodes whose destruction calls back
-    // here: take the doomed out first.
-    std::vector<Owned> doomed;
-    for (std::vector<Owned>* list : {&active, &pending}) {
-        auto keep = std::stable_partition(list->begin(), list->end(), [&](const Owned& r) { return !gone(r); });
-        std::move(keep, list->end(), std::back_inserter(doomed));
-        list->erase(keep, list->end());
+    for (;;) {
+        claimers.erase(std::remove_if(claimers.begin(), claimers.end(), [](Registration* r) { return r->removed; }),
+                       claimers.end());
+        std::vector<Owned> doomed;
+        for (std::vector<Owned>* list : {&active, &pending}) {
+            auto keep = std::stable_partition(list->begin(), list->end(), [&](const Owned& r) { return !gone(r); });
+            std::move(keep, list->end(), std::back_inserter(doomed));
+            list->erase(keep, list->end());
+        }
+        std::move(pending.begin(), pending.end(), std::back_inserter(active));
+        pending.clear();
+        if (doomed.empty()) return;
+        // Releasing listeners may free nodes whose destructors remove more listeners: those
+        // are only marked now and swept in the next round.
+        ++depth;
+        doomed.clear();
+        --depth;
     }
-    std::move(pending.begin(), pending.end(), std::back_inserter(active));
-    pending.clear();
-    ++depth;  // removals made while the doomed go wait for the next sweep
-    doomed.clear();
-    --depth;
 }
 
 bool EventDispatcher::Impl::reachable(const Node* node) const {

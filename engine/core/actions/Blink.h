@@ -4,7 +4,7 @@
 namespace eng {
 
 // Hides and shows the node `times` times (hidden first in each blink), then gives it back the
-// visibility it had when the blink started.
+// visibility it had when the blink started (one stopped early leaves the node as it is).
 class Blink : public ActionInterval {
 public:
     static Blink* create(float duration, int times);
