@@ -18,9 +18,8 @@
 class GameTestStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        UserData::destroyInstance();
         eng::FileUtils::getInstance()->setWritablePath(dir.path());
-        eng::UserDefault::openAt(dir / "store.sqlite");
+        freshStore();
         eng::HostBridge::install(host);
         eng::Clock::setLocal(2026, 5, 17, 13, 45, 10);
         NetTimeData::isReady = false;
@@ -32,6 +31,13 @@ protected:
         eng::UserDefault::destroyInstance();
         eng::HostBridge::install(nullptr);
         eng::Clock::useSystem();
+    }
+
+    // A new empty store (a new install), with nothing recorded yet.
+    void freshStore() {
+        UserData::destroyInstance();
+        eng::UserDefault::openAt(dir / ("store" + std::to_string(++stores) + ".sqlite"));
+        host->clear();
     }
 
     // Host calls of one method, in order.
@@ -48,5 +54,6 @@ protected:
     eng::UserDefault& store() { return *eng::UserDefault::getInstance(); }
 
     TempDir dir;
+    int stores = 0;
     std::shared_ptr<eng::RecordingHost> host = std::make_shared<eng::RecordingHost>();
 };
