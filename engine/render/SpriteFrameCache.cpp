@@ -1,0 +1,234 @@
+#include "engine/render/SpriteFrameCache.h"
+
+#include <cstdlib>
+
+#include "engine/platform/Log.h"
+#include "engine/render/AssetPath.h"
+#include "engine/render/PlistValue.h"
+#include "engine/render/TextureCache.h"
+
+namespace eng {
+namespace {
+SpriteFrameCache* gFrameCache = nullptr;
+
+// The numbers of a packer string such as "{{1,2},{3,4}}", in order.
+std::vector<float> numbersIn(const std::string& text) {
+    std::vector<float> numbers;
+    const char* p = text.c_str();
+    while (*p) {
+        char* end = nullptr;
+        float value = std::strtof(p, &end);
+        if (end != p) {
+            numbers.push_back(value);
+            p = end;
+        } else {
+            ++p;
+        }
+    }
+    return numbers;
+}
+
+Rect rectFrom(const PlistValue* v) {
+    std::vector<float> n = v ? numbersIn(v->text) : std::vector<float>();
+    return n.size() == 4 ? Rect(n[0], n[1], n[2], n[3]) : Rect::ZERO;
+}
+
+Vec2 vecFrom(const PlistValue* v) {
+    std::vector<float> n = v ? numbersIn(v->text) : std::vector<float>();
+    return n.size() == 2 ? Vec2(n[0], n[1]) : Vec2::ZERO;
+}
+
+Size sizeFrom(const PlistValue* v) {
+    Vec2 p = vecFrom(v);
+    return Size(p.x, p.y);
+}
+
+float floatOf(const PlistValue& d, const char* key) {
+    const PlistValue* v = d.find(key);
+    return v ? v->asFloat() : 0.0f;
+}
+
+bool boolOf(const PlistValue& d, const char* key) {
+    const PlistValue* v = d.find(key);
+    return v && v->asBool();
+}
+
+// One frame description in the layout of the sheet's format; false when it is unusable.
+struct FrameInfo {
+    Rect rect;
+    bool rotated = false;
+    Vec2 offset;
+    Size originalSize;
+};
+
+bool readFrame(const PlistValue& d, int format, FrameInfo& f) {
+    if (format == 0) {
+        f.rect = Rect(floatOf(d, "x"), floatOf(d, "y"), floatOf(d, "width"), floatOf(d, "height"));
+        f.offset = Vec2(floatOf(d, "offsetX"), floatOf(d, "offsetY"));
+        f.originalSize = Size(std::abs(floatOf(d, "originalWidth")), std::abs(floatOf(d, "originalHeight")));
+    } else if (format == 1 || format == 2) {
+        f.rect = rectFrom(d.find("frame"));
+        f.rotated = format == 2 && boolOf(d, "rotated");
+        f.offset = vecFrom(d.find("offset"));
+        f.originalSize = sizeFrom(d.find("sourceSize"));
+    } else if (format == 3) {
+        f.rect = rectFrom(d.find("textureRect"));
+        f.rotated = boolOf(d, "textureRotated");
+        f.offset = vecFrom(d.find("spriteOffset"));
+        f.originalSize = sizeFrom(d.find("spriteSourceSize"));
+    } else {
+        return false;
+    }
+    if (f.originalSize.width <= 0 || f.originalSize.height <= 0) f.originalSize = f.rect.size;
+    return f.rect.size.width > 0 && f.rect.size.height > 0;
+}
+
+int sheetFormat(const PlistValue& root) {
+    const PlistValue* meta = root.find("metadata");
+    const PlistValue* format = meta ? meta->find("format") : nullptr;
+    return format ? format->asInt() : 0;
+}
+
+std::string textureNameFor(const std::string& fullPath, const PlistValue& root) {
+    const PlistValue* meta = root.find("metadata");
+    const PlistValue* name = meta ? meta->find("textureFileName") : nullptr;
+    if (!name || name->text.empty()) name = meta ? meta->find("realTextureFileName") : nullptr;
+    if (name && !name->text.empty()) return assetDirectoryOf(fullPath) + name->text;
+    size_t dot = fullPath.find_last_of('.');
+    return (dot == std::string::npos ? fullPath : fullPath.substr(0, dot)) + ".png";
+}
+}  // namespace
+
+SpriteFrameCache* SpriteFrameCache::getInstance() {
+    if (!gFrameCache) gFrameCache = new SpriteFrameCache();
+    return gFrameCache;
+}
+
+void SpriteFrameCache::destroyInstance() {
+    delete gFrameCache;
+    gFrameCache = nullptr;
+}
+
+bool SpriteFrameCache::readSheet(const std::string& plist, std::string& fullPath, PlistValue& root) const {
+    fullPath = resolveAssetPath(plist);
+    if (fullPath.empty()) {
+        log("sprite frames: sheet '%s' not found", plist.c_str());
+        return false;
+    }
+    if (!PlistValue::readFile(fullPath, root)) return false;
+    const PlistValue* frames = root.find("frames");
+    if (!frames || frames->type != PlistValue::Type::Dict) {
+        log("sprite frames: sheet '%s' has no frames", plist.c_str());
+        return false;
+    }
+    return true;
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    std::string fullPath;
+    PlistValue root;
+    if (isSpriteFramesWithFileLoaded(plist) || !readSheet(plist, fullPath, root)) return;
+    Texture2D* texture = TextureCache::getInstance()->addImage(textureNameFor(fullPath, root));
+    if (!texture) {
+        log("sprite frames: sheet '%s' lacks its texture", plist.c_str());
+        return;
+    }
+    addFramesFromSheet(fullPath, root, texture);
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+    if (isSpriteFramesWithFileLoaded(plist)) return;
+    Texture2D* texture = TextureCache::getInstance()->addImage(textureFile);
+    if (!texture) {
+        log("sprite frames: sheet '%s' lacks its texture", plist.c_str());
+        return;
+    }
+    addSpriteFramesWithFile(plist, texture);
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
+    std::string fullPath;
+    PlistValue root;
+    if (!texture || isSpriteFramesWithFileLoaded(plist) || !readSheet(plist, fullPath, root)) return;
+    addFramesFromSheet(fullPath, root, texture);
+}
+
+void SpriteFrameCache::addFramesFromSheet(const std::string& fullPath, const PlistValue& root, Texture2D* texture) {
+    int format = sheetFormat(root);
+    std::vector<std::string>& added = framesBySheet_[fullPath];
+    for (const auto& [name, description] : root.find("frames")->dict) {
+        FrameInfo info;
+        if (description.type != PlistValue::Type::Dict || !readFrame(description, format, info)) {
+            log("sprite frames: frame '%s' in '%s' is unreadable", name.c_str(), fullPath.c_str());
+            continue;
+        }
+        SpriteFrame* frame =
+            SpriteFrame::createWithTexture(texture, info.rect, info.rotated, info.offset, info.originalSize);
+        addSpriteFrame(frame, name);
+        added.push_back(name);
+        const PlistValue* aliases = format == 3 ? description.find("aliases") : nullptr;
+        for (const PlistValue& alias : aliases ? aliases->array : std::vector<PlistValue>()) {
+            addSpriteFrame(frame, alias.text);
+            added.push_back(alias.text);
+        }
+    }
+}
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
+    std::string fullPath = resolveAssetPath(plist);
+    return !fullPath.empty() && framesBySheet_.count(fullPath) > 0;
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    if (!frame || name.empty()) return;
+    frames_[name] = frame;
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    auto it = frames_.find(name);
+    if (it != frames_.end()) return it->second.get();
+    log("sprite frames: no frame named '%s'", name.c_str());
+    return nullptr;
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    frames_.clear();
+    framesBySheet_.clear();
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    frames_.erase(name);
+    forgetIncompleteSheets();
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
+    auto it = framesBySheet_.find(resolveAssetPath(plist));
+    if (it == framesBySheet_.end()) return;
+    for (const std::string& name : it->second) frames_.erase(name);
+    framesBySheet_.erase(it);
+}
+
+void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture) {
+    for (auto it = frames_.begin(); it != frames_.end();) {
+        it = it->second->getTexture() == texture ? frames_.erase(it) : std::next(it);
+    }
+    forgetIncompleteSheets();
+}
+
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    for (auto it = frames_.begin(); it != frames_.end();) {
+        it = it->second->getReferenceCount() == 1 ? frames_.erase(it) : std::next(it);
+    }
+    forgetIncompleteSheets();
+}
+
+void SpriteFrameCache::forgetIncompleteSheets() {
+    // A sheet that lost frames counts as not loaded, so loading it again brings them back.
+    for (auto it = framesBySheet_.begin(); it != framesBySheet_.end();) {
+        bool complete = true;
+        for (const std::string& name : it->second) complete = complete && frames_.count(name) > 0;
+        it = complete ? std::next(it) : framesBySheet_.erase(it);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+#include "RenderTestSupport.h"
+
+using eng::Texture2D;
+using eng::TextureCache;
+
+class TextureCacheTest : public RenderFixture {
+protected:
+    TempDir dir;
+    LogCapture logs;
+    // The caches are made afresh in SetUp, so look them up on use.
+    TextureCache& cache() { return *TextureCache::getInstance(); }
+};
+
+TEST_F(TextureCacheTest, OneTexturePerFileWhicheverNameFindsIt) {
+    std::string full = dir.writePngHeader("res/bg.png", 720, 1280);
+    eng::addAssetSearchPath(dir.file("res"));
+    Texture2D* byName = cache().addImage("bg.png");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(byName->getPixelsWide(), 720);
+    EXPECT_EQ(byName->getPixelsHigh(), 1280);
+    EXPECT_EQ(cache().addImage(full), byName);
+    EXPECT_EQ(cache().getTextureForKey("bg.png"), byName);
+    EXPECT_EQ(cache().getTextureCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, MissingOrDamagedImageLogsAndGivesNull) {
+    dir.write("broken.png", "not a png at all");
+    EXPECT_EQ(cache().addImage(dir.file("absent.png")), nullptr);
+    EXPECT_TRUE(logs.contains("absent.png"));
+    EXPECT_EQ(cache().addImage(dir.file("broken.png")), nullptr);
+    EXPECT_TRUE(logs.contains("broken.png"));
+    EXPECT_EQ(cache().addImage(""), nullptr);
+    EXPECT_EQ(cache().getTextureCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, UnusedTexturesGoWhileUsedOnesStay) {
+    eng::RefPtr<Texture2D> held(Texture2D::createBlank(2, 2));
+    cache().addTexture(held.get(), "held");
+    cache().addTexture(Texture2D::createBlank(2, 2), "loose");
+    runner.stepFrame();  // drains the autorelease pool
+    cache().removeUnusedTextures();
+    EXPECT_EQ(cache().getTextureForKey("held"), held.get());
+    EXPECT_EQ(cache().getTextureForKey("loose"), nullptr);
+    EXPECT_EQ(cache().getKeyForTexture(held.get()), "held");
+}
