@@ -30,15 +30,17 @@ void applyNumbers(Node* node, TimelineProperty property, const float* v) {
 
 bool isDiscrete(TimelineProperty p) { return p == TimelineProperty::Visible || p == TimelineProperty::Frame; }
 
-// The value of a track at a (fractional) frame; nothing before its first key.
-void applyTrack(const TimelineTrack& track, Node* node, double frame) {
+// The value of a track at a (fractional) frame; nothing before its first key. A frame change
+// is applied only when its key differs from the one applied last.
+void applyTrack(const TimelineTrack& track, Node* node, double frame, const TimelineKey*& lastFrameKey) {
     const std::vector<TimelineKey>& keys = track.keys;
     if (keys.empty() || frame + kEpsilon < keys.front().frame) return;
     auto next = std::upper_bound(keys.begin(), keys.end(), frame + kEpsilon,
                                  [](double f, const TimelineKey& k) { return f < k.frame; });
     const TimelineKey& from = *(next - 1);
     if (track.property == TimelineProperty::Frame) {
-        TimelineFrameChange::apply(node, from);
+        if (lastFrameKey != &from) TimelineFrameChange::apply(node, from);
+        lastFrameKey = &from;
         return;
     }
     if (next == keys.end() || isDiscrete(track.property) || next->frame == from.frame) {
@@ -69,6 +71,7 @@ int Timeline::getCurrentFrame() const { return int(std::floor(position_ + kEpsil
 
 void Timeline::gotoFrameAndPause(int frame) {
     ++generation_;
+    lastFrameKeys_.assign(lastFrameKeys_.size(), nullptr);
     playing_ = false;
     position_ = clampFrame(frame);
     lastEventFrame_ = getCurrentFrame();
@@ -88,6 +91,7 @@ void Timeline::gotoFrameAndPlay(int startFrame, int endFrame, bool loop) {
 
 void Timeline::gotoFrameAndPlay(int startFrame, int endFrame, int currentFrame, bool loop) {
     ++generation_;
+    lastFrameKeys_.assign(lastFrameKeys_.size(), nullptr);
     start_ = clampFrame(startFrame);
     end_ = std::max(start_, clampFrame(endFrame));
     position_ = std::clamp(currentFrame, start_, end_);
@@ -122,6 +126,7 @@ void Timeline::startWithTarget(Node* target) {
 void Timeline::stop() {
     ++generation_;
     trackNodes_.clear();
+    lastFrameKeys_.clear();
     Action::stop();
 }
 
@@ -132,6 +137,7 @@ Node* Timeline::resolve(const std::string& path, int tag) const {
 
 void Timeline::resolveTargets() {
     trackNodes_.clear();
+    lastFrameKeys_.clear();
     if (!target_) return;
     std::set<std::string> missing;
     for (const TimelineTrack& track : data_->tracks) {
@@ -145,8 +151,9 @@ void Timeline::resolveTargets() {
 
 void Timeline::applyFrame(double frame) {
     if (!target_) return;
+    lastFrameKeys_.resize(trackNodes_.size(), nullptr);
     for (size_t i = 0; i < trackNodes_.size(); ++i)
-        if (Node* node = trackNodes_[i].get()) applyTrack(data_->tracks[i], node, frame);
+        if (Node* node = trackNodes_[i].get()) applyTrack(data_->tracks[i], node, frame, lastFrameKeys_[i]);
 }
 
 void Timeline::emitEventsUpTo(int frame) {

@@ -79,6 +79,7 @@ private:
 
     std::shared_ptr<const TimelineData> data_;
     std::vector<RefPtr<Node>> trackNodes_;  // per track; null when the subtree lacks it
+    std::vector<const TimelineKey*> lastFrameKeys_;  // per track: the frame change shown
     double position_ = 0;                   // in frames, fractional between frames
     int start_ = 0, end_ = 0;
     int lastEventFrame_ = -1;               // events up to this frame were reported
