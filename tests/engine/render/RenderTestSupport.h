@@ -15,6 +15,10 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
+// Own namespace: other test folders have helpers of the same names, and two different
+// classes of one name in one program break each other.
+namespace rendertest {
+
 // Files written for one test in a directory of its own, removed afterwards.
 class TempDir {
 public:
@@ -103,3 +107,7 @@ inline std::string sheetPlist(const std::string& frames, int format, const std::
            "</dict>\n<key>metadata</key><dict><key>format</key><integer>" + std::to_string(format) +
            "</integer><key>textureFileName</key><string>" + textureFile + "</string></dict>\n</dict></plist>\n";
 }
+
+}  // namespace rendertest
+
+using namespace rendertest;
