@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -171,7 +172,8 @@ TEST(TextTable, DamagedFilesStoreNothing) {
 }
 
 TEST(TextTable, ReadsFilesByAbsolutePath) {
-    auto path = std::filesystem::temp_directory_path() / "quillon_text_table_test.csv";
+    auto path = std::filesystem::temp_directory_path() /
+                ("quillon_text_table_" + std::to_string(getpid()) + ".csv");
     {
         std::ofstream out(path, std::ios::binary);
         out << encipher(kBom + "x\ty\n");
