@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/platform/Clock.h"
 #include "game/common/AbTest.h"
 #include "game/common/HostMessages.h"
 #include "game/common/LocalTime.h"
@@ -37,6 +38,10 @@ void LaunchKeys::writeEveryLaunchKeys() {
     setBoolSetting("bOpenLoading", true);
     setBoolSetting("bDailychallenge", false);
     if (getIntSetting("playIcoIndex", 0) == 0) {
+        // Nothing has seeded the generator this early: unseeded, every install would draw
+        // the same icon.
+        timeval now = eng::Clock::now();
+        std::srand(static_cast<unsigned>(now.tv_sec * 100 + now.tv_usec / 100));
         setIntSetting("playIcoIndex", std::rand() % 30 + 1);
     }
 }
