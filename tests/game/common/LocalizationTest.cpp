@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
 #include "game/common/AssetFile.h"
+#include "game/common/LocalizedText.h"
 #include "game/common/GameTestStore.h"
 #include "game/common/TextCipher.h"
 #include "game/common/TextTable.h"
@@ -105,6 +107,37 @@ TEST_F(LocalizationTest, LabelsFitTheirBox) {
             EXPECT_FLOAT_EQ(*scale, *c.scale) << c.content.width << "x" << c.content.height;
         }
     }
+}
+
+TEST_F(LocalizationTest, TextWidgetTakesTextFontAndFit) {
+    struct Case {
+        int language;
+        const char* text;
+        const char* font;
+        float widthShare;  // of the 160 x 54 box
+    };
+    for (const Case& c : {Case{2, "t11c2", "text.ttf", 1.0f}, Case{4, "t11c4", "Arial", 1.0f},
+                          Case{45, "line11", "text.ttf", 0.9f}}) {
+        UserData::getInstance()->setLanguageType(c.language);
+        eng::Text* text = eng::Text::create("", "text.ttf", 30);
+        text->setScale(0.25f);
+        setLocalizedText(text, 11, 6, 0);
+        EXPECT_EQ(text->getString(), c.text);
+        EXPECT_EQ(text->getFontName(), c.font);
+        eng::Size size = text->getContentSize();
+        ASSERT_GT(size.width, 0);
+        EXPECT_FLOAT_EQ(text->getScale(), std::min(c.widthShare * 160 / size.width, 54 / size.height)) << c.language;
+    }
+}
+
+TEST_F(LocalizationTest, EmptyTextKeepsItsScale) {
+    UserData::getInstance()->setLanguageType(53);  // no texts for it here
+    eng::Text* text = eng::Text::create("old", "text.ttf", 30);
+    text->setScale(0.7f);
+    setLocalizedText(text, 11);
+    EXPECT_EQ(text->getString(), "");
+    EXPECT_FLOAT_EQ(text->getScale(), 0.7f);
+    setLocalizedText(nullptr, 11);
 }
 
 TEST_F(LocalizationTest, LanguageStepsWrapAt65) {
