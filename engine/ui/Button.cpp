@@ -86,18 +86,29 @@ Label* Button::getTitleRenderer() {
     return title_.get();
 }
 
+void Button::titleChanged() {
+    // Without a picture the title sizes the button.
+    if (!loaded_[0]) updateSizeFromRenderer();
+}
+
 void Button::setTitleText(const std::string& text) {
     getTitleRenderer()->setString(text);
-    if (!loaded_[0]) updateSizeFromRenderer();
+    titleChanged();
 }
 
 std::string Button::getTitleText() const { return title_ ? title_->getString() : std::string(); }
 
-void Button::setTitleFontName(const std::string& name) { getTitleRenderer()->setFontName(name); }
+void Button::setTitleFontName(const std::string& name) {
+    getTitleRenderer()->setFontName(name);
+    titleChanged();
+}
 
 std::string Button::getTitleFontName() const { return title_ ? title_->getFontName() : std::string(); }
 
-void Button::setTitleFontSize(float size) { getTitleRenderer()->setFontSize(size); }
+void Button::setTitleFontSize(float size) {
+    getTitleRenderer()->setFontSize(size);
+    titleChanged();
+}
 
 float Button::getTitleFontSize() const { return title_ ? title_->getFontSize() : 14.0f; }
 

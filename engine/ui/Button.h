@@ -56,6 +56,7 @@ private:
     void loadLook(int look, const std::string& name, TextureResType type);
     void showLook(int look);
     void layoutRenderers();
+    void titleChanged();
 
     RefPtr<Sprite> looks_[3];
     bool loaded_[3] = {false, false, false};

@@ -124,7 +124,7 @@ void PageView::scrollToPage(int index, float seconds) {
 void PageView::stepSlide(float dt) {
     if (!sliding_) return;
     slideElapsed_ += dt;
-    float t = std::min(1.0f, slideElapsed_ / slideSeconds_);
+    float t = slideElapsed_ >= slideSeconds_ - 1e-4f ? 1.0f : slideElapsed_ / slideSeconds_;
     float k = 1 - (1 - t) * (1 - t);
     offset_ = t >= 1 ? slideTo_ : slideFrom_ + (slideTo_ - slideFrom_) * k;
     layoutPages();

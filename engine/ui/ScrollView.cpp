@@ -138,7 +138,8 @@ void ScrollView::stopAutoScroll() {
 void ScrollView::stepAutoScroll(float dt) {
     if (!autoScrolling_) return;
     autoElapsed_ += dt;
-    float t = std::min(1.0f, autoElapsed_ / autoSeconds_);
+    // Frame steps add up a hair short of whole seconds; such a scroll ends on its last frame.
+    float t = autoElapsed_ >= autoSeconds_ - 1e-4f ? 1.0f : autoElapsed_ / autoSeconds_;
     float k = autoAttenuated_ ? cubicOut(t) : t;
     RefPtr<ScrollView> keep(this);
     moveInnerTo(t >= 1 ? autoTarget_ : autoStart_ + (autoTarget_ - autoStart_) * k);
