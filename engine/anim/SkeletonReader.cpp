@@ -93,6 +93,10 @@ std::vector<Key> readKeys(const Json& list, float& end, Fill fill) {
 SkeletonData* SkeletonReader::readFiles(const std::string& skeletonFile, const std::string& atlasFile) {
     SkeletonAtlas atlas;
     if (!atlas.load(atlasFile)) return nullptr;
+    return readFile(skeletonFile, atlas);
+}
+
+SkeletonData* SkeletonReader::readFile(const std::string& skeletonFile, const SkeletonAtlas& atlas) {
     std::string path = findFileNear(skeletonFile, "");
     if (path.empty()) {
         log("skeleton: '%s' not found", skeletonFile.c_str());

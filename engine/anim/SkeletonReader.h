@@ -17,7 +17,9 @@ class SkeletonReader {
 public:
     explicit SkeletonReader(float scale = 1) : scale_(scale) {}
 
+    // Null, with a log line, for a missing or damaged file.
     SkeletonData* readFiles(const std::string& skeletonFile, const std::string& atlasFile);
+    SkeletonData* readFile(const std::string& skeletonFile, const SkeletonAtlas& atlas);
     SkeletonData* readJson(const std::string& text, const SkeletonAtlas& atlas, const std::string& label);
 
 private:

@@ -18,11 +18,6 @@ public:
     const Attachment* getAttachment(int slotIndex, const std::string& name) const;
     size_t getAttachmentCount() const { return attachments_.size(); }
 
-    template <typename Fn>
-    void forEachAttachment(Fn&& fn) {
-        for (auto& [key, attachment] : attachments_) fn(key.first, attachment);
-    }
-
 private:
     std::string name_;
     std::map<std::pair<int, std::string>, Attachment> attachments_;

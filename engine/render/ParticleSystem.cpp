@@ -224,35 +224,37 @@ Vec2 ParticleSystem::centreOf(const Particle& p, const AffineTransform& world) c
     return world.apply(p.pos);
 }
 
+void ParticleSystem::makeQuad(const Particle& p, const AffineTransform& world, const Size& box, Vertex quad[4]) const {
+    Vec2 centre = centreOf(p, world);
+    AffineTransform linear{world.a, world.b, world.c, world.d, 0, 0};
+    float r = -radians(p.rotation), cr = std::cos(r), sr = std::sin(r);
+    float sx = p.size / box.width, sy = p.size / box.height;
+    AffineTransform spin{cr * sx, sr * sx, -sr * sy, cr * sy, 0, 0};
+    AffineTransform t = AffineTransform::translation(centre.x, centre.y) * linear * spin *
+                        AffineTransform::translation(-box.width / 2, -box.height / 2);
+    if (picture_) {
+        picture_->makeQuad(t, quad);
+    } else {
+        Vec2 corners[4] = {t.apply({0, 0}), t.apply({1, 0}), t.apply({0, 1}), t.apply({1, 1})};
+        for (int k = 0; k < 4; ++k) quad[k].x = corners[k].x, quad[k].y = corners[k].y;
+    }
+    const Color3B& tint = displayedColor_;
+    Color4B color = Color4F(clamp01(p.color.r) * tint.r / 255.0f, clamp01(p.color.g) * tint.g / 255.0f,
+                            clamp01(p.color.b) * tint.b / 255.0f, clamp01(p.color.a) * displayedOpacity_ / 255.0f)
+                        .toColor4B();
+    for (int k = 0; k < 4; ++k) quad[k].color = color;
+}
+
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) {
     if (particles_.empty() || displayedOpacity_ == 0) return;
     Size box = picture_ ? picture_->getContentSize() : Size(1, 1);
     if (box.width <= 0 || box.height <= 0) return;
-    AffineTransform linear{transform.a, transform.b, transform.c, transform.d, 0, 0};
     size_t count = std::min(particles_.size(), kMaxQuadsPerDraw);
     std::vector<Vertex> vertices(count * 4);
     std::vector<uint16_t> indices;
     indices.reserve(count * 6);
-    Color3B tint = displayedColor_;
     for (size_t i = 0; i < count; ++i) {
-        const Particle& p = particles_[i];
-        Vec2 centre = centreOf(p, transform);
-        float r = -radians(p.rotation), cr = std::cos(r), sr = std::sin(r);
-        float sx = p.size / box.width, sy = p.size / box.height;
-        AffineTransform spin{cr * sx, sr * sx, -sr * sy, cr * sy, 0, 0};
-        AffineTransform t = AffineTransform::translation(centre.x, centre.y) * linear * spin *
-                            AffineTransform::translation(-box.width / 2, -box.height / 2);
-        Vertex* quad = &vertices[i * 4];
-        if (picture_) {
-            picture_->makeQuad(t, quad);
-        } else {
-            Vec2 corners[4] = {t.apply({0, 0}), t.apply({1, 0}), t.apply({0, 1}), t.apply({1, 1})};
-            for (int k = 0; k < 4; ++k) quad[k].x = corners[k].x, quad[k].y = corners[k].y;
-        }
-        Color4B color(Color4F(clamp01(p.color.r) * tint.r / 255.0f, clamp01(p.color.g) * tint.g / 255.0f,
-                              clamp01(p.color.b) * tint.b / 255.0f,
-                              clamp01(p.color.a) * displayedOpacity_ / 255.0f).toColor4B());
-        for (int k = 0; k < 4; ++k) quad[k].color = color;
+        makeQuad(particles_[i], transform, box, &vertices[i * 4]);
         uint16_t b = uint16_t(i * 4);
         for (uint16_t k : {0, 1, 2, 2, 1, 3}) indices.push_back(uint16_t(b + k));
     }

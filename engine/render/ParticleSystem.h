@@ -96,6 +96,7 @@ private:
     void move(Particle& p, float dt) const;
     Vec2 birthPlace() const;
     Vec2 centreOf(const Particle& p, const AffineTransform& world) const;
+    void makeQuad(const Particle& p, const AffineTransform& world, const Size& box, Vertex quad[4]) const;
     void loadPicture(const std::string& directory);
 
     ParticleConfig config_;
