@@ -5,14 +5,24 @@
 #include "engine/core/Node.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/core/actions/RepeatForever.h"
+#include "engine/render/LabelAtlas.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/ui/Timeline.h"
+#include "game/common/GameLayout.h"
+#include "game/common/LoadSkeleton.h"
+#include "game/common/NameTable.h"
 
 eng::Action* BoardNodes::endless(eng::ActionInterval* action) {
     return action ? eng::RepeatForever::create(action) : nullptr;
 }
 
+// Skeleton data comes through the shared cache, so forty rescue targets read their files once.
 eng::SkeletonAnimation* BoardNodes::skeleton(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
-    return eng::SkeletonAnimation::createWithFile(skeletonFile, atlasFile, scale);
+    eng::SkeletonData* data = LoadSkeleton::getInstance()->getSkeletonData("", skeletonFile, atlasFile);
+    eng::SkeletonAnimation* skeleton =
+        data ? eng::SkeletonAnimation::createWithData(data) : eng::makeRef<eng::SkeletonAnimation>();
+    if (skeleton && scale != 1) skeleton->setScale(scale);
+    return skeleton;
 }
 
 void BoardNodes::setAnimation(eng::SkeletonAnimation* skeleton, const std::string& name, bool loop) {
@@ -44,38 +54,24 @@ eng::ValueMap BoardNodes::readDictionary(const std::string& plist) {
 }
 
 eng::Node* BoardNodes::numberLabel(const std::string& text, const std::string& sheet, int width, int height, char first) {
-    (void)text;
-    (void)sheet;
-    (void)width;
-    (void)height;
-    (void)first;
-    return nullptr;
+    return eng::LabelAtlas::create(text, sheet, width, height, first);
 }
 
 void BoardNodes::setLabelText(eng::Node* label, const std::string& text) {
-    (void)label;
-    (void)text;
+    if (auto* atlas = dynamic_cast<eng::LabelAtlas*>(label)) atlas->setString(text);
 }
 
-eng::Node* BoardNodes::layout(const std::string& name) {
-    (void)name;
-    return nullptr;
-}
+eng::Node* BoardNodes::layout(const std::string& name) { return name.empty() ? nullptr : createLayoutNode(name); }
 
 eng::Timeline* BoardNodes::timeline(const std::string& name) {
-    (void)name;
-    return nullptr;
+    return name.empty() ? nullptr : createLayoutTimeline(name);
 }
 
 void BoardNodes::playTimeline(eng::Node* node, eng::Timeline* timeline, int from, int to, bool loop) {
-    (void)node;
-    (void)timeline;
-    (void)from;
-    (void)to;
-    (void)loop;
+    if (!node || !timeline) return;
+    if (timeline->getTarget() != node) node->runAction(timeline);
+    if (to < 0) timeline->gotoFrameAndPlay(from, loop);
+    else timeline->gotoFrameAndPlay(from, to, loop);
 }
 
-std::string BoardNodes::uiName(int slot) {
-    (void)slot;
-    return "";
-}
+std::string BoardNodes::uiName(int slot) { return getUiName(slot); }

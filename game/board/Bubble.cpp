@@ -8,7 +8,8 @@
 #include "game/board/BoardNodes.h"
 #include "game/board/BoardPictures.h"
 #include "game/board/BoardRandom.h"
-#include "game/common/GameHelpers.h"
+#include "game/common/AnimationFactory.h"
+#include "game/common/Settings.h"
 
 namespace {
 constexpr float kIdleTick = 0.2f;

@@ -19,7 +19,9 @@
 #include "game/board/Bubble.h"
 #include "game/board/BubbleLayer.h"
 #include "game/board/LevelTable.h"
-#include "game/common/GameHelpers.h"
+#include "game/common/AnimationFactory.h"
+#include "game/common/Settings.h"
+#include "game/common/Utilities.h"
 
 namespace {
 constexpr int kOverlayTag = 299;

@@ -17,8 +17,10 @@
 #include "game/board/BubbleLayerListener.h"
 #include "game/board/LevelHelpFile.h"
 #include "game/board/LevelTable.h"
-#include "game/common/GameHelpers.h"
+#include "game/common/HostMessages.h"
+#include "game/common/Settings.h"
 #include "game/common/UserData.h"
+#include "game/common/Utilities.h"
 
 namespace {
 constexpr int kLastLevelIndex = LevelTable::kLevelCount - 1;

@@ -10,7 +10,7 @@
 #include "game/board/BoardNodes.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleLayer.h"
-#include "game/common/GameHelpers.h"
+#include "game/common/Sound.h"
 
 namespace {
 constexpr int kStoneIdleTag = 107;

@@ -11,7 +11,7 @@
 #include "game/board/Bubble.h"
 #include "game/board/BubbleLayer.h"
 #include "game/board/LevelHelpFile.h"
-#include "game/common/GameHelpers.h"
+#include "game/common/Settings.h"
 
 // A fresh engine, a key-value store of the test's own and help files from a map (an absent
 // one reads as missing), for building boards.

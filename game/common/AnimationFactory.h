@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace eng {
+class Animation;
+}
+
+// Frame animations of numbered frames "<prefix><n>.png" (n from 1), registered in the
+// engine's animation cache under a name and played later by it; each plays once.
+
+// count frames numbered ((start + i) mod count) + 1: a start offset rotates the sequence.
+eng::Animation* addAnimation(const std::string& prefix, int count, float delay, const std::string& name, int start);
+eng::Animation* addForwardAnimation(const std::string& prefix, int count, float delay, const std::string& name);
+eng::Animation* addReverseAnimation(const std::string& prefix, int count, float delay, const std::string& name);
+// 1 .. count, then count - 1 down to 2.
+eng::Animation* addPingPongAnimation(const std::string& prefix, int count, float delay, const std::string& name);
+eng::Animation* addPingPongAnimation2(const std::string& prefix, int count, float delay, const std::string& name);
+
+// The frame numbers of each order.
+std::vector<int> rotatedFrameNumbers(int count, int start);
+std::vector<int> reverseFrameNumbers(int count);
+std::vector<int> pingPongFrameNumbers(int count);

@@ -1,0 +1,51 @@
+#include "game/common/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct FakeLabel {
+    void setString(const std::string& s) { text = s; }
+    std::string text;
+};
+
+TEST(NumberFormatTest, LabelTexts) {
+    struct Case {
+        std::function<void(FakeLabel*)> set;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {[](FakeLabel* l) { setAtlasInt(l, 1234); }, "1234"},
+        {[](FakeLabel* l) { set2DotString(l, -5); }, "-5"},
+        {[](FakeLabel* l) { setAtlasColonNumber(l, 7); }, ":7"},
+        {[](FakeLabel* l) { setString(l, 5); }, "05"},
+        {[](FakeLabel* l) { setAtlasTwoDigits(l, 123); }, "123"},
+        {[](FakeLabel* l) { setAtlasFourDigits(l, 42); }, "0042"},
+        {[](FakeLabel* l) { setAtlasFiveDigits(l, 42); }, "00042"},
+        {[](FakeLabel* l) { setAtlasFiveDigits(l, 1234567); }, "1234567"},
+        {[](FakeLabel* l) { setAtlasMinutesSeconds(l, 125); }, "02:05"},
+        {[](FakeLabel* l) { setAtlasMinutesSeconds(l, 3600); }, "60:00"},
+        {[](FakeLabel* l) { setAtlasTwoInts(l, 3, 14); }, "3 14"},
+        {[](FakeLabel* l) { setTextSeconds(l, 12.05f); }, "12.05\""},
+        {[](FakeLabel* l) { setTextSeconds(l, 3.5f); }, "3.50\""},
+    };
+    for (const Case& c : cases) {
+        FakeLabel label;
+        c.set(&label);
+        EXPECT_EQ(label.text, c.expected);
+    }
+}
+
+TEST(NumberFormatTest, NullLabelIsIgnored) {
+    setAtlasInt(static_cast<FakeLabel*>(nullptr), 3);
+}
+
+TEST(NumberFormatTest, FormatIntFillsOneInt) {
+    EXPECT_EQ(formatInt("level_%d_starCount_", 7), "level_7_starCount_");
+    EXPECT_EQ(formatInt("%05d", 42), "00042");
+    EXPECT_EQ(formatInt(nullptr, 1), "");
+}
+
+}  // namespace
