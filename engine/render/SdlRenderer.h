@@ -62,7 +62,15 @@ private:
 
     void drawTriangles(const DrawCommand& command);
     void toSdlVertices(const DrawCommand& command);
-    bool copyUprightQuad(const DrawCommand& command, SDL_Texture* texture);
+    // How SDL_RenderCopyEx shows a quad: source pixels, unturned target, turn and mirror.
+    struct QuadCopy {
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double angle = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+    };
+    bool copyQuad(const DrawCommand& command, SDL_Texture* texture);
+    static bool planQuadCopy(const SDL_Vertex* quad, float textureWidth, float textureHeight, QuadCopy& out);
     void drawSoftwareTriangles(SDL_Texture* texture);
     void resetColorMod(SDL_Texture* texture) const;
     void pushClip(const Rect& worldRect);

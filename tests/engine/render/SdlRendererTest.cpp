@@ -226,7 +226,7 @@ TEST_F(SdlRendererTest, EveryTexelShowsWhicheverWayTheSpriteTurns) {
         scene->addChild(s);
         sprites.push_back(s);
     }
-    renderAt(720, 1280);
+    ASSERT_TRUE(renderAt(720, 1280).savePng(QUILLON_BINARY_DIR "/render_turns.png"));
     for (size_t i = 0; i < cases.size(); ++i) {
         for (int column = 0; column < 4; ++column) {
             Vec2 p = sprites[i]->getPosition() + cases[i].along * (-75.0f + 50.0f * float(column));
