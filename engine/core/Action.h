@@ -12,6 +12,7 @@ public:
     static constexpr int kInvalidTag = -1;
 
     virtual void startWithTarget(Node* target);
+    // Called when the action is done and also when it is removed before that.
     virtual void stop();
     virtual bool isDone() const { return true; }
     virtual void step(float dt) { (void)dt; }

@@ -41,23 +41,30 @@ void ActionManager::releaseEntry(Node* target) {
     auto it = entries_.find(target);
     if (it == entries_.end()) return;
     Entry* e = it->second;
-    if (e == current_) {
-        // Being stepped: drop the actions now, free the entry once the step returns. Actions
-        // added afterwards (stop all, then run a new one) keep the entry alive.
-        for (Action*& a : e->actions) {
-            if (a) a->release();
-            a = nullptr;
-        }
-        currentRemoved_ = true;
-        return;
+    std::vector<Action*> doomed;
+    for (Action*& a : e->actions) {
+        if (a) doomed.push_back(a);
+        a = nullptr;
     }
-    for (Action* a : e->actions)
-        if (a) a->release();
-    e->actions.clear();
-    entries_.erase(it);
-    order_.erase(std::find(order_.begin(), order_.end(), target));
-    delete e;
-    target->release();
+    bool beingStepped = e == current_;
+    if (beingStepped) {
+        // Free the entry once the step returns. Actions added afterwards (stop all, then run
+        // a new one) keep it alive.
+        currentRemoved_ = true;
+    } else {
+        entries_.erase(it);
+        order_.erase(std::find(order_.begin(), order_.end(), target));
+        delete e;
+    }
+    for (Action* a : doomed) finish(a);
+    if (!beingStepped) target->release();
+}
+
+void ActionManager::finish(Action* action) {
+    // Stopped before it is released, so composite actions can tell their children to stop
+    // even when the removal happens inside their own step.
+    action->stop();
+    action->release();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -65,14 +72,12 @@ void ActionManager::removeAction(Action* action) {
     Node* target = action->getOriginalTarget();
     Entry* e = entryFor(target);
     if (!e) return;
-    for (Action*& a : e->actions) {
-        if (a == action) {
-            a = nullptr;
-            action->release();
-            break;
-        }
-    }
-    if (e != current_) {
+    auto it = std::find(e->actions.begin(), e->actions.end(), action);
+    if (it == e->actions.end()) return;
+    *it = nullptr;
+    finish(action);
+    e = entryFor(target);  // stop() may have changed the entries
+    if (e && e != current_) {
         compact(*e);
         if (e->actions.empty()) releaseEntry(target);
     }
@@ -146,11 +151,8 @@ void ActionManager::update(float dt) {
             a->step(dt);
             if (currentRemoved_) break;
             if (e->actions[i] == a && a->isDone()) {
-                a->stop();
-                if (e->actions[i] == a) {  // stop() may have removed it already
-                    e->actions[i] = nullptr;
-                    a->release();
-                }
+                e->actions[i] = nullptr;
+                finish(a);
             }
         }
         current_ = nullptr;

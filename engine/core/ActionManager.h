@@ -9,7 +9,8 @@ class Action;
 class Node;
 
 // Steps every running action once a frame. Targets and actions are retained while they run,
-// so an action may stop itself, stop others or remove its target mid-step.
+// so an action may stop itself, stop others or remove its target mid-step. An action removed
+// before it is done gets stop() before its release.
 class ActionManager {
 public:
     ActionManager();
@@ -37,6 +38,7 @@ private:
     };
     Entry* entryFor(const Node* target) const;
     void releaseEntry(Node* target);
+    static void finish(Action* action);
     void compact(Entry& entry);
 
     std::unordered_map<const Node*, Entry*> entries_;

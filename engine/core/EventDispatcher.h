@@ -11,9 +11,21 @@ class EventListener;
 class Node;
 class Touch;
 
-// Delivers touches and keys. Listeners tied to a node are asked from the top of the drawing
-// order down (then fixed-priority ones by priority); they pause with their node and go with
-// it. Adding or removing listeners while an event is being delivered is safe.
+// Delivers touches and keys. The order in which listeners are asked:
+//   1. fixed priority below 0, lowest first;
+//   2. listeners tied to a node, from the top of the drawing order down: global z-order
+//      first, then the later drawn (higher local z-order, later arrival, a parent above its
+//      children below z 0) before the earlier; a node's own listeners in the order they came;
+//   3. fixed priority 0 and above, lowest first. Ties keep the order of registration.
+// A listener tied to a node is skipped while that node is not in the running scene, or it
+// or an ancestor is hidden or paused; it is dropped when the node is cleaned up. Listeners
+// are retained while registered. A removal takes effect at once, also during a delivery;
+// a listener added during a delivery is asked from the next event on.
+//
+// Touches: one finger (id 0). A touch listener whose onTouchBegan returns true claims the
+// touch and gets its moved, ended and cancelled calls; a claim by a swallowing listener
+// stops the touch from reaching the listeners after it. Event::stopPropagation stops any
+// event (touch or key) where it is.
 class EventDispatcher {
 public:
     EventDispatcher();
@@ -38,6 +50,10 @@ public:
     void dispatchKeyReleased(KeyCode key);
 
 private:
+    enum class TouchPhase { Moved, Ended, Cancelled };
+    void deliverToClaimers(TouchPhase phase, const Vec2& location);
+    void deliverKey(KeyCode key, bool pressed);
+
     struct Impl;
     Impl* impl_;
     bool enabled_ = true;
