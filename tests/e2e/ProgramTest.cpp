@@ -7,6 +7,8 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Texture2D.h"
 
+using namespace rendertest;
+
 namespace {
 struct ProgramRun {
     int exitCode = -1;

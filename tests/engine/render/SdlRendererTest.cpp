@@ -6,6 +6,8 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
 
+using namespace rendertest;
+
 using eng::Color4B;
 using eng::Rect;
 using eng::SdlRenderer;
