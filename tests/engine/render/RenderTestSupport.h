@@ -10,10 +10,13 @@
 #include "engine/core/EngineFixture.h"
 #include "engine/anim/AnimationCache.h"
 #include "engine/platform/Log.h"
-#include "engine/render/AssetPath.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/storage/FileUtils.h"
+
+// In a namespace of their own: other test folders have helpers of the same names.
+namespace rendertest {
 
 // Files written for one test in a directory of its own, removed afterwards.
 class TempDir {
@@ -77,24 +80,32 @@ protected:
     void execute(const eng::DrawCommand& c) override { commands.push_back(c); }
 };
 
+}  // namespace rendertest
+
 // The engine fixture plus empty texture, frame and animation caches.
 class RenderFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         resetCaches();
+        savedSearchPaths_ = eng::FileUtils::getInstance()->getSearchPaths();
     }
     void TearDown() override {
         resetCaches();
+        eng::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
         EngineFixture::TearDown();
     }
     static void resetCaches() {
         eng::AnimationCache::destroyInstance();
         eng::SpriteFrameCache::destroyInstance();
         eng::TextureCache::destroyInstance();
-        eng::clearAssetSearchPaths();
     }
+
+private:
+    std::vector<std::string> savedSearchPaths_;
 };
+
+namespace rendertest {
 
 // A sheet plist around the given "frames" entries, in the given format.
 inline std::string sheetPlist(const std::string& frames, int format, const std::string& textureFile) {
@@ -103,3 +114,5 @@ inline std::string sheetPlist(const std::string& frames, int format, const std::
            "</dict>\n<key>metadata</key><dict><key>format</key><integer>" + std::to_string(format) +
            "</integer><key>textureFileName</key><string>" + textureFile + "</string></dict>\n</dict></plist>\n";
 }
+
+}  // namespace rendertest

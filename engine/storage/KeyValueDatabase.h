@@ -1,0 +1,61 @@
+#pragma once
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/storage/Value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+// A SQLite table of typed values by key. Every put is its own committed statement in WAL
+// mode, so a value is in the file once put() returns and survives the process dying.
+// A file that is not a sound database is renamed aside and a fresh one started; if no
+// file can be used at all the values live in memory for this run.
+class KeyValueDatabase {
+public:
+    explicit KeyValueDatabase(std::string path);
+    ~KeyValueDatabase();
+    KeyValueDatabase(const KeyValueDatabase&) = delete;
+    KeyValueDatabase& operator=(const KeyValueDatabase&) = delete;
+
+    // Stored scalars keep their kind (bool, int, float, double, string); others are refused.
+    bool get(const std::string& key, Value& out);
+    bool put(const std::string& key, const Value& value);
+    bool erase(const std::string& key);
+    // Every entry, ordered by key.
+    std::vector<std::pair<std::string, Value>> all();
+
+    const std::string& path() const { return path_; }
+    // False when the file could not be used and values are kept in memory only.
+    bool isPersistent() const { return persistent_; }
+
+    // The type names stored beside each value; also what state dumps show.
+    static const char* typeName(Value::Type type);
+
+private:
+    enum class OpenResult { OK, DAMAGED, FAILED };
+
+    OpenResult open(const std::string& file);
+    OpenResult check(int rc);
+    bool passesIntegrityCheck();
+    bool setAside();
+    void close();
+    Value readRow(sqlite3_stmt* stmt, int typeColumn, int valueColumn) const;
+    bool finish(sqlite3_stmt* stmt, int rc, const char* what, const std::string& key);
+
+    std::string path_;
+    bool persistent_ = true;
+    std::string error_;  // why the last open failed
+    std::mutex mutex_;   // host callbacks may touch the store from their own threads
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* listAll_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,172 @@
+// Glows, stars and the frames of the board's frame animations (sequence frames use the phase).
+#include <algorithm>
+#include <cmath>
+
+#include "tools/painter/BrushTable.h"
+#include "tools/painter/Canvas.h"
+#include "tools/painter/Marks.h"
+
+namespace {
+
+double radiusOf(const PaintRecipe& s) {
+    return std::min(s.width, s.height) / 2.0 - 1;
+}
+
+void glowBrush(cairo_t* cr, const PaintRecipe& s) {
+    Canvas::glow(cr, s.width / 2.0, s.height / 2.0, s.width / 2.0, s.height / 2.0, s.color, s.alpha);
+    if (s.style == "ring") {
+        cairo_arc(cr, s.width / 2.0, s.height / 2.0, radiusOf(s) * 0.7, 0, 2 * M_PI);
+        Canvas::setColor(cr, s.color.lighter(0.5), 0.9);
+        cairo_set_line_width(cr, radiusOf(s) * 0.12);
+        cairo_stroke(cr);
+    }
+}
+
+void starBrush(cairo_t* cr, const PaintRecipe& s) {
+    double r = radiusOf(s), c = s.width / 2.0;
+    Canvas::glow(cr, c, c, r, r, s.color, 0.6);
+    Canvas::starPath(cr, c, s.height / 2.0, r * 0.95, r * 0.4, 5);
+    Canvas::setColor(cr, s.color.lighter(0.5));
+    cairo_fill(cr);
+}
+
+// Flame flickering around the lantern: the tongues sway with the phase.
+void flameAnim(cairo_t* cr, const PaintRecipe& s) {
+    double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, t = s.phase() * 2 * M_PI;
+    Canvas::glow(cr, cx, cy, r, r, Color{1, 0.5, 0.1, 1}, 0.45);
+    for (int i = 0; i < 6; ++i) {
+        double a = i * M_PI / 3 + 0.25 * std::sin(t + i);
+        double len = r * (0.75 + 0.2 * std::sin(t * 2 + i * 1.7));
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, a);
+        Marks::draw(cr, "flame", 0, -len * 0.62, len * 0.42, s.color);
+        cairo_restore(cr);
+    }
+}
+
+// Water: droplets circling the lantern.
+void waterAnim(cairo_t* cr, const PaintRecipe& s) {
+    double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, t = s.phase() * 2 * M_PI;
+    Canvas::glow(cr, cx, cy, r, r, Color{0.3, 0.7, 1, 1}, 0.4);
+    for (int i = 0; i < 5; ++i) {
+        double a = t + i * 2 * M_PI / 5;
+        Marks::draw(cr, "drop", cx + r * 0.7 * std::cos(a), cy + r * 0.7 * std::sin(a), r * 0.26, s.color);
+    }
+}
+
+// Vine: leaves turning around the lantern.
+void vineAnim(cairo_t* cr, const PaintRecipe& s) {
+    double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, t = s.phase() * 2 * M_PI;
+    cairo_arc(cr, cx, cy, r * 0.72, 0, 2 * M_PI);
+    Canvas::setColor(cr, Color{0.25, 0.55, 0.15, 0.8});
+    cairo_set_line_width(cr, r * 0.06);
+    cairo_stroke(cr);
+    for (int i = 0; i < 4; ++i) {
+        double a = t + i * M_PI / 2;
+        Marks::draw(cr, "leaf", cx + r * 0.72 * std::cos(a), cy + r * 0.72 * std::sin(a), r * 0.3, s.color);
+    }
+}
+
+// Sparkles: four-point stars orbiting and pulsing in the colour.
+void sparkleAnim(cairo_t* cr, const PaintRecipe& s) {
+    double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, t = s.phase() * 2 * M_PI;
+    Canvas::glow(cr, cx, cy, r, r, s.color, 0.35 + 0.15 * std::sin(t));
+    for (int i = 0; i < 4; ++i) {
+        double a = t / 2 + i * M_PI / 2, d = r * 0.7;
+        double size = r * (0.18 + 0.1 * (1 + std::sin(t + i * 1.3)));
+        Canvas::starPath(cr, cx + d * std::cos(a), cy + d * std::sin(a), size, size * 0.25, 4);
+        Canvas::setColor(cr, s.color.lighter(0.6));
+        cairo_fill(cr);
+    }
+}
+
+// A flash that swells and fades over the sequence.
+void flashAnim(cairo_t* cr, const PaintRecipe& s) {
+    double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, p = s.phase();
+    double size = r * (0.3 + 0.7 * std::sin(p * M_PI));
+    Canvas::glow(cr, cx, cy, size, size, s.color, 1 - p * 0.6);
+    Canvas::starPath(cr, cx, cy, size, size * 0.2, 4, p * M_PI / 2);
+    Canvas::setColor(cr, Color{1, 1, 1, 1}, 1 - p * 0.7);
+    cairo_fill(cr);
+}
+
+// Pop burst: a ring and rays that grow and fade.
+void burstAnim(cairo_t* cr, const PaintRecipe& s) {
+    double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, p = (s.index + 1.0) / s.count;
+    double fade = 1 - p * 0.85;
+    cairo_arc(cr, cx, cy, r * (0.25 + 0.7 * p), 0, 2 * M_PI);
+    Canvas::setColor(cr, s.color, fade);
+    cairo_set_line_width(cr, r * 0.12 * (1 - p) + 1);
+    cairo_stroke(cr);
+    for (int i = 0; i < 8; ++i) {
+        double a = i * M_PI / 4 + 0.2;
+        double r0 = r * 0.2 + r * 0.6 * p, r1 = r0 + r * 0.25;
+        cairo_move_to(cr, cx + r0 * std::cos(a), cy + r0 * std::sin(a));
+        cairo_line_to(cr, cx + std::min(r1, r) * std::cos(a), cy + std::min(r1, r) * std::sin(a));
+    }
+    Canvas::setColor(cr, s.color.lighter(0.6), fade);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// Fire blast: flames thrown outwards.
+void fireBurstAnim(cairo_t* cr, const PaintRecipe& s) {
+    double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, p = (s.index + 1.0) / s.count;
+    Canvas::glow(cr, cx, cy, r * (0.4 + 0.6 * p), r * (0.4 + 0.6 * p), Color{1, 0.45, 0.1, 1}, 1 - p * 0.7);
+    for (int i = 0; i < 8; ++i) {
+        double a = i * M_PI / 4;
+        double d = r * (0.2 + 0.55 * p);
+        cairo_save(cr);
+        cairo_translate(cr, cx + d * std::cos(a), cy + d * std::sin(a));
+        cairo_rotate(cr, a + M_PI / 2);
+        Marks::draw(cr, "flame", 0, 0, r * 0.3 * (1.1 - p * 0.5), s.color);
+        cairo_restore(cr);
+    }
+}
+
+// Particle textures: white so that the particle colours tint them.
+void softDot(cairo_t* cr, const PaintRecipe& s) {
+    Canvas::glow(cr, s.width / 2.0, s.height / 2.0, s.width / 2.0, s.height / 2.0, Color{1, 1, 1, 1}, 1);
+}
+
+void spark(cairo_t* cr, const PaintRecipe& s) {
+    double r = radiusOf(s);
+    Canvas::glow(cr, s.width / 2.0, s.height / 2.0, r * 0.6, r * 0.6, Color{1, 1, 1, 1}, 0.8);
+    Canvas::starPath(cr, s.width / 2.0, s.height / 2.0, r, r * 0.15, 4);
+    Canvas::setColor(cr, Color{1, 1, 1, 1});
+    cairo_fill(cr);
+}
+
+void ribbon(cairo_t* cr, const PaintRecipe& s) {
+    Canvas::roundedRect(cr, s.width * 0.2, 1, s.width * 0.6, s.height - 2, s.width * 0.15);
+    Canvas::setColor(cr, Color{1, 1, 1, 1});
+    cairo_fill(cr);
+}
+
+void puff(cairo_t* cr, const PaintRecipe& s) {
+    double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0;
+    for (int i = 0; i < 5; ++i) {
+        double a = i * 2 * M_PI / 5;
+        Canvas::glow(cr, cx + r * 0.35 * std::cos(a), cy + r * 0.35 * std::sin(a), r * 0.6, r * 0.6, Color{1, 1, 1, 1}, 0.55);
+    }
+}
+
+}  // namespace
+
+void addEffectBrushes(BrushMap& m) {
+    m["glow"] = glowBrush;
+    m["star"] = starBrush;
+    m["flame_anim"] = flameAnim;
+    m["water_anim"] = waterAnim;
+    m["vine_anim"] = vineAnim;
+    m["sparkle_anim"] = sparkleAnim;
+    m["flash_anim"] = flashAnim;
+    m["burst_anim"] = burstAnim;
+    m["fire_burst_anim"] = fireBurstAnim;
+    m["soft_dot"] = softDot;
+    m["spark"] = spark;
+    m["ribbon"] = ribbon;
+    m["puff"] = puff;
+}

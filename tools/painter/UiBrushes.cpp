@@ -1,0 +1,153 @@
+// Popup pieces, icons, flags, number atlases and labelled placeholders.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/painter/BrushTable.h"
+#include "tools/painter/Canvas.h"
+#include "tools/painter/Marks.h"
+
+namespace {
+
+const Color kInk{0.1, 0.1, 0.12, 1};
+const Color kWhite{1, 1, 1, 1};
+
+void panelFill(cairo_t* cr, double x, double y, double w, double h, double radius, const Color& c) {
+    Canvas::roundedRect(cr, x, y, w, h, radius);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+    Color top = c.lighter(0.3), bottom = c.darker(0.2);
+    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, c.a);
+    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, c.a);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    Canvas::setColor(cr, c.darker(0.55));
+    cairo_set_line_width(cr, std::max(2.0, std::min(w, h) * 0.04));
+    cairo_stroke(cr);
+}
+
+// Rounded panel with a light top band and the label, if any, across it.
+void button(cairo_t* cr, const PaintRecipe& s) {
+    double w = s.width, h = s.height;
+    panelFill(cr, 2, 2, w - 4, h - 4, h * 0.3, s.color);
+    Canvas::roundedRect(cr, w * 0.08, h * 0.12, w * 0.84, h * 0.3, h * 0.15);
+    Canvas::setColor(cr, kWhite, 0.25);
+    cairo_fill(cr);
+    Canvas::centredText(cr, s.label, w / 2, h / 2, w * 0.75, h * 0.5, kWhite, &kInk);
+    if (!s.mark.empty()) {
+        Marks::draw(cr, s.mark, w / 2, h / 2, std::min(w, h) * 0.35, s.color);
+    }
+}
+
+void panel(cairo_t* cr, const PaintRecipe& s) {
+    double w = s.width, h = s.height;
+    panelFill(cr, 3, 3, w - 6, h - 6, std::min(w, h) * 0.08, s.color);
+    Canvas::roundedRect(cr, w * 0.05, h * 0.05, w * 0.9, h * 0.9, std::min(w, h) * 0.06);
+    Canvas::setColor(cr, s.color2, 0.9);
+    cairo_fill(cr);
+    Canvas::centredText(cr, s.label, w / 2, h * 0.1, w * 0.6, h * 0.06, kWhite, &kInk);
+}
+
+// Square icon button carrying a mark.
+void icon(cairo_t* cr, const PaintRecipe& s) {
+    double w = s.width, h = s.height;
+    panelFill(cr, 2, 2, w - 4, h - 4, std::min(w, h) * 0.25, s.color);
+    Marks::draw(cr, s.mark, w / 2, h / 2, std::min(w, h) * 0.36, s.color);
+}
+
+// A flag: three bands of the two colours and the entry's label.
+void flag(cairo_t* cr, const PaintRecipe& s) {
+    double w = s.width, h = s.height;
+    Canvas::roundedRect(cr, 1, 1, w - 2, h - 2, h * 0.12);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_rectangle(cr, 0, h * i / 3.0, w, h / 3.0 + 1);
+        Canvas::setColor(cr, i == 1 ? s.color2 : s.color);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    Canvas::setColor(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    Canvas::centredText(cr, s.label, w / 2, h / 2, w * 0.6, h * 0.5, kWhite, &kInk);
+}
+
+// Character-map image: one cell per character, left to right, real glyphs.
+void digits(cairo_t* cr, const PaintRecipe& s) {
+    for (std::size_t i = 0; i < s.chars.size(); ++i) {
+        double x = static_cast<double>(i) * s.cellWidth;
+        Canvas::centredText(cr, std::string(1, s.chars[i]), x + s.cellWidth / 2.0, s.cellHeight / 2.0,
+                            s.cellWidth * 0.8, s.cellHeight * 0.78, s.color, &s.color2);
+    }
+}
+
+void coin(cairo_t* cr, const PaintRecipe& s) {
+    double r = std::min(s.width, s.height) / 2.0 - 2, c = s.width / 2.0;
+    Canvas::glossyBall(cr, c, s.height / 2.0, r, Color{0.98, 0.78, 0.2, 1});
+    cairo_arc(cr, c, s.height / 2.0, r * 0.75, 0, 2 * M_PI);
+    Canvas::setColor(cr, Color{0.7, 0.48, 0.05, 1});
+    cairo_set_line_width(cr, r * 0.06);
+    cairo_stroke(cr);
+    Marks::draw(cr, "star", c, s.height / 2.0, r * 0.55, s.color);
+}
+
+// A playing card face with its rank in the corners and the middle.
+void card(cairo_t* cr, const PaintRecipe& s) {
+    double w = s.width, h = s.height;
+    Canvas::roundedRect(cr, 2, 2, w - 4, h - 4, w * 0.08);
+    Canvas::setColor(cr, kWhite);
+    cairo_fill_preserve(cr);
+    Canvas::setColor(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    Canvas::centredText(cr, s.label, w * 0.2, h * 0.12, w * 0.3, h * 0.14, s.color);
+    Canvas::centredText(cr, s.label, w * 0.8, h * 0.88, w * 0.3, h * 0.14, s.color);
+    Marks::draw(cr, s.mark.empty() ? "heart" : s.mark, w / 2, h / 2, w * 0.3, s.color);
+}
+
+// Stand-in for pictures whose real layout is not known yet: a dashed box with its name.
+void labelled(cairo_t* cr, const PaintRecipe& s) {
+    double w = s.width, h = s.height;
+    Canvas::roundedRect(cr, 2, 2, w - 4, h - 4, std::min(w, h) * 0.1);
+    Canvas::setColor(cr, s.color, 0.85);
+    cairo_fill_preserve(cr);
+    double dash = 8;
+    cairo_set_dash(cr, &dash, 1, 0);
+    Canvas::setColor(cr, s.color.darker(0.6));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    Marks::draw(cr, s.mark, w / 2, h * 0.42, std::min(w, h) * 0.3, s.color);
+    Canvas::centredText(cr, s.label, w / 2, h * 0.82, w * 0.85, h * 0.12, kWhite, &kInk);
+}
+
+// Full-screen background: a vertical gradient with soft circles and a title.
+void background(cairo_t* cr, const PaintRecipe& s) {
+    double w = s.width, h = s.height;
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(p, 0, s.color.r, s.color.g, s.color.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, s.color2.r, s.color2.g, s.color2.b);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    for (int i = 0; i < 14; ++i) {
+        double x = w * Canvas::noise(11, i), y = h * Canvas::noise(12, i), r = w * (0.04 + 0.08 * Canvas::noise(13, i));
+        Canvas::glow(cr, x, y, r, r, kWhite, 0.25);
+    }
+    Canvas::centredText(cr, s.label, w / 2, h * 0.3, w * 0.7, h * 0.08, kWhite, &kInk);
+}
+
+}  // namespace
+
+void addUiBrushes(BrushMap& m) {
+    m["button"] = button;
+    m["panel"] = panel;
+    m["icon"] = icon;
+    m["flag"] = flag;
+    m["digits"] = digits;
+    m["coin"] = coin;
+    m["card"] = card;
+    m["labelled"] = labelled;
+    m["background"] = background;
+}
