@@ -4,6 +4,8 @@
 #include "engine/anim/AnimationCache.h"
 #include "engine/render/Sprite.h"
 
+using namespace rendertest;
+
 using eng::Animate;
 using eng::Animation;
 using eng::Rect;

@@ -2,6 +2,8 @@
 
 #include "engine/render/Sprite.h"
 
+using namespace rendertest;
+
 using eng::Rect;
 using eng::Size;
 using eng::Sprite;

@@ -1,0 +1,177 @@
+#include "engine/platform/DesktopApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/storage/FileUtils.h"
+
+namespace eng {
+namespace {
+// Unless the user named a video driver, only drivers that show something count: SDL would
+// otherwise fall back to its offscreen or dummy driver and "open" a window nobody sees.
+void preferVisibleVideoDrivers() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return;
+    std::string visible;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        std::string name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        visible += (visible.empty() ? "" : ",") + name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, visible.empty() ? "none" : visible.c_str());
+}
+}  // namespace
+
+int DesktopApp::main(int argc, char** argv, const StartUp& startUp) {
+    std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "quillon";
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    DesktopOptions options;
+    std::string error;
+    if (!DesktopOptions::parse(args, options, error)) {
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(), DesktopOptions::usage(program).c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(DesktopOptions::usage(program).c_str(), stdout);
+        return 0;
+    }
+    DesktopApp app(options);
+    return app.run(startUp);
+}
+
+DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
+
+DesktopApp::~DesktopApp() {
+    // The director owns the window's renderer, which must go before the window does.
+    Director::destroyInstance();
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int DesktopApp::run(const StartUp& startUp) {
+    if (!prepareDataDir()) return 1;
+    if (!options_.headless && !openWindow()) return 1;
+    if (startUp) startUp(*this);
+    loop();
+    if (!options_.screenshot.empty() && !writeScreenshot()) return 1;
+    return 0;
+}
+
+bool DesktopApp::prepareDataDir() {
+    if (options_.dataDir.empty()) return true;  // the file service's default stays
+    FileUtils* files = FileUtils::getInstance();
+    files->setWritablePath(options_.dataDir);
+    std::string dir = files->getWritablePath();  // made here when it does not exist
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        std::fprintf(stderr, "cannot use '%s' as the data directory\n", options_.dataDir.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string DesktopApp::getWritablePath() const { return FileUtils::getInstance()->getWritablePath(); }
+
+bool DesktopApp::openWindow() {
+    preferVisibleVideoDrivers();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr,
+                     "no display to open a window on (%s); run with --headless, and add --screenshot FILE "
+                     "to render frames offscreen\n",
+                     SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    Size canvas = Director::getInstance()->getWinSize();
+    SDL_Rect usable{0, 0, int(canvas.width), int(canvas.height)};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    // Fit the screen's height (minus room for the title bar); never larger than the canvas.
+    float scale = std::min(1.0f, float(usable.h) * 0.95f / canvas.height);
+    int w = std::max(1, int(canvas.width * scale)), h = std::max(1, int(canvas.height * scale));
+    window_ = SDL_CreateWindow("Quillon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+    std::unique_ptr<SdlRenderer> renderer = window_ ? SdlRenderer::createForWindow(window_) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "cannot open the window: %s; run with --headless instead\n", SDL_GetError());
+        return false;
+    }
+    renderer->setCanvasSize(canvas);
+    Director::getInstance()->setFrameSize(float(w), float(h));
+    Director::getInstance()->setRenderer(std::move(renderer));
+    return true;
+}
+
+CanvasMapping DesktopApp::windowMapping() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return CanvasMapping(Director::getInstance()->getWinSize(), Size(float(w), float(h)));
+}
+
+void DesktopApp::handleEvent(const SDL_Event& event) {
+    using K = InputAction::Kind;
+    InputAction a = input_.translate(event, windowMapping());
+    EventDispatcher* d = Director::getInstance()->getEventDispatcher();
+    switch (a.kind) {
+        case K::TouchBegan: d->dispatchTouchBegan(a.point); break;
+        case K::TouchMoved: d->dispatchTouchMoved(a.point); break;
+        case K::TouchEnded: d->dispatchTouchEnded(a.point); break;
+        case K::TouchCancelled: d->dispatchTouchCancelled(a.point); break;
+        case K::KeyPressed: d->dispatchKeyPressed(a.key); break;
+        case K::KeyReleased: d->dispatchKeyReleased(a.key); break;
+        case K::Quit: quit_ = true; break;
+        case K::Resized: Director::getInstance()->setFrameSize(a.size.width, a.size.height); break;
+        case K::None: break;
+    }
+}
+
+void DesktopApp::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+}
+
+void DesktopApp::loop() {
+    Director* director = Director::getInstance();
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    Uint64 nextFrame = SDL_GetPerformanceCounter();
+    for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+        if (window_) pumpEvents();
+        if (quit_ || director->isQuitRequested()) break;
+        float interval = director->getAnimationInterval();
+        director->mainLoop(interval);
+        if (!window_) continue;  // headless runs as fast as it can
+        nextFrame += Uint64(double(interval) * double(ticksPerSecond));
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now < nextFrame) {
+            SDL_Delay(Uint32((nextFrame - now) * 1000 / ticksPerSecond));
+        } else {
+            nextFrame = now;  // running late: do not rush to catch up
+        }
+    }
+}
+
+bool DesktopApp::writeScreenshot() const {
+    Director* director = Director::getInstance();
+    Size canvas = director->getWinSize();
+    std::unique_ptr<SdlRenderer> offscreen = SdlRenderer::createOffscreen(int(canvas.width), int(canvas.height));
+    if (offscreen) {
+        offscreen->setCanvasSize(canvas);
+        offscreen->beginFrame(Color4B(0, 0, 0, 255));
+        if (Scene* scene = director->getRunningScene()) scene->visit(*offscreen, AffineTransform::IDENTITY);
+        offscreen->endFrame();
+    }
+    if (!offscreen || !offscreen->savePng(options_.screenshot)) {
+        std::fprintf(stderr, "cannot write the screenshot '%s'\n", options_.screenshot.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,437 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Texture2D.h"
+
+namespace eng {
+
+// What one Texture2D has in each SDL renderer that drew it (a window and an offscreen
+// renderer may both hold one). Hung on the texture as its backend handle.
+struct SdlTextureSlot {
+    struct Upload {
+        SdlRenderer* owner = nullptr;
+        SDL_Texture* texture = nullptr;  // null: loading failed, do not try again
+        uint64_t version = 0;
+        bool target = false;
+    };
+    Texture2D* texture = nullptr;
+    std::vector<Upload> uploads;
+
+    Upload* find(const SdlRenderer* owner) {
+        for (Upload& u : uploads)
+            if (u.owner == owner) return &u;
+        return nullptr;
+    }
+};
+
+namespace {
+// SDL's software blitters are fastest on this layout; pictures are converted on upload.
+constexpr Uint32 kDeviceFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&a, &b, &r)) r = SDL_Rect{a.x, a.y, 0, 0};
+    return r;
+}
+
+// Whole pixels covering the rectangle's pixel centres.
+SDL_Rect pixelRect(const Rect& r) {
+    int x0 = int(std::lround(r.getMinX())), y0 = int(std::lround(r.getMinY()));
+    int x1 = int(std::lround(r.getMaxX())), y1 = int(std::lround(r.getMaxY()));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
+    SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!r) {
+        log("renderer: cannot draw on the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(r, nullptr);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    SDL_Surface* surface =
+        width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDeviceFormat) : nullptr;
+    SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!r) {
+        log("renderer: cannot make a %d x %d offscreen surface: %s", width, height, SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(r, surface);
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Texture2D::setBackendReleaseHook(&SdlRenderer::releaseSlot);
+    mapping_.setOutputSize(getOutputSize());
+}
+
+SdlRenderer::~SdlRenderer() {
+    // Textures outlive renderers; take back only what this renderer made.
+    for (SdlTextureSlot* slot : slots_) {
+        auto& ups = slot->uploads;
+        for (auto it = ups.begin(); it != ups.end();) {
+            if (it->owner != this) { ++it; continue; }
+            if (it->texture) SDL_DestroyTexture(it->texture);
+            it = ups.erase(it);
+        }
+        if (ups.empty()) {
+            slot->texture->setBackendHandle(nullptr, 0);
+            delete slot;
+        }
+    }
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::releaseSlot(void* handle) {
+    auto* slot = static_cast<SdlTextureSlot*>(handle);
+    for (auto& u : slot->uploads) {
+        u.owner->forget(slot);
+        if (u.texture) SDL_DestroyTexture(u.texture);
+    }
+    delete slot;
+}
+
+Size SdlRenderer::getOutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return Size(float(w), float(h));
+}
+
+// --- frame ----------------------------------------------------------------------------
+
+void SdlRenderer::onBeginFrame(const Color4B& clearColor) {
+    mapping_.setOutputSize(getOutputSize());  // the window may have been resized
+    targets_.clear();
+    targets_.push_back(Target{nullptr, mapping_, {}});
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::onEndFrame() {
+    while (targets_.size() > 1) endTarget();  // an unbalanced target must not swallow the frame
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (isOffscreen()) {
+        SDL_RenderFlush(renderer_);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
+}
+
+void SdlRenderer::execute(const DrawCommand& c) {
+    if (targets_.empty()) targets_.push_back(Target{nullptr, mapping_, {}});
+    switch (c.kind) {
+        case DrawCommand::Kind::Triangles: drawTriangles(c); break;
+        case DrawCommand::Kind::PushClip: pushClip(c.clip); break;
+        case DrawCommand::Kind::PopClip: popClip(); break;
+        case DrawCommand::Kind::BeginTarget: beginTarget(c.texture); break;
+        case DrawCommand::Kind::EndTarget: endTarget(); break;
+    }
+}
+
+// --- triangles --------------------------------------------------------------------------
+
+void SdlRenderer::drawTriangles(const DrawCommand& c) {
+    if (c.vertices.empty() || clippedAway()) return;
+    for (uint16_t index : c.indices)
+        if (index >= c.vertices.size()) return;  // a bad index would read past the vertices
+    SDL_Texture* texture = nullptr;
+    if (c.texture) {
+        texture = textureFor(c.texture, false);
+        if (!texture) return;
+        SDL_SetTextureBlendMode(texture, sdlBlend(c.blend));
+    } else {
+        // An opaque flat colour covers what is below; saying so spares the blending.
+        bool opaque = c.blend == BlendMode::Alpha &&
+                      std::all_of(c.vertices.begin(), c.vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : sdlBlend(c.blend));
+    }
+    toSdlVertices(c);
+    if (!texture || !software_) {
+        if (texture) resetColorMod(texture);
+        SDL_RenderGeometry(renderer_, texture, vertexScratch_.data(), int(vertexScratch_.size()),
+                           indexScratch_.empty() ? nullptr : indexScratch_.data(), int(indexScratch_.size()));
+        return;
+    }
+    if (copyQuad(c, texture)) return;
+    drawSoftwareTriangles(texture);
+}
+
+void SdlRenderer::toSdlVertices(const DrawCommand& c) {
+    const CanvasMapping& map = targets_.back().mapping;
+    vertexScratch_.resize(c.vertices.size());
+    for (size_t i = 0; i < c.vertices.size(); ++i) {
+        const Vertex& v = c.vertices[i];
+        Vec2 p = map.toOutput(Vec2(v.x, v.y));
+        // SDL refuses a whole call for one coordinate a hair outside 0..1.
+        float u = std::clamp(v.u, 0.0f, 1.0f), tv = std::clamp(v.v, 0.0f, 1.0f);
+        vertexScratch_[i] = SDL_Vertex{{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {u, tv}};
+    }
+    indexScratch_.assign(c.indices.begin(), c.indices.end());
+}
+
+void SdlRenderer::resetColorMod(SDL_Texture* texture) const {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+// SDL's software renderer turns two triangles that form an upright rectangle into a plain
+// copy and drops any turn of the picture on the way; its triangle filler is also slow. So a
+// quad that is a whole picture on a (turned) rectangle is copied here, on purpose and right,
+// and only the rest is drawn a triangle at a time.
+bool SdlRenderer::copyQuad(const DrawCommand& c, SDL_Texture* texture) {
+    static const uint16_t kQuad[6] = {0, 1, 2, 2, 1, 3};
+    if (c.vertices.size() != 4 || c.indices.size() != 6 || !std::equal(c.indices.begin(), c.indices.end(), kQuad))
+        return false;
+    QuadCopy copy;
+    if (!planQuadCopy(vertexScratch_.data(), float(c.texture->getPixelsWide()), float(c.texture->getPixelsHigh()), copy))
+        return false;
+    if (copy.src.w <= 0 || copy.src.h <= 0 || copy.dst.w <= 0 || copy.dst.h <= 0) return true;
+    const SDL_Color& color = vertexScratch_[0].color;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer_, texture, &copy.src, &copy.dst, copy.angle, nullptr, copy.flip);
+    return true;
+}
+
+bool SdlRenderer::planQuadCopy(const SDL_Vertex* q, float tw, float th, QuadCopy& out) {
+    const SDL_Vertex &bl = q[0], &br = q[1], &tl = q[2], &tr = q[3];
+    auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    if (!same(bl.color, br.color) || !same(bl.color, tl.color) || !same(bl.color, tr.color)) return false;
+    Vec2 o(bl.position.x, bl.position.y);
+    Vec2 e1 = Vec2(br.position.x, br.position.y) - o, e2 = Vec2(tl.position.x, tl.position.y) - o;
+    Vec2 far = Vec2(tr.position.x, tr.position.y) - o - e1 - e2;
+    float l1 = e1.length(), l2 = e2.length();
+    if (l1 <= 0 || l2 <= 0 || far.length() > 0.01f || std::abs(e1.dot(e2)) > 1e-3f * l1 * l2) return false;
+    // Which way the picture's u and v run on the output: along one side each.
+    auto dir = [](float from, float to, const Vec2& side) { return to > from ? side : to < from ? -side : Vec2(); };
+    Vec2 du, dv;
+    if (bl.tex_coord.x == tl.tex_coord.x && br.tex_coord.x == tr.tex_coord.x && bl.tex_coord.y == br.tex_coord.y &&
+        tl.tex_coord.y == tr.tex_coord.y) {
+        du = dir(bl.tex_coord.x, br.tex_coord.x, e1);
+        dv = dir(bl.tex_coord.y, tl.tex_coord.y, e2);
+    } else if (bl.tex_coord.x == br.tex_coord.x && tl.tex_coord.x == tr.tex_coord.x &&
+               bl.tex_coord.y == tl.tex_coord.y && br.tex_coord.y == tr.tex_coord.y) {
+        du = dir(bl.tex_coord.x, tl.tex_coord.x, e2);  // a picture stored turned
+        dv = dir(bl.tex_coord.y, br.tex_coord.y, e1);
+    } else {
+        return false;
+    }
+    if (du == Vec2() || dv == Vec2()) return false;
+    float u0 = std::min({bl.tex_coord.x, br.tex_coord.x, tl.tex_coord.x});
+    float u1 = std::max({bl.tex_coord.x, br.tex_coord.x, tl.tex_coord.x});
+    float v0 = std::min({bl.tex_coord.y, br.tex_coord.y, tl.tex_coord.y});
+    float v1 = std::max({bl.tex_coord.y, br.tex_coord.y, tl.tex_coord.y});
+    out.src = pixelRect(Rect(u0 * tw, v0 * th, (u1 - u0) * tw, (v1 - v0) * th));
+    // The copy turns the picture's x axis to `du`; a mirror shows as v running the other way.
+    double angle = std::atan2(double(du.y), double(du.x)) * 180.0 / M_PI;
+    bool mirrored = du.x * dv.y - du.y * dv.x < 0;
+    int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    double snapped = std::round(angle);
+    if (std::abs(angle - snapped) < 1e-3) angle = snapped;
+    if (std::abs(std::abs(angle) - 180.0) < 1e-9) {  // a half turn is both flips: no rotation needed
+        angle = 0;
+        flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    }
+    float w = du.length(), h = dv.length();
+    Vec2 centre = o + (e1 + e2) * 0.5f;
+    out.dst = SDL_FRect{centre.x - w / 2, centre.y - h / 2, w, h};
+    out.angle = angle;
+    out.flip = SDL_RendererFlip(flip);
+    return true;
+}
+
+void SdlRenderer::drawSoftwareTriangles(SDL_Texture* texture) {
+    resetColorMod(texture);
+    size_t count = indexScratch_.empty() ? vertexScratch_.size() : indexScratch_.size();
+    for (size_t i = 0; i + 3 <= count; i += 3) {
+        int tri[3];
+        for (int k = 0; k < 3; ++k) tri[k] = indexScratch_.empty() ? int(i) + k : indexScratch_[i + size_t(k)];
+        // One triangle per call, so SDL never pairs two into a rectangle.
+        SDL_RenderGeometry(renderer_, texture, vertexScratch_.data(), int(vertexScratch_.size()), tri, 3);
+    }
+}
+
+// --- clipping ---------------------------------------------------------------------------
+
+void SdlRenderer::pushClip(const Rect& worldRect) {
+    Target& t = targets_.back();
+    SDL_Rect r = pixelRect(t.mapping.toOutput(worldRect));
+    if (!t.clips.empty()) r = intersect(r, t.clips.back());  // nested clips narrow, never widen
+    t.clips.push_back(r);
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    Target& t = targets_.back();
+    if (!t.clips.empty()) t.clips.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() const {
+    const Target& t = targets_.back();
+    SDL_RenderSetClipRect(renderer_, t.clips.empty() ? nullptr : &t.clips.back());
+}
+
+bool SdlRenderer::clippedAway() const {
+    const Target& t = targets_.back();
+    return !t.clips.empty() && (t.clips.back().w <= 0 || t.clips.back().h <= 0);
+}
+
+// --- render targets ---------------------------------------------------------------------
+
+void SdlRenderer::beginTarget(Texture2D* texture) {
+    SDL_Texture* sdl = texture ? textureFor(texture, true) : nullptr;
+    if (!sdl) {
+        // Keep pushes and pops paired; drawing goes nowhere until the matching end.
+        Size none(0, 0);
+        targets_.push_back(Target{nullptr, CanvasMapping(none, none), {SDL_Rect{0, 0, 0, 0}}});
+        return;
+    }
+    Size size = texture->getContentSize();
+    targets_.push_back(Target{sdl, CanvasMapping(size, size), {}});
+    SDL_SetRenderTarget(renderer_, sdl);
+    applyClip();
+}
+
+void SdlRenderer::endTarget() {
+    if (targets_.size() <= 1) return;
+    targets_.pop_back();
+    SDL_SetRenderTarget(renderer_, targets_.back().texture);
+    applyClip();
+}
+
+// --- textures ---------------------------------------------------------------------------
+
+SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, bool asTarget) {
+    auto* slot = static_cast<SdlTextureSlot*>(texture->getBackendHandle());
+    if (!slot) {
+        slot = new SdlTextureSlot{texture, {}};
+        texture->setBackendHandle(slot, 0);
+    }
+    SdlTextureSlot::Upload* up = slot->find(this);
+    if (!up) {
+        slot->uploads.push_back({this, nullptr, 0, false});
+        up = &slot->uploads.back();
+        slots_.insert(slot);
+        up->texture = makeTexture(texture, asTarget);
+        up->version = texture->getVersion();
+        up->target = asTarget;
+        return up->texture;
+    }
+    bool stale = up->version != texture->getVersion();
+    if (stale || (asTarget && !up->target)) {
+        if (up->texture) SDL_DestroyTexture(up->texture);
+        up->texture = makeTexture(texture, asTarget || up->target);
+        up->target = up->target || asTarget;
+        up->version = texture->getVersion();
+    }
+    return up->texture;
+}
+
+SDL_Texture* SdlRenderer::makeTexture(Texture2D* texture, bool asTarget) {
+    std::vector<uint8_t> decoded;
+    const std::vector<uint8_t>* pixels = texture->hasPixels() ? &texture->getPixels() : nullptr;
+    int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
+    if (!asTarget && !pixels && !texture->getPath().empty()) {
+        if (!decodeImage(texture->getPath(), decoded, w, h)) return nullptr;
+        pixels = &decoded;
+    }
+    if (w <= 0 || h <= 0) {
+        log("renderer: cannot make a %d x %d texture", w, h);
+        return nullptr;
+    }
+    // The software triangle filler spreads 0..1 over the first to the last texel, one texel
+    // short of the picture; one spare column and row (copies of the edge) make it come out whole.
+    int pad = software_ ? 1 : 0;
+    int access = asTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* sdl = SDL_CreateTexture(renderer_, kDeviceFormat, access, w + pad, h + pad);
+    if (!sdl) {
+        log("renderer: cannot make a %d x %d texture: %s", w, h, SDL_GetError());
+        return nullptr;
+    }
+    std::vector<uint8_t> upload = paddedPixels(pixels, w, h, pad);
+    SDL_ConvertPixels(w + pad, h + pad, SDL_PIXELFORMAT_RGBA32, upload.data(), (w + pad) * 4, kDeviceFormat,
+                      upload.data(), (w + pad) * 4);
+    SDL_UpdateTexture(sdl, nullptr, upload.data(), (w + pad) * 4);
+    return sdl;
+}
+
+bool SdlRenderer::decodeImage(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h) {
+    SDL_Surface* image = IMG_Load(path.c_str());
+    SDL_Surface* converted = image ? SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (image) SDL_FreeSurface(image);
+    if (!converted) {
+        log("renderer: cannot decode '%s': %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    w = converted->w;
+    h = converted->h;
+    rgba.resize(size_t(w) * size_t(h) * 4);
+    const auto* src = static_cast<const uint8_t*>(converted->pixels);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(src + size_t(y) * size_t(converted->pitch), size_t(w) * 4, rgba.data() + size_t(y) * size_t(w) * 4);
+    SDL_FreeSurface(converted);
+    return true;
+}
+
+std::vector<uint8_t> SdlRenderer::paddedPixels(const std::vector<uint8_t>* pixels, int w, int h, int pad) {
+    size_t outW = size_t(w + pad), outH = size_t(h + pad);
+    std::vector<uint8_t> out(outW * outH * 4, 0);
+    if (!pixels) return out;  // a fresh target starts transparent
+    for (size_t y = 0; y < outH; ++y) {
+        const uint8_t* row = pixels->data() + std::min(y, size_t(h) - 1) * size_t(w) * 4;
+        uint8_t* dst = out.data() + y * outW * 4;
+        std::copy_n(row, size_t(w) * 4, dst);
+        for (size_t x = size_t(w); x < outW; ++x) std::copy_n(row + size_t(w - 1) * 4, 4, dst + x * 4);
+    }
+    return out;
+}
+
+// --- read-back --------------------------------------------------------------------------
+
+Color4B SdlRenderer::readPixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color4B(0, 0, 0, 0);
+    SDL_RenderFlush(renderer_);
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
+    Uint32 value = 0;
+    std::memcpy(&value, row + size_t(x) * 4, 4);
+    Color4B c;
+    SDL_GetRGBA(value, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+Color4B SdlRenderer::readCanvasPixel(const Vec2& canvasPoint) const {
+    Vec2 p = mapping_.toOutput(canvasPoint);
+    return readPixel(int(std::floor(p.x)), int(std::floor(p.y)));
+}
+
+bool SdlRenderer::savePng(const std::string& path) const {
+    if (!surface_) {
+        log("renderer: only an offscreen renderer saves PNG files");
+        return false;
+    }
+    SDL_RenderFlush(renderer_);
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        log("renderer: cannot write '%s': %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

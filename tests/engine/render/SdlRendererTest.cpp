@@ -1,0 +1,311 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/LayerColor.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/render/Sprite.h"
+
+using namespace rendertest;
+
+using eng::Color4B;
+using eng::Rect;
+using eng::SdlRenderer;
+using eng::Size;
+using eng::Sprite;
+using eng::Texture2D;
+using eng::Vec2;
+
+namespace {
+// Pixels painted by a function of (x, y), y down the image.
+template <typename Paint>
+Texture2D* painted(int w, int h, Paint paint) {
+    std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Color4B c = paint(x, y);
+            uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    return Texture2D::createWithPixels(w, h, std::move(rgba));
+}
+
+Texture2D* solid(int w, int h, Color4B c) {
+    return painted(w, h, [c](int, int) { return c; });
+}
+
+const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kWhite(255, 255, 255, 255);
+const Color4B kBackdrop(20, 20, 60, 255);
+
+// Clips its children to a rectangle in its own space (what a clipping node will do).
+class ClipBox : public eng::Node {
+public:
+    static ClipBox* create(const Rect& rect) {
+        ClipBox* box = eng::makeRef<ClipBox>();
+        box->rect_ = rect;
+        return box;
+    }
+    void visit(eng::Renderer& r, const eng::AffineTransform& parent) override {
+        r.pushClipRect((parent * getNodeToParentTransform()).applyToRect(rect_));
+        Node::visit(r, parent);
+        r.popClip();
+    }
+
+private:
+    Rect rect_;
+};
+
+// Paints its texture into a render target, then shows the target (what a render texture will do).
+class TargetPainter : public eng::Node {
+public:
+    eng::RefPtr<Texture2D> target, ink;
+    void draw(eng::Renderer& r, const eng::AffineTransform& t) override {
+        r.beginTarget(target.get());
+        eng::Vertex q[4];
+        float corners[4][2] = {{0, 0}, {32, 0}, {0, 32}, {32, 32}};  // lower-left quarter of 64 x 64
+        for (int i = 0; i < 4; ++i) q[i] = {corners[i][0], corners[i][1], Color4B::WHITE, float(i % 2), i < 2 ? 1.0f : 0.0f};
+        r.drawQuad(ink.get(), q);
+        r.endTarget();
+        Vec2 p[4] = {t.apply({0, 0}), t.apply({64, 0}), t.apply({0, 64}), t.apply({64, 64})};
+        for (int i = 0; i < 4; ++i) q[i] = {p[i].x, p[i].y, Color4B::WHITE, float(i % 2), i < 2 ? 1.0f : 0.0f};
+        r.drawQuad(target.get(), q);
+    }
+};
+
+::testing::AssertionResult near(const Color4B& got, const Color4B& want, int tolerance = 3) {
+    int d = std::max({std::abs(got.r - want.r), std::abs(got.g - want.g), std::abs(got.b - want.b),
+                      std::abs(got.a - want.a)});
+    if (d <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ","
+                                         << int(got.a) << ") want (" << int(want.r) << "," << int(want.g) << ","
+                                         << int(want.b) << "," << int(want.a) << ")";
+}
+}  // namespace
+
+class SdlRendererTest : public RenderFixture {
+protected:
+    // Renders the running scene into an offscreen output of the given size.
+    SdlRenderer& renderAt(int w, int h) {
+        auto r = SdlRenderer::createOffscreen(w, h);
+        EXPECT_NE(r, nullptr);
+        renderer = r.get();
+        eng::Director::getInstance()->setRenderer(std::move(r));
+        runner.stepFrame();
+        return *renderer;
+    }
+    Color4B at(float x, float y) const { return renderer->readCanvasPixel(Vec2(x, y)); }
+
+    SdlRenderer* renderer = nullptr;
+    TempDir dir;
+};
+
+TEST_F(SdlRendererTest, GoldenSceneHasTheExpectedColours) {
+    scene->addChild(eng::LayerColor::create(kBackdrop));
+
+    Sprite* red = Sprite::createWithTexture(solid(100, 100, kRed));
+    red->setPosition(150, 1100);
+    scene->addChild(red);
+    // A picture loaded from a PNG file: blue over green, decoded by the backend.
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect top{0, 0, 40, 20}, bottom{0, 20, 40, 20};
+    SDL_FillRect(png, &top, SDL_MapRGBA(png->format, 0, 0, 255, 255));
+    SDL_FillRect(png, &bottom, SDL_MapRGBA(png->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(png, dir.file("bluegreen.png").c_str()), 0);
+    SDL_FreeSurface(png);
+    Sprite* fromFile = Sprite::create(dir.file("bluegreen.png"));
+    ASSERT_NE(fromFile, nullptr);
+    fromFile->setScale(2.5f);  // 100 x 100 on the canvas
+    fromFile->setPosition(400, 1100);
+    scene->addChild(fromFile);
+
+    // White on the left, blue on the right, turned a quarter clockwise and tinted yellow:
+    // the white half ends up on top, yellow; the blue half below, black.
+    Sprite* turned = Sprite::createWithTexture(painted(100, 100, [](int x, int) { return x < 50 ? kWhite : kBlue; }));
+    turned->setRotation(90);
+    turned->setColor(eng::Color3B(255, 255, 0));
+    turned->setPosition(600, 1100);
+    scene->addChild(turned);
+
+    // A sheet frame stored turned clockwise: upright it is red above green. Stored, red is on
+    // the right of its 60 x 40 region at (10, 10) in the sheet.
+    Texture2D* sheet = painted(80, 60, [](int x, int y) {
+        if (x < 10 || x >= 70 || y < 10 || y >= 50) return kWhite;
+        return x >= 40 ? kRed : kGreen;
+    });
+    Sprite* rotatedFrame = Sprite::createWithSpriteFrame(
+        eng::SpriteFrame::createWithTexture(sheet, Rect(10, 10, 40, 60), true, Vec2::ZERO, Size(40, 60)));
+    rotatedFrame->setScale(2);
+    rotatedFrame->setPosition(150, 850);
+    scene->addChild(rotatedFrame);
+
+    // Half-transparent white over the backdrop, and additive green over red.
+    eng::LayerColor* veil = eng::LayerColor::create(Color4B(255, 255, 255, 128), 200, 100);
+    veil->setPosition(300, 800);
+    scene->addChild(veil);
+    Sprite* under = Sprite::createWithTexture(solid(80, 80, kRed));
+    under->setPosition(620, 850);
+    scene->addChild(under);
+    Sprite* glow = Sprite::createWithTexture(solid(40, 40, kGreen));
+    glow->setBlendMode(eng::BlendMode::Additive);
+    glow->setPosition(620, 850);
+    scene->addChild(glow);
+
+    // A big green sprite clipped to (100..300, 400..600), with a nested clip that reaches
+    // outside it: only the overlap (250..300, 550..600) shows the inner blue.
+    ClipBox* clip = ClipBox::create(Rect(100, 400, 200, 200));
+    scene->addChild(clip);
+    Sprite* big = Sprite::createWithTexture(solid(600, 600, kGreen));
+    big->setPosition(200, 500);
+    clip->addChild(big);
+    ClipBox* inner = ClipBox::create(Rect(250, 550, 200, 200));
+    clip->addChild(inner);
+    Sprite* blue = Sprite::createWithTexture(solid(600, 600, kBlue));
+    blue->setPosition(200, 500);
+    inner->addChild(blue);
+
+    // A render target painted with a red quad in its lower-left quarter, shown at (500, 400).
+    auto* painter = eng::makeRef<TargetPainter>();
+    painter->target = Texture2D::createBlank(64, 64);
+    painter->ink = solid(8, 8, kRed);
+    painter->setPosition(500, 400);
+    scene->addChild(painter);
+
+    // An output that is neither the canvas size nor its shape: x and y scale apart.
+    SdlRenderer& r = renderAt(360, 800);
+    ASSERT_TRUE(r.savePng(QUILLON_BINARY_DIR "/render_golden.png"));
+    struct Probe {
+        const char* what;
+        Vec2 at;
+        Color4B want;
+    };
+    const std::vector<Probe> probes = {
+        {"backdrop", {700, 20}, kBackdrop},
+        {"red sprite", {150, 1100}, kRed},
+        {"red sprite edge", {195, 1140}, kRed},
+        {"past red sprite", {210, 1100}, kBackdrop},
+        {"png top", {400, 1130}, kBlue},
+        {"png bottom", {400, 1070}, kGreen},
+        {"turned top is tinted white", {600, 1130}, Color4B(255, 255, 0, 255)},
+        {"turned bottom is tinted blue", {600, 1070}, Color4B(0, 0, 0, 255)},
+        {"rotated frame top", {150, 900}, kRed},
+        {"rotated frame bottom", {150, 800}, kGreen},
+        {"rotated frame top edge", {150, 908}, kRed},        // no white from around the frame
+        {"rotated frame left edge", {112, 800}, kGreen},
+        {"veil", {400, 850}, Color4B(137, 137, 157, 255)},
+        {"additive", {620, 850}, Color4B(255, 255, 0, 255)},
+        {"around the glow", {650, 880}, kRed},
+        {"clip inside", {150, 450}, kGreen},
+        {"clip outside", {350, 450}, kBackdrop},
+        {"nested clip overlap", {275, 575}, kBlue},
+        {"nested clip outside outer", {350, 650}, kBackdrop},
+        {"target quad", {515, 415}, kRed},
+        {"target untouched", {545, 445}, kBackdrop},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(near(at(p.at.x, p.at.y), p.want)) << p.what;
+}
+
+TEST_F(SdlRendererTest, EveryTexelShowsWhicheverWayTheSpriteTurns) {
+    // Four columns of four colours, 50 canvas points each: all four must show, in order,
+    // along the direction the sprite's x axis points after turning and flipping.
+    const Color4B columns[4] = {kRed, kGreen, kBlue, kWhite};
+    Texture2D* tex = painted(4, 1, [&](int x, int) { return columns[x]; });
+    struct Case {
+        float rotation;
+        bool flipX;
+        Vec2 along;  // where the first column's end points, on the canvas
+    };
+    const std::vector<Case> cases = {
+        {0, false, {1, 0}},  {90, false, {0, -1}}, {180, false, {-1, 0}}, {270, false, {0, 1}},
+        {0, true, {-1, 0}},  {90, true, {0, 1}},   {45, false, {0.7071f, -0.7071f}},
+    };
+    std::vector<Sprite*> sprites;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        Sprite* s = Sprite::createWithTexture(tex);
+        s->setScale(50);
+        s->setRotation(cases[i].rotation);
+        s->setFlippedX(cases[i].flipX);
+        s->setPosition(180 + 360 * float(i % 2), 160 + 320 * float(i / 2));
+        scene->addChild(s);
+        sprites.push_back(s);
+    }
+    ASSERT_TRUE(renderAt(720, 1280).savePng(QUILLON_BINARY_DIR "/render_turns.png"));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        for (int column = 0; column < 4; ++column) {
+            Vec2 p = sprites[i]->getPosition() + cases[i].along * (-75.0f + 50.0f * float(column));
+            EXPECT_TRUE(near(at(p.x, p.y), columns[column]))
+                << "rotation " << cases[i].rotation << (cases[i].flipX ? " flipped" : "") << ", column " << column;
+        }
+    }
+}
+
+TEST_F(SdlRendererTest, ChangedPixelsAreUploadedAgain) {
+    scene->addChild(eng::LayerColor::create(kBackdrop));
+    Texture2D* tex = solid(10, 10, kRed);
+    Sprite* s = Sprite::createWithTexture(tex);
+    s->setScale(10);
+    s->setPosition(360, 640);
+    scene->addChild(s);
+    renderAt(72, 128);
+    EXPECT_TRUE(near(at(360, 640), kRed));
+    tex->updatePixels(10, 10, std::vector<uint8_t>(400, 255));
+    runner.stepFrame();
+    EXPECT_TRUE(near(at(360, 640), kWhite));
+}
+
+TEST_F(SdlRendererTest, TexturesOutliveAndPredeceaseRenderers) {
+    eng::RefPtr<Texture2D> keep(solid(4, 4, kRed));
+    Sprite* s = Sprite::createWithTexture(keep.get());
+    scene->addChild(s);
+    {
+        auto second = SdlRenderer::createOffscreen(16, 16);  // a screenshot next to the main one
+        renderAt(16, 16);
+        second->beginFrame(Color4B::BLACK);
+        scene->visit(*second, eng::AffineTransform::IDENTITY);
+        second->endFrame();
+        EXPECT_NE(keep->getBackendHandle(), nullptr);
+    }  // the second renderer goes first, the texture keeps the main one's upload
+    EXPECT_NE(keep->getBackendHandle(), nullptr);
+    eng::Director::getInstance()->setRenderer(nullptr);
+    EXPECT_EQ(keep->getBackendHandle(), nullptr);  // every renderer gone, nothing left hanging
+    renderAt(16, 16);
+    s->removeFromParent();
+    keep.reset();
+    runner.stepFrame();  // the texture goes while the renderer lives: released through the hook
+}
+
+TEST_F(SdlRendererTest, UndecodableImageLogsOnceAndDrawsNothing) {
+    dir.writePngHeader("fake.png", 8, 8);  // a header and no picture
+    Sprite* s = Sprite::create(dir.file("fake.png"));
+    ASSERT_NE(s, nullptr);  // the size came from the header
+    scene->addChild(eng::LayerColor::create(kBackdrop));
+    scene->addChild(s);
+    LogCapture logs;
+    renderAt(72, 128);
+    runner.stepFrame();
+    EXPECT_EQ(logs.lines.size(), 1u);
+    EXPECT_TRUE(near(at(10, 10), kBackdrop));
+}
+
+TEST(CanvasMapping, WindowPixelsAndCanvasPointsMapBothWays) {
+    eng::CanvasMapping map(Size(720, 1280), Size(360, 800));  // narrower and squatter than the canvas
+    struct Case {
+        Vec2 window, canvas;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0}, {0, 1280}},        // top-left pixel is the canvas's top-left
+        {{360, 800}, {720, 0}},     // bottom-right corner
+        {{180, 400}, {360, 640}},   // middle
+        {{90, 600}, {180, 320}},    // x halves, y scales by 0.625 and flips
+    };
+    for (const Case& c : cases) {
+        Vec2 canvas = map.toCanvas(c.window);
+        EXPECT_NEAR(canvas.x, c.canvas.x, 1e-3f);
+        EXPECT_NEAR(canvas.y, c.canvas.y, 1e-3f);
+        Vec2 back = map.toOutput(c.canvas);
+        EXPECT_NEAR(back.x, c.window.x, 1e-3f);
+        EXPECT_NEAR(back.y, c.window.y, 1e-3f);
+    }
+    Rect out = map.toOutput(Rect(100, 400, 200, 200));
+    EXPECT_EQ(out, Rect(50, 425, 100, 125));
+    EXPECT_EQ(eng::CanvasMapping(Size(720, 1280), Size(0, 0)).toCanvas(Vec2(5, 5)), Vec2::ZERO);
+}
