@@ -15,7 +15,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
 
-// In a namespace of their own: other test folders have helpers of the same names.
+// Own namespace: other test folders have helpers of the same names, and two different
+// classes of one name in one program break each other.
 namespace rendertest {
 
 // Files written for one test in a directory of its own, removed afterwards.
@@ -116,3 +117,5 @@ inline std::string sheetPlist(const std::string& frames, int format, const std::
 }
 
 }  // namespace rendertest
+
+using namespace rendertest;
