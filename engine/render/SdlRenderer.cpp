@@ -209,47 +209,51 @@ bool SdlRenderer::copyQuad(const DrawCommand& c, SDL_Texture* texture) {
     return true;
 }
 
-bool SdlRenderer::planQuadCopy(const SDL_Vertex* q, float tw, float th, QuadCopy& out) {
+namespace {
+// Which way the picture's u and v run across the quad (BL, BR, TL, TR on the output), when
+// each runs along one side of a rectangle in one colour; false for anything else.
+bool pictureAxes(const SDL_Vertex* q, Vec2& du, Vec2& dv) {
     const SDL_Vertex &bl = q[0], &br = q[1], &tl = q[2], &tr = q[3];
     auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
     if (!same(bl.color, br.color) || !same(bl.color, tl.color) || !same(bl.color, tr.color)) return false;
-    Vec2 o(bl.position.x, bl.position.y);
-    Vec2 e1 = Vec2(br.position.x, br.position.y) - o, e2 = Vec2(tl.position.x, tl.position.y) - o;
-    Vec2 far = Vec2(tr.position.x, tr.position.y) - o - e1 - e2;
+    Vec2 origin(bl.position.x, bl.position.y);
+    Vec2 e1 = Vec2(br.position.x, br.position.y) - origin, e2 = Vec2(tl.position.x, tl.position.y) - origin;
+    Vec2 far = Vec2(tr.position.x, tr.position.y) - origin - e1 - e2;
     float l1 = e1.length(), l2 = e2.length();
     if (l1 <= 0 || l2 <= 0 || far.length() > 0.01f || std::abs(e1.dot(e2)) > 1e-3f * l1 * l2) return false;
-    // Which way the picture's u and v run on the output: along one side each.
     auto dir = [](float from, float to, const Vec2& side) { return to > from ? side : to < from ? -side : Vec2(); };
-    Vec2 du, dv;
-    if (bl.tex_coord.x == tl.tex_coord.x && br.tex_coord.x == tr.tex_coord.x && bl.tex_coord.y == br.tex_coord.y &&
-        tl.tex_coord.y == tr.tex_coord.y) {
-        du = dir(bl.tex_coord.x, br.tex_coord.x, e1);
-        dv = dir(bl.tex_coord.y, tl.tex_coord.y, e2);
-    } else if (bl.tex_coord.x == br.tex_coord.x && tl.tex_coord.x == tr.tex_coord.x &&
-               bl.tex_coord.y == tl.tex_coord.y && br.tex_coord.y == tr.tex_coord.y) {
-        du = dir(bl.tex_coord.x, tl.tex_coord.x, e2);  // a picture stored turned
-        dv = dir(bl.tex_coord.y, br.tex_coord.y, e1);
+    const SDL_FPoint &a = bl.tex_coord, &b = br.tex_coord, &c = tl.tex_coord, &d = tr.tex_coord;
+    if (a.x == c.x && b.x == d.x && a.y == b.y && c.y == d.y) {
+        du = dir(a.x, b.x, e1);
+        dv = dir(a.y, c.y, e2);
+    } else if (a.x == b.x && c.x == d.x && a.y == c.y && b.y == d.y) {  // a picture stored turned
+        du = dir(a.x, c.x, e2);
+        dv = dir(a.y, b.y, e1);
     } else {
         return false;
     }
-    if (du == Vec2() || dv == Vec2()) return false;
-    float u0 = std::min({bl.tex_coord.x, br.tex_coord.x, tl.tex_coord.x});
-    float u1 = std::max({bl.tex_coord.x, br.tex_coord.x, tl.tex_coord.x});
-    float v0 = std::min({bl.tex_coord.y, br.tex_coord.y, tl.tex_coord.y});
-    float v1 = std::max({bl.tex_coord.y, br.tex_coord.y, tl.tex_coord.y});
+    return du != Vec2() && dv != Vec2();
+}
+}  // namespace
+
+bool SdlRenderer::planQuadCopy(const SDL_Vertex* q, float tw, float th, QuadCopy& out) {
+    Vec2 du, dv;
+    if (!pictureAxes(q, du, dv)) return false;
+    float u0 = std::min({q[0].tex_coord.x, q[1].tex_coord.x, q[2].tex_coord.x});
+    float u1 = std::max({q[0].tex_coord.x, q[1].tex_coord.x, q[2].tex_coord.x});
+    float v0 = std::min({q[0].tex_coord.y, q[1].tex_coord.y, q[2].tex_coord.y});
+    float v1 = std::max({q[0].tex_coord.y, q[1].tex_coord.y, q[2].tex_coord.y});
     out.src = pixelRect(Rect(u0 * tw, v0 * th, (u1 - u0) * tw, (v1 - v0) * th));
-    // The copy turns the picture's x axis to `du`; a mirror shows as v running the other way.
+    // The copy turns the picture's x axis onto `du`; a mirror shows as v running the other way.
     double angle = std::atan2(double(du.y), double(du.x)) * 180.0 / M_PI;
-    bool mirrored = du.x * dv.y - du.y * dv.x < 0;
-    int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    double snapped = std::round(angle);
-    if (std::abs(angle - snapped) < 1e-3) angle = snapped;
-    if (std::abs(std::abs(angle) - 180.0) < 1e-9) {  // a half turn is both flips: no rotation needed
+    int flip = du.x * dv.y - du.y * dv.x < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    if (std::abs(angle - std::round(angle)) < 1e-3) angle = std::round(angle);
+    if (std::abs(angle) == 180.0) {  // a half turn is both flips: no rotation needed
         angle = 0;
         flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
     }
+    Vec2 centre(0.5f * (q[0].position.x + q[3].position.x), 0.5f * (q[0].position.y + q[3].position.y));
     float w = du.length(), h = dv.length();
-    Vec2 centre = o + (e1 + e2) * 0.5f;
     out.dst = SDL_FRect{centre.x - w / 2, centre.y - h / 2, w, h};
     out.angle = angle;
     out.flip = SDL_RendererFlip(flip);

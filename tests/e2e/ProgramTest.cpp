@@ -7,8 +7,6 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Texture2D.h"
 
-using namespace rendertest;
-
 namespace {
 struct ProgramRun {
     int exitCode = -1;

@@ -4,8 +4,6 @@
 #include "engine/anim/AnimationCache.h"
 #include "engine/render/Sprite.h"
 
-using namespace rendertest;
-
 using eng::Animate;
 using eng::Animation;
 using eng::Rect;

@@ -17,8 +17,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/FileUtils.h"
 
-using namespace rendertest;
-
 using eng::DesktopApp;
 using eng::DesktopOptions;
 

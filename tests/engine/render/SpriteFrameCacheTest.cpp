@@ -1,7 +1,5 @@
 #include "RenderTestSupport.h"
 
-using namespace rendertest;
-
 using eng::Rect;
 using eng::Size;
 using eng::SpriteFrame;

@@ -2,8 +2,6 @@
 
 #include "engine/render/Sprite.h"
 
-using namespace rendertest;
-
 using eng::Rect;
 using eng::Size;
 using eng::Sprite;

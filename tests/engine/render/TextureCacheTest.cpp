@@ -1,7 +1,5 @@
 #include "RenderTestSupport.h"
 
-using namespace rendertest;
-
 using eng::Texture2D;
 using eng::TextureCache;
 
