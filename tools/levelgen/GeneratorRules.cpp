@@ -3,7 +3,9 @@
 #include <sstream>
 
 namespace {
+// A rule given twice keeps its last line.
 bool readKeyframes(std::istringstream& words, Keyframes& out) {
+    out = Keyframes();
     int level;
     double value;
     bool any = false;
@@ -15,6 +17,7 @@ bool readKeyframes(std::istringstream& words, Keyframes& out) {
 }
 
 bool readNumbers(std::istringstream& words, std::vector<double>& out) {
+    out.clear();
     double v;
     while (words >> v) out.push_back(v);
     return !out.empty() && words.eof();

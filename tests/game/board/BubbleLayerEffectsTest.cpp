@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BoardFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/FileUtils.h"
 #include "game/board/specials/FeverEffectHost.h"
@@ -206,4 +207,24 @@ TEST_F(BubbleLayerEffectsTest, AHelpFileDumpHoldsEmptySequencesOfTheShotCount) {
     eng::ValueMap map = files->getValueMapFromFile(assets / "vardel/help_5.xml");
     EXPECT_EQ(map.at("remainCount").asString(), "25");
     EXPECT_EQ(map.at("bubbleOrder5").asString(), empty);
+}
+
+TEST_F(BubbleLayerEffectsTest, AStoneSkeletonPlaysItsIdleEveryEightSeconds) {
+    std::string skel = assets.write("stone.skel", R"({ "bones": [ { "name": "root" } ],
+        "animations": { "idle": { "duration": 1 } } })");
+    std::string atlas = assets.write("stone.atlas", "");
+    eng::SkeletonAnimation* stone = eng::SkeletonAnimation::createWithFile(skel, atlas);
+    board->addChild(stone);
+    board->showStoneAni(stone);
+    board->showStoneAni(stone);
+    runner.stepFrame();
+    ASSERT_NE(stone->getCurrent(0), nullptr);
+    EXPECT_EQ(stone->getCurrent(0)->getAnimationName(), "idle");
+    EXPECT_EQ(stone->getNumberOfRunningActions(), 1u) << "a second start replaces the first loop";
+    stone->clearTracks();
+    runner.advance(7.8);
+    EXPECT_EQ(stone->getCurrent(0), nullptr);
+    runner.advance(0.3);
+    EXPECT_NE(stone->getCurrent(0), nullptr);
+    board->showStoneAni(nullptr);
 }

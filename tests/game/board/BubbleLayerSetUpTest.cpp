@@ -7,7 +7,11 @@
 
 #include "BoardFixture.h"
 #include "LevelFixture.h"
+#include "engine/core/Director.h"
 #include "engine/core/EventListener.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
 #include "game/board/BubbleLayerListener.h"
 #include "game/board/LevelTable.h"
@@ -115,6 +119,34 @@ TEST_F(GeneratedBoardTest, LevelOneGetsItsShotsAndStarsFromItsHelpFile) {
     EXPECT_EQ(board->starScores, (std::array<int32_t, 3>{590, 3000, 11000}));
     EXPECT_EQ(board->targetCount, 6);
     EXPECT_EQ(board->rowParityFlag, false);
+}
+
+TEST_F(GeneratedBoardTest, LevelOnesBoardDrawsOffscreenAfterTheScrollIn) {
+    for (const char* sheet : {"eh_mul_cascading.plist", "eh_unb_shy.plist", "praise/oran_examination.plist"})
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    auto output = eng::SdlRenderer::createOffscreen(720, 1280);
+    ASSERT_NE(output, nullptr);
+    eng::SdlRenderer* renderer = output.get();
+    eng::Director::getInstance()->setRenderer(std::move(output));
+
+    BubbleLayer* board = makeBoard(0);
+    runner.advance(board->rowCount * 0.1 + 1.4);
+    ASSERT_FALSE(board->boardEntering);
+    ASSERT_TRUE(renderer->savePng(QUILLON_BINARY_DIR "/board_level1.png"));
+
+    // A cell with a bubble is painted; a row below the level's rows is not.
+    int painted = 0;
+    for (int c = 0; c < BubbleLayer::kColumns; ++c) {
+        if (!board->board[3][c]) continue;
+        eng::Color4B pixel = renderer->readCanvasPixel(board->getPointByRowCol(3, c));
+        painted += pixel.a == 255 && (pixel.r > 40 || pixel.g > 40 || pixel.b > 40);
+    }
+    EXPECT_GE(painted, 10);
+    eng::Color4B empty = renderer->readCanvasPixel(board->getPointByRowCol(9, 5));
+    EXPECT_LT(int(empty.r) + empty.g + empty.b, 60) << "row 9 of an eight-row level stays clear";
+
+    eng::SpriteFrameCache::destroyInstance();
+    eng::TextureCache::destroyInstance();
 }
 
 TEST_F(BubbleLayerSetUpTest, TheAttemptCounterPicksTheRecordedSequence) {
