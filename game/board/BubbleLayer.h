@@ -472,7 +472,7 @@ private:
     void addCountdown(Bubble* bubble, int row, int column);
     void addSkyLantern(Bubble* bubble);
     void placeOnGrid(Bubble* bubble, int row, int column);
-    void buildSecondPass();
+    void buildSecondPass(int levelIndex);
     void buildQuestionMark(int row, int column, int id);
     void placeFairies(int levelIndex, const std::vector<GridCell>& candidates);
     void startTopLight();

@@ -124,7 +124,7 @@ void BubbleLayer::initTheBoard(int levelIndex) {
     if (!isDaily) {
         std::vector<GridCell> fairyCandidates;
         buildCellPass(levelIndex, fairyCandidates);
-        buildSecondPass();
+        buildSecondPass(levelIndex);
         placeFairies(levelIndex, fairyCandidates);
     }
     startTopLight();
@@ -325,7 +325,7 @@ void BubbleLayer::addRescueTarget(Bubble* bubble, int row, int column) {
     eng::SkeletonAnimation* shell = BoardNodes::skeleton(getBirdBubbleSkeletonFile(), "thi_hardly/game_bird_bubble.atlas", 1);
     if (eng::Node* node = BoardNodes::asNode(shell)) {
         node->setPosition(centreOf(bubble));
-        bubble->addChild(node, 0, BubbleKinds::kRescueTarget);
+        bubble->addChild(node, 1, BubbleKinds::kRescueTarget);
     }
     bubble->runPandaIdle(shell);
 }
@@ -445,8 +445,8 @@ void BubbleLayer::placeOnGrid(Bubble* bubble, int row, int column) {
     runBubbleEntry(bubble, row, column);
 }
 
-void BubbleLayer::buildSecondPass() {
-    LevelRecord record = LevelTable::current().record(level);
+void BubbleLayer::buildSecondPass(int levelIndex) {
+    LevelRecord record = LevelTable::current().record(levelIndex);
     int questionMarks = 0;
     for (int row = 0; row <= getLastGridRow(); ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -464,7 +464,7 @@ void BubbleLayer::buildSecondPass() {
 
 void BubbleLayer::buildQuestionMark(int row, int column, int id) {
     if (id >= kQuestionMarks) {
-        eng::log("level %d holds more than %d question marks; cell (%d, %d) stays empty", level + 1, kQuestionMarks,
+        eng::log("level %d holds more than %d question marks; cell (%d, %d) stays empty", levelForColours + 1, kQuestionMarks,
                  row, column);
         return;
     }

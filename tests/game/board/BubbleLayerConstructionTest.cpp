@@ -223,3 +223,17 @@ TEST_F(BubbleLayerConstructionTest, BubblesScrollInFromBelowToTheirCells) {
     ASSERT_NE(board->topLight, nullptr);
     EXPECT_EQ(board->topLight->getPosition(), eng::Vec2(376, 520 + 623));
 }
+
+TEST_F(BubbleLayerConstructionTest, QuestionMarksBeyondTwoHundredAreLeftOutWithALogLine) {
+    LevelFixture crowded;
+    crowded.parity(true).row(0, "1");
+    for (int r = 1; r <= 17; ++r) crowded.row(r, "27 27 27 27 27 27 27 27 27 27 27 27");
+    FixtureTable table({{0, crowded}});
+    BubbleLayer* board = makeBoard(0);
+    int marks = 0;
+    for (const auto& row : board->board)
+        for (const Bubble* b : row) marks += b && b->getQuestionMark();
+    EXPECT_EQ(marks, 200);
+    EXPECT_EQ(board->board[17][11], nullptr);
+    EXPECT_TRUE(log.contains("more than 200 question marks")) << log.joined();
+}
