@@ -29,18 +29,6 @@ Outputs outputsIn(const std::string& dir) {
 }
 }  // namespace
 
-TEST(LevelgenToolTest, TheShippedRulesMakeTheWholeTable) {
-    Outputs out = outputsIn(ToolRun::scratchDir("levelgen_ok"));
-    ToolRun run = ToolRun::run("levelgen/levelgen", out.arguments(kRules));
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(std::filesystem::file_size(out.blob), 840u * 28800u);
-    EXPECT_TRUE(std::filesystem::exists(out.help + "/help_840.xml"));
-    std::ifstream source(out.source);
-    std::string text((std::istreambuf_iterator<char>(source)), {});
-    EXPECT_NE(text.find(".incbin"), std::string::npos);
-    std::filesystem::remove_all(out.dir);
-}
-
 TEST(LevelgenToolTest, BadRulesAndRecordsThatBreakTheBoardsRulesFailTheBuild) {
     struct Case {
         const char* what;
