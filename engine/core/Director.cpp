@@ -5,6 +5,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -100,6 +101,8 @@ void Director::mainLoop(float dt) {
     applyPendingScene();
     float step = paused_ ? 0.0f : dt;
     deltaTime_ = step;
+    // HTTP completions run here, on the main thread.
+    HttpClient::getInstance().pump();
     auto hooks = frameHooks_;
     for (auto& hook : hooks) hook.second();
     scheduler_->update(step);

@@ -16,7 +16,7 @@ class Scene;
 class Scheduler;
 
 // Owns the running scene and the frame loop. One frame (`mainLoop`): apply a pending scene
-// change, run the frame hooks (network, audio), the scheduler, the actions, draw, and drain
+// change, pump HTTP replies, run the frame hooks, the scheduler, the actions, draw, and drain
 // the autorelease pool.
 class Director {
 public:

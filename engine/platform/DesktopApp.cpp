@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/storage/FileUtils.h"
 
 namespace eng {
 namespace {
@@ -66,16 +67,19 @@ int DesktopApp::run(const StartUp& startUp) {
 }
 
 bool DesktopApp::prepareDataDir() {
-    if (options_.dataDir.empty()) return true;
+    if (options_.dataDir.empty()) return true;  // the file service's default stays
+    FileUtils* files = FileUtils::getInstance();
+    files->setWritablePath(options_.dataDir);
+    std::string dir = files->getWritablePath();  // made here when it does not exist
     std::error_code ec;
-    std::filesystem::create_directories(options_.dataDir, ec);
-    if (ec || !std::filesystem::is_directory(options_.dataDir)) {
-        std::fprintf(stderr, "cannot use '%s' as the data directory: %s\n", options_.dataDir.c_str(),
-                     ec ? ec.message().c_str() : "not a directory");
+    if (!std::filesystem::is_directory(dir, ec)) {
+        std::fprintf(stderr, "cannot use '%s' as the data directory\n", options_.dataDir.c_str());
         return false;
     }
     return true;
 }
+
+std::string DesktopApp::getWritablePath() const { return FileUtils::getInstance()->getWritablePath(); }
 
 bool DesktopApp::openWindow() {
     preferVisibleVideoDrivers();

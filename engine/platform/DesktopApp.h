@@ -32,8 +32,8 @@ public:
     int run(const StartUp& startUp);
 
     const DesktopOptions& getOptions() const { return options_; }
-    // Where the player's data goes: --data-dir, or "" for the platform's default.
-    const std::string& getWritablePath() const { return options_.dataDir; }
+    // Where the player's data goes (the file service's writable path, which --data-dir sets).
+    std::string getWritablePath() const;
     bool isHeadless() const { return options_.headless; }
     SDL_Window* getWindow() const { return window_; }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Texture2D.h"
@@ -30,6 +31,9 @@ struct SdlTextureSlot {
 };
 
 namespace {
+// SDL's software blitters are fastest on this layout; pictures are converted on upload.
+constexpr Uint32 kDeviceFormat = SDL_PIXELFORMAT_ARGB8888;
+
 SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -57,7 +61,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
     SDL_Surface* surface =
-        width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+        width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDeviceFormat) : nullptr;
     SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!r) {
         log("renderer: cannot make a %d x %d offscreen surface: %s", width, height, SDL_GetError());
@@ -152,7 +156,10 @@ void SdlRenderer::drawTriangles(const DrawCommand& c) {
         if (!texture) return;
         SDL_SetTextureBlendMode(texture, sdlBlend(c.blend));
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(c.blend));
+        // An opaque flat colour covers what is below; saying so spares the blending.
+        bool opaque = c.blend == BlendMode::Alpha &&
+                      std::all_of(c.vertices.begin(), c.vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : sdlBlend(c.blend));
     }
     toSdlVertices(c);
     if (!texture || !software_) {
@@ -161,7 +168,7 @@ void SdlRenderer::drawTriangles(const DrawCommand& c) {
                            indexScratch_.empty() ? nullptr : indexScratch_.data(), int(indexScratch_.size()));
         return;
     }
-    if (copyUprightQuad(c, texture)) return;
+    if (copyQuad(c, texture)) return;
     drawSoftwareTriangles(texture);
 }
 
@@ -184,33 +191,72 @@ void SdlRenderer::resetColorMod(SDL_Texture* texture) const {
 }
 
 // SDL's software renderer turns two triangles that form an upright rectangle into a plain
-// copy and drops any turn of the picture on the way, so such quads are copied here, on
-// purpose and right, and everything else is drawn a triangle at a time.
-bool SdlRenderer::copyUprightQuad(const DrawCommand& c, SDL_Texture* texture) {
+// copy and drops any turn of the picture on the way; its triangle filler is also slow. So a
+// quad that is a whole picture on a (turned) rectangle is copied here, on purpose and right,
+// and only the rest is drawn a triangle at a time.
+bool SdlRenderer::copyQuad(const DrawCommand& c, SDL_Texture* texture) {
     static const uint16_t kQuad[6] = {0, 1, 2, 2, 1, 3};
     if (c.vertices.size() != 4 || c.indices.size() != 6 || !std::equal(c.indices.begin(), c.indices.end(), kQuad))
         return false;
-    const SDL_Vertex &bl = vertexScratch_[0], &br = vertexScratch_[1], &tl = vertexScratch_[2], &tr = vertexScratch_[3];
-    bool upright = bl.position.y == br.position.y && tl.position.y == tr.position.y &&
-                   bl.position.x == tl.position.x && br.position.x == tr.position.x;
-    bool straight = bl.tex_coord.x == tl.tex_coord.x && br.tex_coord.x == tr.tex_coord.x &&
-                    bl.tex_coord.y == br.tex_coord.y && tl.tex_coord.y == tr.tex_coord.y;
-    auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-    if (!upright || !straight || !same(bl.color, br.color) || !same(bl.color, tl.color) || !same(bl.color, tr.color))
+    QuadCopy copy;
+    if (!planQuadCopy(vertexScratch_.data(), float(c.texture->getPixelsWide()), float(c.texture->getPixelsHigh()), copy))
         return false;
-    float tw = float(c.texture->getPixelsWide()), th = float(c.texture->getPixelsHigh());
-    float u0 = std::min(bl.tex_coord.x, br.tex_coord.x), u1 = std::max(bl.tex_coord.x, br.tex_coord.x);
-    float v0 = std::min(tl.tex_coord.y, bl.tex_coord.y), v1 = std::max(tl.tex_coord.y, bl.tex_coord.y);
-    SDL_Rect src = pixelRect(Rect(u0 * tw, v0 * th, (u1 - u0) * tw, (v1 - v0) * th));
-    SDL_FRect dst{std::min(bl.position.x, br.position.x), std::min(tl.position.y, bl.position.y),
-                  std::abs(br.position.x - bl.position.x), std::abs(bl.position.y - tl.position.y)};
-    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;
-    bool mirrorX = (br.tex_coord.x < bl.tex_coord.x) != (br.position.x < bl.position.x);
-    bool mirrorY = (tl.tex_coord.y > bl.tex_coord.y) != (tl.position.y > bl.position.y);
-    int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(texture, bl.color.r, bl.color.g, bl.color.b);
-    SDL_SetTextureAlphaMod(texture, bl.color.a);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    if (copy.src.w <= 0 || copy.src.h <= 0 || copy.dst.w <= 0 || copy.dst.h <= 0) return true;
+    const SDL_Color& color = vertexScratch_[0].color;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer_, texture, &copy.src, &copy.dst, copy.angle, nullptr, copy.flip);
+    return true;
+}
+
+namespace {
+// Which way the picture's u and v run across the quad (BL, BR, TL, TR on the output), when
+// each runs along one side of a rectangle in one colour; false for anything else.
+bool pictureAxes(const SDL_Vertex* q, Vec2& du, Vec2& dv) {
+    const SDL_Vertex &bl = q[0], &br = q[1], &tl = q[2], &tr = q[3];
+    auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    if (!same(bl.color, br.color) || !same(bl.color, tl.color) || !same(bl.color, tr.color)) return false;
+    Vec2 origin(bl.position.x, bl.position.y);
+    Vec2 e1 = Vec2(br.position.x, br.position.y) - origin, e2 = Vec2(tl.position.x, tl.position.y) - origin;
+    Vec2 far = Vec2(tr.position.x, tr.position.y) - origin - e1 - e2;
+    float l1 = e1.length(), l2 = e2.length();
+    if (l1 <= 0 || l2 <= 0 || far.length() > 0.01f || std::abs(e1.dot(e2)) > 1e-3f * l1 * l2) return false;
+    auto dir = [](float from, float to, const Vec2& side) { return to > from ? side : to < from ? -side : Vec2(); };
+    const SDL_FPoint &a = bl.tex_coord, &b = br.tex_coord, &c = tl.tex_coord, &d = tr.tex_coord;
+    if (a.x == c.x && b.x == d.x && a.y == b.y && c.y == d.y) {
+        du = dir(a.x, b.x, e1);
+        dv = dir(a.y, c.y, e2);
+    } else if (a.x == b.x && c.x == d.x && a.y == c.y && b.y == d.y) {  // a picture stored turned
+        du = dir(a.x, c.x, e2);
+        dv = dir(a.y, b.y, e1);
+    } else {
+        return false;
+    }
+    return du != Vec2() && dv != Vec2();
+}
+}  // namespace
+
+bool SdlRenderer::planQuadCopy(const SDL_Vertex* q, float tw, float th, QuadCopy& out) {
+    Vec2 du, dv;
+    if (!pictureAxes(q, du, dv)) return false;
+    float u0 = std::min({q[0].tex_coord.x, q[1].tex_coord.x, q[2].tex_coord.x});
+    float u1 = std::max({q[0].tex_coord.x, q[1].tex_coord.x, q[2].tex_coord.x});
+    float v0 = std::min({q[0].tex_coord.y, q[1].tex_coord.y, q[2].tex_coord.y});
+    float v1 = std::max({q[0].tex_coord.y, q[1].tex_coord.y, q[2].tex_coord.y});
+    out.src = pixelRect(Rect(u0 * tw, v0 * th, (u1 - u0) * tw, (v1 - v0) * th));
+    // The copy turns the picture's x axis onto `du`; a mirror shows as v running the other way.
+    double angle = std::atan2(double(du.y), double(du.x)) * 180.0 / M_PI;
+    int flip = du.x * dv.y - du.y * dv.x < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    if (std::abs(angle - std::round(angle)) < 1e-3) angle = std::round(angle);
+    if (std::abs(angle) == 180.0) {  // a half turn is both flips: no rotation needed
+        angle = 0;
+        flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    }
+    Vec2 centre(0.5f * (q[0].position.x + q[3].position.x), 0.5f * (q[0].position.y + q[3].position.y));
+    float w = du.length(), h = dv.length();
+    out.dst = SDL_FRect{centre.x - w / 2, centre.y - h / 2, w, h};
+    out.angle = angle;
+    out.flip = SDL_RendererFlip(flip);
     return true;
 }
 
@@ -318,12 +364,14 @@ SDL_Texture* SdlRenderer::makeTexture(Texture2D* texture, bool asTarget) {
     // short of the picture; one spare column and row (copies of the edge) make it come out whole.
     int pad = software_ ? 1 : 0;
     int access = asTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-    SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, w + pad, h + pad);
+    SDL_Texture* sdl = SDL_CreateTexture(renderer_, kDeviceFormat, access, w + pad, h + pad);
     if (!sdl) {
         log("renderer: cannot make a %d x %d texture: %s", w, h, SDL_GetError());
         return nullptr;
     }
     std::vector<uint8_t> upload = paddedPixels(pixels, w, h, pad);
+    SDL_ConvertPixels(w + pad, h + pad, SDL_PIXELFORMAT_RGBA32, upload.data(), (w + pad) * 4, kDeviceFormat,
+                      upload.data(), (w + pad) * 4);
     SDL_UpdateTexture(sdl, nullptr, upload.data(), (w + pad) * 4);
     return sdl;
 }
@@ -365,8 +413,11 @@ Color4B SdlRenderer::readPixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color4B(0, 0, 0, 0);
     SDL_RenderFlush(renderer_);
     const auto* row = static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
-    const uint8_t* p = row + size_t(x) * 4;  // RGBA32: bytes in r, g, b, a order
-    return Color4B(p[0], p[1], p[2], p[3]);
+    Uint32 value = 0;
+    std::memcpy(&value, row + size_t(x) * 4, 4);
+    Color4B c;
+    SDL_GetRGBA(value, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
 }
 
 Color4B SdlRenderer::readCanvasPixel(const Vec2& canvasPoint) const {

@@ -13,11 +13,14 @@ namespace eng {
 
 struct SdlTextureSlot;
 
-// The SDL2 drawing backend: every command becomes SDL_RenderGeometry on one SDL_Renderer.
+// The SDL2 drawing backend: every command is drawn on one SDL_Renderer (SDL_RenderGeometry;
+// on SDL's software renderer whole-picture quads go through SDL_RenderCopyEx, see the .cpp).
 // The design canvas is stretched onto the output with exact fit. Textures are made on first
 // use, from the image file (SDL_image) or from the texture's pixels, and made again when the
-// pixels change. Inside a render target, coordinates are the target's own pixels with the
-// origin at its bottom-left (a point at (w/2, h/2) lands in the middle of a w x h target).
+// pixels change; for a render target that means its picture is replaced by the pixels (that
+// is how a target is cleared). Inside a render target, coordinates are the target's own
+// pixels with the origin at its bottom-left (a point at (w/2, h/2) lands in the middle of a
+// w x h target), and the texture shows upright when drawn afterwards.
 //
 // Two kinds: on a window (presented each frame), or offscreen into a surface of its own
 // (software renderer, no display needed), which can be read back and saved as PNG.
@@ -62,7 +65,15 @@ private:
 
     void drawTriangles(const DrawCommand& command);
     void toSdlVertices(const DrawCommand& command);
-    bool copyUprightQuad(const DrawCommand& command, SDL_Texture* texture);
+    // How SDL_RenderCopyEx shows a quad: source pixels, unturned target, turn and mirror.
+    struct QuadCopy {
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double angle = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+    };
+    bool copyQuad(const DrawCommand& command, SDL_Texture* texture);
+    static bool planQuadCopy(const SDL_Vertex* quad, float textureWidth, float textureHeight, QuadCopy& out);
     void drawSoftwareTriangles(SDL_Texture* texture);
     void resetColorMod(SDL_Texture* texture) const;
     void pushClip(const Rect& worldRect);

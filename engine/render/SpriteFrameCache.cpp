@@ -4,8 +4,8 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/AssetPath.h"
-#include "engine/render/PlistValue.h"
 #include "engine/render/TextureCache.h"
+#include "engine/storage/FileUtils.h"
 
 namespace eng {
 namespace {
@@ -28,30 +28,29 @@ std::vector<float> numbersIn(const std::string& text) {
     return numbers;
 }
 
-Rect rectFrom(const PlistValue* v) {
-    std::vector<float> n = v ? numbersIn(v->text) : std::vector<float>();
+const Value& entry(const ValueMap& d, const char* key) {
+    auto it = d.find(key);
+    return it == d.end() ? Value::Null : it->second;
+}
+
+Rect rectOf(const ValueMap& d, const char* key) {
+    std::vector<float> n = numbersIn(entry(d, key).asString());
     return n.size() == 4 ? Rect(n[0], n[1], n[2], n[3]) : Rect::ZERO;
 }
 
-Vec2 vecFrom(const PlistValue* v) {
-    std::vector<float> n = v ? numbersIn(v->text) : std::vector<float>();
+Vec2 vecOf(const ValueMap& d, const char* key) {
+    std::vector<float> n = numbersIn(entry(d, key).asString());
     return n.size() == 2 ? Vec2(n[0], n[1]) : Vec2::ZERO;
 }
 
-Size sizeFrom(const PlistValue* v) {
-    Vec2 p = vecFrom(v);
+Size sizeOf(const ValueMap& d, const char* key) {
+    Vec2 p = vecOf(d, key);
     return Size(p.x, p.y);
 }
 
-float floatOf(const PlistValue& d, const char* key) {
-    const PlistValue* v = d.find(key);
-    return v ? v->asFloat() : 0.0f;
-}
+float floatOf(const ValueMap& d, const char* key) { return entry(d, key).asFloat(); }
 
-bool boolOf(const PlistValue& d, const char* key) {
-    const PlistValue* v = d.find(key);
-    return v && v->asBool();
-}
+bool boolOf(const ValueMap& d, const char* key) { return entry(d, key).asBool(); }
 
 // One frame description in the layout of the sheet's format; false when it is unusable.
 struct FrameInfo {
@@ -61,21 +60,21 @@ struct FrameInfo {
     Size originalSize;
 };
 
-bool readFrame(const PlistValue& d, int format, FrameInfo& f) {
+bool readFrame(const ValueMap& d, int format, FrameInfo& f) {
     if (format == 0) {
         f.rect = Rect(floatOf(d, "x"), floatOf(d, "y"), floatOf(d, "width"), floatOf(d, "height"));
         f.offset = Vec2(floatOf(d, "offsetX"), floatOf(d, "offsetY"));
         f.originalSize = Size(std::abs(floatOf(d, "originalWidth")), std::abs(floatOf(d, "originalHeight")));
     } else if (format == 1 || format == 2) {
-        f.rect = rectFrom(d.find("frame"));
+        f.rect = rectOf(d, "frame");
         f.rotated = format == 2 && boolOf(d, "rotated");
-        f.offset = vecFrom(d.find("offset"));
-        f.originalSize = sizeFrom(d.find("sourceSize"));
+        f.offset = vecOf(d, "offset");
+        f.originalSize = sizeOf(d, "sourceSize");
     } else if (format == 3) {
-        f.rect = rectFrom(d.find("textureRect"));
+        f.rect = rectOf(d, "textureRect");
         f.rotated = boolOf(d, "textureRotated");
-        f.offset = vecFrom(d.find("spriteOffset"));
-        f.originalSize = sizeFrom(d.find("spriteSourceSize"));
+        f.offset = vecOf(d, "spriteOffset");
+        f.originalSize = sizeOf(d, "spriteSourceSize");
     } else {
         return false;
     }
@@ -83,17 +82,13 @@ bool readFrame(const PlistValue& d, int format, FrameInfo& f) {
     return f.rect.size.width > 0 && f.rect.size.height > 0;
 }
 
-int sheetFormat(const PlistValue& root) {
-    const PlistValue* meta = root.find("metadata");
-    const PlistValue* format = meta ? meta->find("format") : nullptr;
-    return format ? format->asInt() : 0;
-}
+int sheetFormat(const ValueMap& root) { return entry(entry(root, "metadata").asValueMap(), "format").asInt(); }
 
-std::string textureNameFor(const std::string& fullPath, const PlistValue& root) {
-    const PlistValue* meta = root.find("metadata");
-    const PlistValue* name = meta ? meta->find("textureFileName") : nullptr;
-    if (!name || name->text.empty()) name = meta ? meta->find("realTextureFileName") : nullptr;
-    if (name && !name->text.empty()) return assetDirectoryOf(fullPath) + name->text;
+std::string textureNameFor(const std::string& fullPath, const ValueMap& root) {
+    const ValueMap& meta = entry(root, "metadata").asValueMap();
+    std::string name = entry(meta, "textureFileName").asString();
+    if (name.empty()) name = entry(meta, "realTextureFileName").asString();
+    if (!name.empty()) return assetDirectoryOf(fullPath) + name;
     size_t dot = fullPath.find_last_of('.');
     return (dot == std::string::npos ? fullPath : fullPath.substr(0, dot)) + ".png";
 }
@@ -109,15 +104,14 @@ void SpriteFrameCache::destroyInstance() {
     gFrameCache = nullptr;
 }
 
-bool SpriteFrameCache::readSheet(const std::string& plist, std::string& fullPath, PlistValue& root) const {
+bool SpriteFrameCache::readSheet(const std::string& plist, std::string& fullPath, ValueMap& root) const {
     fullPath = resolveAssetPath(plist);
     if (fullPath.empty()) {
         log("sprite frames: sheet '%s' not found", plist.c_str());
         return false;
     }
-    if (!PlistValue::readFile(fullPath, root)) return false;
-    const PlistValue* frames = root.find("frames");
-    if (!frames || frames->type != PlistValue::Type::Dict) {
+    root = FileUtils::getInstance()->getValueMapFromFile(fullPath);  // logs what is damaged
+    if (entry(root, "frames").getType() != Value::Type::MAP) {
         log("sprite frames: sheet '%s' has no frames", plist.c_str());
         return false;
     }
@@ -126,7 +120,7 @@ bool SpriteFrameCache::readSheet(const std::string& plist, std::string& fullPath
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     std::string fullPath;
-    PlistValue root;
+    ValueMap root;
     if (isSpriteFramesWithFileLoaded(plist) || !readSheet(plist, fullPath, root)) return;
     Texture2D* texture = TextureCache::getInstance()->addImage(textureNameFor(fullPath, root));
     if (!texture) {
@@ -148,17 +142,17 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
     std::string fullPath;
-    PlistValue root;
+    ValueMap root;
     if (!texture || isSpriteFramesWithFileLoaded(plist) || !readSheet(plist, fullPath, root)) return;
     addFramesFromSheet(fullPath, root, texture);
 }
 
-void SpriteFrameCache::addFramesFromSheet(const std::string& fullPath, const PlistValue& root, Texture2D* texture) {
+void SpriteFrameCache::addFramesFromSheet(const std::string& fullPath, const ValueMap& root, Texture2D* texture) {
     int format = sheetFormat(root);
     std::vector<std::string>& added = framesBySheet_[fullPath];
-    for (const auto& [name, description] : root.find("frames")->dict) {
+    for (const auto& [name, description] : entry(root, "frames").asValueMap()) {
         FrameInfo info;
-        if (description.type != PlistValue::Type::Dict || !readFrame(description, format, info)) {
+        if (description.getType() != Value::Type::MAP || !readFrame(description.asValueMap(), format, info)) {
             log("sprite frames: frame '%s' in '%s' is unreadable", name.c_str(), fullPath.c_str());
             continue;
         }
@@ -166,10 +160,11 @@ void SpriteFrameCache::addFramesFromSheet(const std::string& fullPath, const Pli
             SpriteFrame::createWithTexture(texture, info.rect, info.rotated, info.offset, info.originalSize);
         addSpriteFrame(frame, name);
         added.push_back(name);
-        const PlistValue* aliases = format == 3 ? description.find("aliases") : nullptr;
-        for (const PlistValue& alias : aliases ? aliases->array : std::vector<PlistValue>()) {
-            addSpriteFrame(frame, alias.text);
-            added.push_back(alias.text);
+        if (format != 3) continue;
+        for (const Value& alias : entry(description.asValueMap(), "aliases").asValueVector()) {
+            if (alias.asString().empty()) continue;
+            addSpriteFrame(frame, alias.asString());
+            added.push_back(alias.asString());
         }
     }
 }

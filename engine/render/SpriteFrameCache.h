@@ -6,10 +6,10 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/storage/Value.h"
 
 namespace eng {
 
-struct PlistValue;
 
 // Sprite frames by name, filled from packed sheets (an XML plist with a "frames" dictionary
 // and a "metadata" dictionary naming the texture next to the plist). Formats 0 to 3 of the
@@ -42,8 +42,8 @@ public:
     void removeUnusedSpriteFrames();
 
 private:
-    bool readSheet(const std::string& plist, std::string& fullPath, PlistValue& root) const;
-    void addFramesFromSheet(const std::string& fullPath, const PlistValue& root, Texture2D* texture);
+    bool readSheet(const std::string& plist, std::string& fullPath, ValueMap& root) const;
+    void addFramesFromSheet(const std::string& fullPath, const ValueMap& root, Texture2D* texture);
     void forgetIncompleteSheets();
 
     std::map<std::string, RefPtr<SpriteFrame>> frames_;

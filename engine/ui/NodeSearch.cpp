@@ -22,15 +22,15 @@ Node* breadthFirst(Node* root, const std::function<bool(const Node*)>& match) {
 
 }  // namespace
 
-Node* NodeSearch::seekByName(Node* root, const std::string& name) {
+Node* seekByName(Node* root, const std::string& name) {
     return breadthFirst(root, [&](const Node* n) { return n->getName() == name; });
 }
 
-Node* NodeSearch::seekByTag(Node* root, int tag) {
+Node* seekByTag(Node* root, int tag) {
     return breadthFirst(root, [&](const Node* n) { return n->getTag() == tag; });
 }
 
-Node* NodeSearch::seekByPath(Node* root, const std::string& path) {
+Node* seekByPath(Node* root, const std::string& path) {
     Node* node = root;
     size_t start = 0;
     while (node && start <= path.size()) {

@@ -131,8 +131,8 @@ void Timeline::stop() {
 }
 
 Node* Timeline::resolve(const std::string& path, int tag) const {
-    if (tag >= 0) return NodeSearch::seekByTag(target_, tag);
-    return NodeSearch::seekByPath(target_, path);
+    if (tag >= 0) return seekByTag(target_, tag);
+    return seekByPath(target_, path);
 }
 
 void Timeline::resolveTargets() {

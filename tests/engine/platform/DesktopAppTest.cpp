@@ -3,13 +3,19 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
+#include "engine/core/Touch.h"
 #include "engine/core/LayerColor.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/FileUtils.h"
 
 using eng::DesktopApp;
 using eng::DesktopOptions;
@@ -45,7 +51,10 @@ protected:
         // The window cases run on SDL's dummy driver: no display needed.
         setenv("SDL_VIDEODRIVER", "dummy", 0);
     }
-    void TearDown() override { eng::Director::destroyInstance(); }
+    void TearDown() override {
+        eng::Director::destroyInstance();
+        eng::FileUtils::getInstance()->setWritablePath("");  // back to the default
+    }
 
     TempDir dir;
     LogCapture logs;
@@ -95,6 +104,69 @@ TEST_F(DesktopAppTest, WindowDrawsEachFrameAndQuitsWhenClosed) {
     EXPECT_EQ(pixelOf(o.screenshot, 10, 10), eng::Color4B(200, 10, 10, 255));
 }
 
+TEST_F(DesktopAppTest, MouseAndEscapeReachTheListenersAsFingerAndBack) {
+    DesktopOptions o;
+    o.frames = 1;
+    DesktopApp app(o);
+    std::vector<std::string> seen;
+    int rc = app.run([&](DesktopApp& a) {
+        eng::Scene* scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene);
+        auto* touch = eng::EventListenerTouchOneByOne::create();
+        auto record = [&seen](const char* what, eng::Touch* t) {
+            char line[64];
+            std::snprintf(line, sizeof line, "%s %.0f,%.0f", what, t->getLocation().x, t->getLocation().y);
+            seen.push_back(line);
+        };
+        touch->onTouchBegan = [=](eng::Touch* t, eng::Event*) { record("began", t); return true; };
+        touch->onTouchMoved = [=](eng::Touch* t, eng::Event*) { record("moved", t); };
+        touch->onTouchEnded = [=](eng::Touch* t, eng::Event*) { record("ended", t); };
+        auto* keys = eng::EventListenerKeyboard::create();
+        keys->onKeyReleased = [&seen](eng::KeyCode k, eng::Event*) {
+            if (k == eng::KeyCode::Back) seen.push_back("back");
+        };
+        auto* d = eng::Director::getInstance()->getEventDispatcher();
+        d->addEventListenerWithSceneGraphPriority(touch, scene);
+        d->addEventListenerWithSceneGraphPriority(keys, scene);
+
+        // Whatever size the window got, its middle is the canvas middle and its top-left
+        // corner the canvas's top-left (y up).
+        int w = 0, h = 0;
+        SDL_GetWindowSize(a.getWindow(), &w, &h);
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = w / 2;
+        e.button.y = h / 2;
+        a.handleEvent(e);
+        e = SDL_Event{};
+        e.type = SDL_MOUSEMOTION;
+        a.handleEvent(e);
+        e = SDL_Event{};
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        a.handleEvent(e);
+        e = SDL_Event{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        a.handleEvent(e);
+        e.type = SDL_KEYUP;
+        a.handleEvent(e);
+        // An odd window size puts its middle pixel half a pixel off the canvas middle.
+        int expectX = int(std::lround((w / 2) * 720.0 / w)), expectY = int(std::lround(1280 - (h / 2) * 1280.0 / h));
+        char began[64];
+        std::snprintf(began, sizeof began, "began %d,%d", expectX, expectY);
+        seen.insert(seen.begin(), began);
+    });
+    EXPECT_EQ(rc, 0);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[1], seen[0]);  // where the press landed, as the listener saw it
+    seen.erase(seen.begin());
+    EXPECT_EQ(seen[1], "moved 0,1280");
+    EXPECT_EQ(seen[2], "ended 0,1280");
+    EXPECT_EQ(seen[3], "back");
+}
+
 TEST_F(DesktopAppTest, DataDirIsMadeAndBadOnesRefused) {
     DesktopOptions o;
     o.headless = true;
@@ -103,7 +175,8 @@ TEST_F(DesktopAppTest, DataDirIsMadeAndBadOnesRefused) {
     {
         DesktopApp app(o);
         EXPECT_EQ(app.run(nullptr), 0);
-        EXPECT_EQ(app.getWritablePath(), o.dataDir);
+        EXPECT_EQ(app.getWritablePath(), o.dataDir + "/");
+        EXPECT_EQ(eng::FileUtils::getInstance()->getWritablePath(), o.dataDir + "/");
     }
     EXPECT_TRUE(std::filesystem::is_directory(o.dataDir));
 

@@ -105,7 +105,9 @@ TEST(SdlInput, EscapeIsBackAndTheWindowCanQuit) {
     for (const Case& c : cases) {
         InputAction a = input.translate(c.event, map);
         EXPECT_EQ(a.kind, c.kind);
-        if (a.kind == K::KeyPressed || a.kind == K::KeyReleased) EXPECT_EQ(a.key, eng::KeyCode::Back);
+        if (a.kind == K::KeyPressed || a.kind == K::KeyReleased) {
+            EXPECT_EQ(a.key, eng::KeyCode::Back);
+        }
     }
     InputAction resized = input.translate(window(SDL_WINDOWEVENT_SIZE_CHANGED, 400, 700), map);
     EXPECT_EQ(resized.kind, K::Resized);

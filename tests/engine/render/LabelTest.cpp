@@ -32,8 +32,8 @@ protected:
     }
     // Draws the scene once through a recording backend and returns what it was given.
     std::vector<DrawCommand> drawOnce() {
-        auto backend = std::make_unique<RecordingRenderer>();
-        RecordingRenderer* recorder = backend.get();
+        auto backend = std::make_unique<rendertest::RecordingRenderer>();
+        rendertest::RecordingRenderer* recorder = backend.get();
         Director::getInstance()->setRenderer(std::move(backend));
         Director::getInstance()->drawScene();
         return recorder->commands;
@@ -49,8 +49,8 @@ protected:
                 }
         return {first, last};
     }
-    LogCapture logs;
-    TempDir dir;
+    rendertest::LogCapture logs;
+    rendertest::TempDir dir;
 };
 
 TEST_F(LabelTest, SizeIsTheFontsOwnMeasureAndFollowsStringSizeAndFont) {
@@ -73,7 +73,7 @@ TEST_F(LabelTest, SystemFontNamesUseTheAssetsFontThenTheShippedOne) {
     EXPECT_EQ(plain->getContentSize(), trueSize(kLiberation, 30, "Score"));
     std::filesystem::create_directories(dir.file("fonts"));
     std::filesystem::copy_file(kDejaVu, dir.file("fonts/Arial.ttf"));
-    addAssetSearchPath(dir.file(""));
+    eng::FileUtils::getInstance()->addSearchPath(dir.file(""));
     Label* shipped = Label::createWithSystemFont("Score", "Arial", 30);
     EXPECT_EQ(shipped->getContentSize(), trueSize(kDejaVu, 30, "Score"));
 }
@@ -166,7 +166,7 @@ class LabelAtlasTest : public LabelTest {};
 
 TEST_F(LabelAtlasTest, SizeComesFromTheCellsAndDigitsMapToTheirCells) {
     // 10 digits in two rows of five cells 26 x 36.
-    addAssetSearchPath(dir.file(""));
+    eng::FileUtils::getInstance()->addSearchPath(dir.file(""));
     dir.writePngHeader("digits.png", 130, 72);
     LabelAtlas* label = LabelAtlas::create("10", "digits.png", 26, 36, '0');
     EXPECT_EQ(label->getContentSize(), Size(52, 36));
@@ -198,7 +198,7 @@ protected:
     void SetUp() override {
         LabelTest::SetUp();
         BMFontConfiguration::purgeCache();
-        addAssetSearchPath(dir.file(""));
+        eng::FileUtils::getInstance()->addSearchPath(dir.file(""));
         dir.writePngHeader("fonts/gold.png", 128, 64);
         dir.write("fonts/gold.fnt",
                   "info face=\"Gold Digits\" size=32 bold=0\n"

@@ -10,10 +10,10 @@
 #include "engine/core/EngineFixture.h"
 #include "engine/anim/AnimationCache.h"
 #include "engine/platform/Log.h"
-#include "engine/render/AssetPath.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/storage/FileUtils.h"
 
 // Own namespace: other test folders have helpers of the same names, and two different
 // classes of one name in one program break each other.
@@ -81,24 +81,32 @@ protected:
     void execute(const eng::DrawCommand& c) override { commands.push_back(c); }
 };
 
+}  // namespace rendertest
+
 // The engine fixture plus empty texture, frame and animation caches.
 class RenderFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         resetCaches();
+        savedSearchPaths_ = eng::FileUtils::getInstance()->getSearchPaths();
     }
     void TearDown() override {
         resetCaches();
+        eng::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
         EngineFixture::TearDown();
     }
     static void resetCaches() {
         eng::AnimationCache::destroyInstance();
         eng::SpriteFrameCache::destroyInstance();
         eng::TextureCache::destroyInstance();
-        eng::clearAssetSearchPaths();
     }
+
+private:
+    std::vector<std::string> savedSearchPaths_;
 };
+
+namespace rendertest {
 
 // A sheet plist around the given "frames" entries, in the given format.
 inline std::string sheetPlist(const std::string& frames, int format, const std::string& textureFile) {

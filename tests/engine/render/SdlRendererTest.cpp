@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/LayerColor.h"
+#include "engine/render/ClippingNode.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
 
@@ -35,23 +36,12 @@ Texture2D* solid(int w, int h, Color4B c) {
 const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kWhite(255, 255, 255, 255);
 const Color4B kBackdrop(20, 20, 60, 255);
 
-// Clips its children to a rectangle in its own space (what a clipping node will do).
-class ClipBox : public eng::Node {
-public:
-    static ClipBox* create(const Rect& rect) {
-        ClipBox* box = eng::makeRef<ClipBox>();
-        box->rect_ = rect;
-        return box;
-    }
-    void visit(eng::Renderer& r, const eng::AffineTransform& parent) override {
-        r.pushClipRect((parent * getNodeToParentTransform()).applyToRect(rect_));
-        Node::visit(r, parent);
-        r.popClip();
-    }
-
-private:
-    Rect rect_;
-};
+// A clipping node whose stencil is the given rectangle.
+eng::ClippingNode* clipTo(const Rect& rect) {
+    eng::LayerColor* stencil = eng::LayerColor::create(Color4B::WHITE, rect.size.width, rect.size.height);
+    stencil->setPosition(rect.origin);
+    return eng::ClippingNode::create(stencil);
+}
 
 // Paints its texture into a render target, then shows the target (what a render texture will do).
 class TargetPainter : public eng::Node {
@@ -150,12 +140,12 @@ TEST_F(SdlRendererTest, GoldenSceneHasTheExpectedColours) {
 
     // A big green sprite clipped to (100..300, 400..600), with a nested clip that reaches
     // outside it: only the overlap (250..300, 550..600) shows the inner blue.
-    ClipBox* clip = ClipBox::create(Rect(100, 400, 200, 200));
+    eng::ClippingNode* clip = clipTo(Rect(100, 400, 200, 200));
     scene->addChild(clip);
     Sprite* big = Sprite::createWithTexture(solid(600, 600, kGreen));
     big->setPosition(200, 500);
     clip->addChild(big);
-    ClipBox* inner = ClipBox::create(Rect(250, 550, 200, 200));
+    eng::ClippingNode* inner = clipTo(Rect(250, 550, 200, 200));
     clip->addChild(inner);
     Sprite* blue = Sprite::createWithTexture(solid(600, 600, kBlue));
     blue->setPosition(200, 500);
@@ -226,7 +216,7 @@ TEST_F(SdlRendererTest, EveryTexelShowsWhicheverWayTheSpriteTurns) {
         scene->addChild(s);
         sprites.push_back(s);
     }
-    renderAt(720, 1280);
+    ASSERT_TRUE(renderAt(720, 1280).savePng(QUILLON_BINARY_DIR "/render_turns.png"));
     for (size_t i = 0; i < cases.size(); ++i) {
         for (int column = 0; column < 4; ++column) {
             Vec2 p = sprites[i]->getPosition() + cases[i].along * (-75.0f + 50.0f * float(column));

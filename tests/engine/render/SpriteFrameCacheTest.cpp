@@ -77,10 +77,12 @@ TEST_F(SpriteFrameCacheTest, BrokenSheetsLogAndAddNothing) {
     std::string good = sheetPlist(frame, 1, "sheet.png");
     const std::vector<Case> cases = {
         {"missing", "", "not found"},
-        {"truncated", good.substr(0, good.size() / 2), "cannot read"},
-        {"not a plist", "<html><body/></html>", "not a property list"},
+        // Damaged files: the file service's line names the file.
+        {"truncated", good.substr(0, good.size() / 2), "truncated.plist"},
+        {"not a plist", "<html><body/></html>", "not a plist.plist"},
         {"no frames", "<plist><dict><key>metadata</key><dict/></dict></plist>", "has no frames"},
-        {"key without value", "<plist><dict><key>frames</key></dict></plist>", "not a property list"},
+        {"key without value", "<plist><dict><key>frames</key></dict></plist>", "key without value.plist"},
+        {"frames not a dict", "<plist><dict><key>frames</key><string>x</string></dict></plist>", "has no frames"},
         {"missing texture", sheetPlist(frame, 1, "absent.png"), "lacks its texture"},
     };
     for (const Case& c : cases) {
@@ -140,7 +142,7 @@ TEST_F(SpriteFrameCacheTest, SheetIsFoundThroughTheSearchPath) {
     dir.write("res/praise/sheet.plist",
               sheetPlist("<key>p.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>", 1,
                          "sheet.png"));
-    eng::addAssetSearchPath(dir.file("res"));
+    eng::FileUtils::getInstance()->addSearchPath(dir.file("res"));
     cache().addSpriteFramesWithFile("praise/sheet.plist");
     ASSERT_NE(cache().getSpriteFrameByName("p.png"), nullptr);
     EXPECT_TRUE(cache().isSpriteFramesWithFileLoaded("praise/sheet.plist"));

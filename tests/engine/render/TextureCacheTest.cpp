@@ -13,7 +13,7 @@ protected:
 
 TEST_F(TextureCacheTest, OneTexturePerFileWhicheverNameFindsIt) {
     std::string full = dir.writePngHeader("res/bg.png", 720, 1280);
-    eng::addAssetSearchPath(dir.file("res"));
+    eng::FileUtils::getInstance()->addSearchPath(dir.file("res"));
     Texture2D* byName = cache().addImage("bg.png");
     ASSERT_NE(byName, nullptr);
     EXPECT_EQ(byName->getPixelsWide(), 720);

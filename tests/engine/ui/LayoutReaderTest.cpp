@@ -79,7 +79,7 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithItsFields) {
     Node* root = LayoutReader::createNode("popup.json");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getName(), "popup");
-    auto* panel = NodeSearch::seekByPath<Layout>(root, "panel");
+    auto* panel = seekByPath<Layout>(root, "panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getPosition(), Vec2(360, 640));
     EXPECT_EQ(panel->getContentSize(), Size(600, 800));
@@ -87,14 +87,14 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithItsFields) {
     EXPECT_TRUE(panel->isClippingEnabled());
     EXPECT_EQ(panel->getBackGroundColorOpacity(), 128);
 
-    auto* title = NodeSearch::seekByPath<Text>(root, "panel/top/title");
+    auto* title = seekByPath<Text>(root, "panel/top/title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), "Settings");
     EXPECT_EQ(title->getFontSize(), 40);
     EXPECT_EQ(title->getTextColor(), Color4B(255, 200, 0, 255));
     EXPECT_GT(title->getContentSize().width, 0);
 
-    auto* ok = NodeSearch::seekByPath<Button>(root, "panel/top/ok");
+    auto* ok = seekByPath<Button>(root, "panel/top/ok");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->getContentSize(), Size(120, 50));
     EXPECT_EQ(ok->getTag(), 7);
@@ -102,7 +102,7 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithItsFields) {
     EXPECT_EQ(ok->getTitleText(), "OK");
     EXPECT_TRUE(ok->isTouchEnabled());
 
-    auto* star = NodeSearch::seekByPath<Sprite>(root, "panel/star");
+    auto* star = seekByPath<Sprite>(root, "panel/star");
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->getContentSize(), Size(16, 16));
     EXPECT_EQ(star->getScaleY(), 3);
@@ -110,9 +110,9 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithItsFields) {
     EXPECT_EQ(star->getOpacity(), 100);
     EXPECT_EQ(star->getColor(), Color3B(255, 0, 0));
 
-    EXPECT_FLOAT_EQ(NodeSearch::seekByPath<LoadingBar>(root, "panel/bar")->getPercent(), 100);
-    EXPECT_EQ(NodeSearch::seekByPath<TextAtlas>(root, "panel/score")->getContentSize(), Size(60, 30));
-    auto* list = NodeSearch::seekByPath<ListView>(root, "panel/list");
+    EXPECT_FLOAT_EQ(seekByPath<LoadingBar>(root, "panel/bar")->getPercent(), 100);
+    EXPECT_EQ(seekByPath<TextAtlas>(root, "panel/score")->getContentSize(), Size(60, 30));
+    auto* list = seekByPath<ListView>(root, "panel/list");
     ASSERT_EQ(list->getItems().size(), 2u);
     EXPECT_EQ(list->getInnerContainerSize(), Size(300, 200));
     EXPECT_EQ(list->getItem(1)->getPositionY(), 200 - 50 - 10 - 25);
@@ -120,28 +120,28 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithItsFields) {
 
 TEST_F(LayoutReaderTest, RepeatedNamesAreFoundWithinTheirOwnBranch) {
     Node* root = LayoutReader::createNode("popup.json");
-    Node* top = NodeSearch::seekByName(root, "top");
-    Node* bottom = NodeSearch::seekByName(root, "bottom");
-    auto* topOk = NodeSearch::seekByName<Button>(top, "ok");
-    auto* bottomOk = NodeSearch::seekByName<Button>(bottom, "ok");
+    Node* top = seekByName(root, "top");
+    Node* bottom = seekByName(root, "bottom");
+    auto* topOk = seekByName<Button>(top, "ok");
+    auto* bottomOk = seekByName<Button>(bottom, "ok");
     ASSERT_NE(topOk, nullptr);
     ASSERT_NE(bottomOk, nullptr);
     EXPECT_NE(topOk, bottomOk);
     EXPECT_FALSE(bottomOk->isEnabled());
-    EXPECT_EQ(NodeSearch::seekByPath(root, "bottom/title"), NodeSearch::seekByName(bottom, "title"));
-    EXPECT_EQ(NodeSearch::seekByPath(root, "panel/nothing"), nullptr);
-    EXPECT_EQ(NodeSearch::seekByPath(root, "."), root);
+    EXPECT_EQ(seekByPath(root, "bottom/title"), seekByName(bottom, "title"));
+    EXPECT_EQ(seekByPath(root, "panel/nothing"), nullptr);
+    EXPECT_EQ(seekByPath(root, "."), root);
     // The shallowest "title" under the panel is the top group's (the badge's lies deeper).
-    EXPECT_EQ(NodeSearch::seekByName(NodeSearch::seekByName(root, "panel"), "title"), NodeSearch::seekByName(top, "title"));
+    EXPECT_EQ(seekByName(seekByName(root, "panel"), "title"), seekByName(top, "title"));
 }
 
 TEST_F(LayoutReaderTest, NestedFileIsBuiltInPlaceUnderTheGivenName) {
     Node* root = LayoutReader::createNode("popup.json");
-    auto* badge = NodeSearch::seekByPath<ImageView>(root, "panel/badge");
+    auto* badge = seekByPath<ImageView>(root, "panel/badge");
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->getPosition(), Vec2(10, 20));
     EXPECT_EQ(badge->getContentSize(), Size(120, 50));
-    EXPECT_NE(NodeSearch::seekByPath(badge, "title"), nullptr);
+    EXPECT_NE(seekByPath(badge, "title"), nullptr);
 }
 
 TEST_F(LayoutReaderTest, TimelineOfTheFileRunsOnAnotherCopyOfTheTree) {
@@ -156,13 +156,13 @@ TEST_F(LayoutReaderTest, TimelineOfTheFileRunsOnAnotherCopyOfTheTree) {
     timeline->setFrameEventCallFunc([&](const TimelineFrameEvent& e) { arrived.push_back(e.node); });
     timeline->gotoFrameAndPlay(0, 60, false);
     runner.runFrames(15);
-    EXPECT_FLOAT_EQ(NodeSearch::seekByPath(second, "panel")->getPositionY(), 1120);
-    EXPECT_FLOAT_EQ(NodeSearch::seekByPath(first, "panel")->getPositionY(), 640) << "the first copy is not touched";
-    EXPECT_EQ(NodeSearch::seekByPath<Sprite>(second, "panel/star")->getContentSize(), Size(32, 8)) << "frame swapped at 10";
-    EXPECT_TRUE(NodeSearch::seekByPath(second, "panel/bottom/ok")->isVisible());
+    EXPECT_FLOAT_EQ(seekByPath(second, "panel")->getPositionY(), 1120);
+    EXPECT_FLOAT_EQ(seekByPath(first, "panel")->getPositionY(), 640) << "the first copy is not touched";
+    EXPECT_EQ(seekByPath<Sprite>(second, "panel/star")->getContentSize(), Size(32, 8)) << "frame swapped at 10";
+    EXPECT_TRUE(seekByPath(second, "panel/bottom/ok")->isVisible());
     runner.runFrames(20);
     ASSERT_EQ(arrived.size(), 1u);
-    EXPECT_EQ(arrived[0], NodeSearch::seekByPath(second, "panel"));
+    EXPECT_EQ(arrived[0], seekByPath(second, "panel"));
 }
 
 TEST_F(LayoutReaderTest, DamagedOrMissingFilesGiveNothingAndALogLine) {
@@ -199,7 +199,7 @@ TEST_F(LayoutReaderTest, UnknownTypesAndBadFieldsSpoilOnlyThemselves) {
     EXPECT_EQ(kept->getPosition(), Vec2::ZERO);
     EXPECT_EQ(kept->getScale(), 1);
     EXPECT_EQ(kept->getOpacity(), 255);
-    EXPECT_EQ(NodeSearch::seekByName(root, "lost"), nullptr);
+    EXPECT_EQ(seekByName(root, "lost"), nullptr);
     EXPECT_TRUE(logs.contains("Hologram"));
     EXPECT_TRUE(logs.contains("'position'"));
 
@@ -220,8 +220,8 @@ TEST_F(LayoutReaderTest, RegisteredTypesPlugIn) {
         {"type": "Skeleton", "name": "cat", "skeleton": "cat.skel", "children": [{"type": "Node", "name": "hat"}]}
     ]}})");
     Node* plain = LayoutReader::createNode("fx.json");
-    ASSERT_NE(NodeSearch::seekByName(plain, "sparks"), nullptr) << "placeholders keep their names";
-    ASSERT_NE(NodeSearch::seekByPath(plain, "cat/hat"), nullptr);
+    ASSERT_NE(seekByName(plain, "sparks"), nullptr) << "placeholders keep their names";
+    ASSERT_NE(seekByPath(plain, "cat/hat"), nullptr);
 
     std::string seenFile;
     LayoutReader::registerNodeType("Particle", [&](const nlohmann::json& o) -> Node* {
@@ -229,14 +229,14 @@ TEST_F(LayoutReaderTest, RegisteredTypesPlugIn) {
         return Sprite::create();
     });
     Node* filled = LayoutReader::createNode("fx.json");
-    auto* sparks = NodeSearch::seekByName<Sprite>(filled, "sparks");
+    auto* sparks = seekByName<Sprite>(filled, "sparks");
     ASSERT_NE(sparks, nullptr);
     EXPECT_EQ(seenFile, "sparks.plist");
     EXPECT_EQ(sparks->getPosition(), Vec2(5, 6)) << "common fields still apply";
 
     LayoutReader::registerNodeType("Particle", [](const nlohmann::json&) -> Node* { return nullptr; });
     Node* failed = LayoutReader::createNode("fx.json");
-    EXPECT_NE(NodeSearch::seekByName(failed, "sparks"), nullptr);
+    EXPECT_NE(seekByName(failed, "sparks"), nullptr);
 }
 
 TEST_F(LayoutReaderTest, TimelineOfAFileWithoutOneIsEmpty) {

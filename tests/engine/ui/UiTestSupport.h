@@ -12,7 +12,7 @@ class UiFixture : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        eng::addAssetSearchPath(dir.file(""));
+        eng::FileUtils::getInstance()->addSearchPath(dir.file(""));
     }
     eng::EventDispatcher& dispatcher() { return *eng::Director::getInstance()->getEventDispatcher(); }
     // A finger that goes down at `from`, moves through `path` and lifts at the last point.
@@ -26,15 +26,15 @@ protected:
         runner.touchUp(path.empty() ? from : path.back());
     }
     std::vector<eng::DrawCommand> drawOnce() {
-        auto backend = std::make_unique<RecordingRenderer>();
-        RecordingRenderer* recorder = backend.get();
+        auto backend = std::make_unique<rendertest::RecordingRenderer>();
+        rendertest::RecordingRenderer* recorder = backend.get();
         eng::Director::getInstance()->setRenderer(std::move(backend));
         eng::Director::getInstance()->drawScene();
         return recorder->commands;
     }
 
-    TempDir dir;
-    LogCapture logs;
+    rendertest::TempDir dir;
+    rendertest::LogCapture logs;
 };
 
 // Records a widget's touch events as letters: B(egan) M(oved) E(nded) C(anceled), and clicks as K.

@@ -229,6 +229,20 @@ TEST_F(ButtonTest, PressedActionGrowsTheButtonWhilePressed) {
     EXPECT_NEAR(released[0].vertices[1].x - released[0].vertices[0].x, 80, 1e-3);
 }
 
+TEST_F(ButtonTest, TintAndOpacityReachItsPicturesAndTitle) {
+    Button* b = Button::create("normal.png");
+    b->setTitleText("Go");
+    scene->addChild(b);
+    b->setColor(Color3B(213, 213, 213));
+    b->setOpacity(128);
+    std::vector<DrawCommand> commands = drawOnce();
+    ASSERT_EQ(commands.size(), 2u);
+    for (const DrawCommand& c : commands) {
+        EXPECT_EQ(c.vertices[0].color, Color4B(213, 213, 213, 128));
+    }
+    EXPECT_TRUE(commands[1].texture->getPath().empty()) << "the title (painted text) is drawn over the picture";
+}
+
 TEST_F(ButtonTest, TitleSitsAboveThePictureAndSizesATextOnlyButton) {
     Button* b = Button::create();
     b->setTitleText("Play");

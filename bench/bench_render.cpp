@@ -1,0 +1,75 @@
+// One 720 x 1280 offscreen frame of a busy screen: 300 sprites (some turned, scaled, tinted or
+// glowing) and 20 wide text-sized sprites standing in for labels, over a colour layer.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/LayerColor.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+eng::Texture2D* disc(int size, eng::Color3B c) {
+    std::vector<uint8_t> rgba(size_t(size) * size_t(size) * 4, 0);
+    float r = size / 2.0f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+            if (d > 1) continue;
+            uint8_t* p = &rgba[(size_t(y) * size_t(size) + size_t(x)) * 4];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
+        }
+    return eng::Texture2D::createWithPixels(size, size, std::move(rgba));
+}
+
+eng::Texture2D* textStrip(int w, int h) {
+    std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4, 0);
+    for (int y = 4; y < h - 4; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((x / 6) % 3 != 2) {
+                uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+                p[0] = p[1] = p[2] = p[3] = 255;
+            }
+    return eng::Texture2D::createWithPixels(w, h, std::move(rgba));
+}
+
+eng::Scene* busyScene() {
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::LayerColor::create(eng::Color4B(24, 32, 72, 255)));
+    const eng::Color3B colors[] = {{230, 60, 60}, {60, 190, 80}, {60, 120, 230}, {240, 200, 50}, {180, 80, 220}};
+    std::vector<eng::Texture2D*> bubbles;
+    for (const auto& c : colors) bubbles.push_back(disc(64, c));
+    for (int i = 0; i < 300; ++i) {
+        eng::Sprite* s = eng::Sprite::createWithTexture(bubbles[size_t(i) % bubbles.size()]);
+        s->setPosition(float(40 + (i * 67) % 640), float(60 + (i * 131) % 1160));
+        if (i % 5 == 0) s->setRotation(float(i % 360));
+        if (i % 7 == 0) s->setScale(1.4f);
+        if (i % 11 == 0) s->setColor(eng::Color3B(255, 200, 120));
+        if (i % 13 == 0) s->setBlendMode(eng::BlendMode::Additive);
+        if (i % 3 == 0) s->setOpacity(200);
+        scene->addChild(s);
+    }
+    eng::Texture2D* text = textStrip(220, 40);
+    for (int i = 0; i < 20; ++i) {
+        eng::Sprite* label = eng::Sprite::createWithTexture(text);
+        label->setPosition(360, float(50 + i * 60));
+        label->setColor(eng::Color3B(255, 240, 200));
+        scene->addChild(label);
+    }
+    return scene;
+}
+}  // namespace
+
+static void BM_OffscreenFrame300Sprites20Labels(benchmark::State& state) {
+    eng::Director::destroyInstance();
+    eng::Director* director = eng::Director::getInstance();
+    director->runWithScene(busyScene());
+    director->setRenderer(eng::SdlRenderer::createOffscreen(720, 1280));
+    director->mainLoop(1.0f / 60);  // first frame uploads the textures
+    for (auto _ : state) director->drawScene();
+    eng::Director::destroyInstance();
+}
+BENCHMARK(BM_OffscreenFrame300Sprites20Labels)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
