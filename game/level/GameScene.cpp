@@ -1,7 +1,14 @@
 #include "game/level/GameScene.h"
 
 #include "engine/core/Scene.h"
+#include "game/common/HostMessages.h"
+#include "game/common/LanguageLayer.h"
+#include "game/common/SettingLayer.h"
 #include "game/map/MapGlobals.h"
+
+namespace {
+constexpr float kSettingSlideSeconds = 0.38f + 0.1f;
+}
 
 eng::Scene* GameScene::createScene() {
     eng::Scene* scene = eng::Scene::create();
@@ -17,5 +24,71 @@ bool GameScene::init() {
     }
     gameSceneType = 2;
     gameType = 2;
+    adoptSettingPanel();
     return true;
 }
+
+// The settings panel outlives the level; it must not keep pointing here.
+GameScene::~GameScene() { SettingLayer::forgetLevelScene(this); }
+
+void GameScene::adoptSettingPanel() {
+    SettingLayer* settings = SettingLayer::getInstance();
+    settings->removeFromParentAndCleanup(false);
+    addChild(settings, kSettingLayerOrder);
+    settings->InitActAction();
+    settings->levelScene = this;
+}
+
+void GameScene::openSettingLayer() {
+    SettingLayer::getInstance()->openSetting();
+    settingOpen_ = true;
+    startSettingSlide();
+}
+
+void GameScene::closeSettingLayer() {
+    startSettingSlide();
+    SettingLayer::getInstance()->closeSetting();
+    settingOpen_ = false;
+}
+
+void GameScene::startSettingSlide() {
+    settingPanelMoving_ = true;
+    scheduleOnce([this](float) { settingPanelMoving_ = false; }, kSettingSlideSeconds, "setting_slide");
+}
+
+// The HUD's quit panel is not built yet; the settings panel closes as it would.
+void GameScene::showQuitLevelPanel() {
+    quitPanelShown_ = true;
+    closeSettingLayer();
+}
+
+// The remove-ads offer is not built yet.
+void GameScene::showRemoveAdsLayer() {}
+
+void GameScene::showAchievements() {}
+
+void GameScene::showLanguageLayer() {
+    if (languageLayer_) {
+        return;
+    }
+    languageLayer_ = LanguageLayer::getInstance();
+    languageLayer_->removeFromParentAndCleanup(false);
+    addChild(languageLayer_, kLanguageLayerOrder);
+    languageLayer_->InitActAction();
+    languageLayer_->show();
+}
+
+void GameScene::onLanguageLayerClosed() {
+    if (!languageLayer_) {
+        return;
+    }
+    languageLayer_->removeFromParentAndCleanup(false);
+    languageLayer_ = nullptr;
+}
+
+void GameScene::updateLanguageTexts() {}
+
+// The rate dialog is not built yet.
+void GameScene::showEvaluationLayer() {}
+
+void GameScene::showMoresGameLayer() { sendStatistics("more_game_game_menu_dialog_open"); }

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/app/StartUpFixture.h"
+#include "engine/ui/NodeSearch.h"
+#include "engine/ui/Timeline.h"
+#include "game/common/NameTable.h"
+#include "game/common/ResourcePaths.h"
+#include "game/common/Settings.h"
 #include "game/level/GameScene.h"
 
 namespace {
@@ -53,6 +58,29 @@ TEST_F(LoadingLayerTest, WaitsThenFadesToTheTarget) {
         } else {
             EXPECT_NE(dynamic_cast<GameScene*>(arrived), nullptr);
         }
+    }
+}
+
+TEST_F(LoadingLayerTest, ShowsTheStillFrameWithTheChosenBackground) {
+    addResourceSearchPath("res");
+    struct Case {
+        bool stored;
+        bool second;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        if (c.stored) {
+            setBoolSetting("show_load_bg_2", c.second);
+        }
+        LoadingLayer* loading = LoadingLayer::createWithTargetScene(kTargetMap, 0);
+        eng::Node* layout = loading->getLayout();
+        ASSERT_NE(layout, nullptr);
+        for (int entry : {895, 896}) {
+            EXPECT_EQ(eng::NodeSearch::seekByName(layout, getUiName(entry))->isVisible(), !c.second) << entry;
+        }
+        for (int entry : {897, 898}) {
+            EXPECT_EQ(eng::NodeSearch::seekByName(layout, getUiName(entry))->isVisible(), c.second) << entry;
+        }
+        ASSERT_EQ(layout->getNumberOfRunningActions(), 1u);
     }
 }
 

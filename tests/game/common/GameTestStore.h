@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/core/AutoreleasePool.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/RecordingHost.h"
@@ -27,6 +28,7 @@ protected:
         clearBigAdRequest();
     }
     void TearDown() override {
+        eng::AutoreleasePool::current().drain();  // objects made without a frame to drain them
         UserData::destroyInstance();
         eng::UserDefault::destroyInstance();
         eng::HostBridge::install(nullptr);
