@@ -9,7 +9,7 @@ eng::Node* createLayoutNode(const std::string& file) { return eng::LayoutReader:
 eng::Timeline* createLayoutTimeline(const std::string& file) { return eng::LayoutReader::createTimeline(file); }
 
 eng::Node* findLayoutChild(eng::Node* root, const std::string& name) {
-    eng::Node* child = root ? eng::NodeSearch::seekByName(root, name) : nullptr;
+    eng::Node* child = root ? eng::seekByName(root, name) : nullptr;
     if (!child) {
         eng::log("layout: no child named '%s'", name.c_str());
     }
