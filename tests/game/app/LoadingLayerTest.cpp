@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/NodeSearch.h"
 #include "game/app/StartUpFixture.h"
@@ -93,6 +94,10 @@ TEST_F(LoadingLayerTest, EveryTargetHasItsScene) {
     for (TargetScenes target : {kTargetMap, kTargetLevel, kTargetJackpot, kTargetClothes}) {
         EXPECT_NE(LoadingLayer::createTargetScene(target), nullptr) << target;
     }
+    eng::Scene* jackpot = LoadingLayer::createTargetScene(kTargetJackpot);
+    eng::PhysicsWorld* world = eng::PhysicsWorld::of(jackpot);
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->getGravity(), eng::Vec2(0, -500));
     EXPECT_EQ(LoadingLayer::createTargetScene(static_cast<TargetScenes>(3)), nullptr);
     EXPECT_EQ(LoadingLayer::createTargetScene(static_cast<TargetScenes>(6)), nullptr);
 }
