@@ -10,7 +10,6 @@
 #include "game/app/LaunchKeys.h"
 #include "game/app/LoadingLayer.h"
 #include "game/common/Localization.h"
-#include "game/common/ResourcePaths.h"
 #include "game/map/MapGlobals.h"
 #include "game/promo/AdData.h"
 #include "game/promo/BigAdLayer.h"
@@ -68,7 +67,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
     initLanguageStrings();
     director->setAnimationInterval(1.0f / 60);
-    addResourceSearchPath("res");
+    eng::FileUtils::getInstance()->addSearchPath("res");
     for (const char* sheet : kSpriteSheets) {
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     }

@@ -8,7 +8,6 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RecordingHost.h"
-#include "engine/storage/FileUtils.h"
 #include "game/app/GameApplication.h"
 #include "game/app/HostChoice.h"
 
@@ -32,9 +31,6 @@ int watchBackground(void*, SDL_Event* event) {
 }
 
 void startGame(eng::DesktopApp& app) {
-    if (!app.getWritablePath().empty()) {
-        eng::FileUtils::getInstance()->setWritablePath(app.getWritablePath());
-    }
     eng::HostBridge::install(makeHostFromEnvironment());
     if (!app.isHeadless()) {
         eng::AudioEngine::getInstance().setBackend(std::make_unique<eng::SdlMixerAudio>());

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/app/StartUpFixture.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/ui/NodeSearch.h"
-#include "engine/ui/Timeline.h"
+#include "game/app/StartUpFixture.h"
 #include "game/common/NameTable.h"
-#include "game/common/ResourcePaths.h"
 #include "game/common/Settings.h"
 #include "game/level/GameScene.h"
 
@@ -62,7 +62,7 @@ TEST_F(LoadingLayerTest, WaitsThenFadesToTheTarget) {
 }
 
 TEST_F(LoadingLayerTest, ShowsTheStillFrameWithTheChosenBackground) {
-    addResourceSearchPath("res");
+    eng::FileUtils::getInstance()->addSearchPath("res");
     struct Case {
         bool stored;
         bool second;
@@ -75,10 +75,10 @@ TEST_F(LoadingLayerTest, ShowsTheStillFrameWithTheChosenBackground) {
         eng::Node* layout = loading->getLayout();
         ASSERT_NE(layout, nullptr);
         for (int entry : {895, 896}) {
-            EXPECT_EQ(eng::NodeSearch::seekByName(layout, getUiName(entry))->isVisible(), !c.second) << entry;
+            EXPECT_EQ(eng::seekByName(layout, getUiName(entry))->isVisible(), !c.second) << entry;
         }
         for (int entry : {897, 898}) {
-            EXPECT_EQ(eng::NodeSearch::seekByName(layout, getUiName(entry))->isVisible(), c.second) << entry;
+            EXPECT_EQ(eng::seekByName(layout, getUiName(entry))->isVisible(), c.second) << entry;
         }
         ASSERT_EQ(layout->getNumberOfRunningActions(), 1u);
     }
@@ -94,6 +94,10 @@ TEST_F(LoadingLayerTest, EveryTargetHasItsScene) {
     for (TargetScenes target : {kTargetMap, kTargetLevel, kTargetJackpot, kTargetClothes}) {
         EXPECT_NE(LoadingLayer::createTargetScene(target), nullptr) << target;
     }
+    eng::Scene* jackpot = LoadingLayer::createTargetScene(kTargetJackpot);
+    eng::PhysicsWorld* world = eng::PhysicsWorld::of(jackpot);
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->getGravity(), eng::Vec2(0, -500));
     EXPECT_EQ(LoadingLayer::createTargetScene(static_cast<TargetScenes>(3)), nullptr);
     EXPECT_EQ(LoadingLayer::createTargetScene(static_cast<TargetScenes>(6)), nullptr);
 }

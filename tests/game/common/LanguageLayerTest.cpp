@@ -29,10 +29,10 @@ protected:
     LanguageLayer* popup() { return LanguageLayer::getInstance(); }
     eng::Widget* entry(int i) {
         return dynamic_cast<eng::Widget*>(
-            eng::NodeSearch::seekByName(popup()->getList(), "language_" + std::to_string(i + 1)));
+            eng::seekByName(popup()->getList(), "language_" + std::to_string(i + 1)));
     }
     eng::Widget* button(int nameEntry) {
-        return dynamic_cast<eng::Widget*>(eng::NodeSearch::seekByName(popup()->getRoot(), getUiName(nameEntry)));
+        return dynamic_cast<eng::Widget*>(eng::seekByName(popup()->getRoot(), getUiName(nameEntry)));
     }
     void tapEntry(int i) { popup()->onLanguageItemTouch(entry(i), eng::Widget::TouchEventType::ENDED); }
     std::vector<int> shownTicks() {
@@ -95,7 +95,7 @@ TEST_F(LanguageLayerTest, OpeningScrollsToTheCurrentEntry) {
 
 TEST_F(LanguageLayerTest, TitleFitsItsBox) {
     openOnMap();
-    auto* title = dynamic_cast<eng::Text*>(eng::NodeSearch::seekByName(popup()->getRoot(), getUiName(63)));
+    auto* title = dynamic_cast<eng::Text*>(eng::seekByName(popup()->getRoot(), getUiName(63)));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), "Pick a Language");
     eng::Size size = title->getContentSize();

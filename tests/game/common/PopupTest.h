@@ -5,7 +5,6 @@
 #include "game/common/GameEngineTest.h"
 #include "game/common/LanguageLayer.h"
 #include "game/common/Localization.h"
-#include "game/common/ResourcePaths.h"
 #include "game/common/SettingLayer.h"
 #include "game/map/MapGlobals.h"
 #include "game/map/MapLevelLayer.h"
@@ -15,7 +14,7 @@ class PopupTest : public GameEngineTest {
 protected:
     void SetUp() override {
         GameEngineTest::SetUp();
-        addResourceSearchPath("res");
+        eng::FileUtils::getInstance()->addSearchPath("res");
         initLanguageStrings();
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("praise/oran_examination.plist");
         SettingLayer::destroyInstance();

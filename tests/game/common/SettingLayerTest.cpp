@@ -22,7 +22,7 @@ protected:
         setBoolSetting("music", true);
     }
     SettingLayer* panel() { return SettingLayer::getInstance(); }
-    eng::Node* part(int entry) { return eng::NodeSearch::seekByName(panel()->getRoot(), getUiName(entry)); }
+    eng::Node* part(int entry) { return eng::seekByName(panel()->getRoot(), getUiName(entry)); }
     eng::Widget* widget(int entry) { return dynamic_cast<eng::Widget*>(part(entry)); }
     // Opens on a map and lets the panel slide in.
     MapLevelLayer* openOnMap() {
@@ -111,7 +111,7 @@ TEST_F(SettingLayerTest, OpeningShowsOnlyTheCurrentFlag) {
     UserData::getInstance()->setLanguageItemPos(5);
     openOnMap();
     for (int i = 0; i < SettingLayer::kFlagCount; ++i) {
-        auto* flag = eng::NodeSearch::seekByName(part(864), "language_" + std::to_string(i + 1));
+        auto* flag = eng::seekByName(part(864), "language_" + std::to_string(i + 1));
         EXPECT_EQ(flag->isVisible(), i == 5) << i;
     }
 }
