@@ -165,7 +165,7 @@ void BubbleLayer::onAimReleased(eng::Touch* touch, eng::Event* event) {
     realCenter = d;
     realLeft = eng::Vec2(d.x - 0.5f, d.y);
     realRight = eng::Vec2(d.x + 0.5f, d.y);
-    if (!validDirection(d)) return;
+    if (!validDirection(d) || !isReadyForShot()) return;
     rotateCannonToward(p);
     playEffect("dh_poo_construct");
     trailingMove();
