@@ -1,5 +1,7 @@
 #include "game/common/HostMessages.h"
 
+#include <cstdio>
+
 #include "engine/platform/HostBridge.h"
 #include "game/common/Settings.h"
 #include "game/common/UserData.h"
@@ -53,7 +55,8 @@ void sendStatistics(const std::string& name) { sendNamed("sendStatistics", name)
 void sendStatisticsNew(const std::string& name) { sendNamed("sendStatisticsNew", name); }
 
 void sendLevelStatisticOnce(int level) {
-    std::string key = "p" + std::to_string(level);
+    char key[16];
+    std::snprintf(key, sizeof key, "p%d", level);
     if (getIntSetting(key, 0) != 0) {
         return;
     }

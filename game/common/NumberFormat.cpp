@@ -7,7 +7,7 @@
 
 std::string formatDecimal(int n) { return std::to_string(n); }
 
-std::string formatColonNumber(int n) { return ":" + std::to_string(n); }
+std::string formatColonNumber(int n) { return formatInt(":%d", n); }
 
 std::string formatZeroFilled(int n, int width) {
     char buffer[32];
