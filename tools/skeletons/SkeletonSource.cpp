@@ -69,6 +69,11 @@ bool SkeletonSource::parse(const json& source, std::vector<SkeletonOutput>& out,
     if (!checkKeys(source, kSourceOnly, kDocument, "source", error)) {
         return false;
     }
+    if ((source.contains("templates") && !source["templates"].is_object()) ||
+        (source.contains("sheets") && !source["sheets"].is_array())) {
+        error = "\"templates\" must be an object and \"sheets\" a list";
+        return false;
+    }
     if (!source.contains("variants")) {
         out.emplace_back();
         return expandOne(source, source, out.back(), error);
