@@ -13,6 +13,7 @@
 #include "game/common/UserData.h"
 #include "game/map/MapLevelPath.h"
 #include "game/map/MapTestFixture.h"
+#include "game/promo/NetTimeData.h"
 
 namespace {
 
@@ -237,6 +238,29 @@ TEST_F(MapTest, TwoHourBonusesOfCoinPacksAddUp) {
     EXPECT_EQ(UserData::getInstance()->getOldTime(), stamp);  // the period only grows
     EXPECT_EQ(UserData::getInstance()->getGoldCount(), 1000 + 2500);
     EXPECT_EQ(textOf(map->getLifeTimer()), "03:58:20");
+}
+
+// The free drops refill every two days of server time; a refill stamped late last year keeps
+// counting across New Year instead of waiting for the same day of the next year.
+TEST_F(MapTest, FreeDropsRefillAcrossNewYear) {
+    UserData::getInstance()->setMaxLevelId(20);  // the free-coins button shows
+    NetTimeData::isReady = true;
+    NetTimeData::m_year = 2026;
+    NetTimeData::m_month = 1;
+    NetTimeData::m_day = 1;
+    NetTimeData::m_hour = NetTimeData::m_minute = NetTimeData::m_second = 0;
+    NetTimeData::m_time = 0;
+    setIntSetting("dropFreeCount", 0);
+    setIntSetting("giveDropFreeCountOldTime", 365 * 86400);  // 31 December 2025, 00:00
+    setBoolSetting("bGiveDropFreeCountOldTime", true);
+    addMap();
+    EXPECT_EQ(store().getIntegerForKey("dropFreeCount"), 0);  // one day so far
+    NetTimeData::m_time = 86400;
+    runner.advance(1.02);
+    EXPECT_EQ(store().getIntegerForKey("dropFreeCount"), 1);
+    EXPECT_EQ(store().getIntegerForKey("giveDropFreeCountOldTime"), 2 * 86400);
+    runner.advance(1.02);
+    EXPECT_EQ(store().getIntegerForKey("dropFreeCount"), 1);  // one per period
 }
 
 // The store's request goes to the host; the host answers from a thread of its own; the next

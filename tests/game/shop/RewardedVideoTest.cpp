@@ -1,13 +1,12 @@
-#include "game/shop/VideoReward.h"
+#include "game/shop/PurchaseMailbox.h"
 
 #include <gtest/gtest.h>
 
 #include "game/common/GameTestStore.h"
-#include "game/shop/PurchaseMailbox.h"
 
 namespace {
 
-class VideoRewardTest : public GameTestStore {
+class RewardedVideoTest : public GameTestStore {
 protected:
     void SetUp() override {
         GameTestStore::SetUp();
@@ -21,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(VideoRewardTest, VideosAndTheOfferWallNeedAdsAllowedAndTheHostsReport) {
+TEST_F(RewardedVideoTest, VideosAndTheOfferWallNeedAdsAllowedAndTheHostsReport) {
     notifyVideoStatus(1);
     notifyOfferwallStatus(1);
     EXPECT_FALSE(isVideoReady());  // below level 3 no ads show
@@ -33,7 +32,7 @@ TEST_F(VideoRewardTest, VideosAndTheOfferWallNeedAdsAllowedAndTheHostsReport) {
     EXPECT_FALSE(isVideoReady());
 }
 
-TEST_F(VideoRewardTest, TakingAWatchedVideoNamesTheFeatureThatAskedForIt) {
+TEST_F(RewardedVideoTest, TakingAWatchedVideoNamesTheFeatureThatAskedForIt) {
     notifyVideoWatched();
     EXPECT_TRUE(isVideoWatched());
     consumeVideoWatched();  // no feature pending: no statistic
