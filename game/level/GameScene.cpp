@@ -4,7 +4,9 @@
 #include "game/common/HostMessages.h"
 #include "game/common/LanguageLayer.h"
 #include "game/common/SettingLayer.h"
+#include "game/common/UserData.h"
 #include "game/map/MapGlobals.h"
+#include "game/shop/CoinCap.h"
 
 namespace {
 constexpr float kSettingSlideSeconds = 0.38f + 0.1f;
@@ -92,3 +94,14 @@ void GameScene::updateLanguageTexts() {}
 void GameScene::showEvaluationLayer() {}
 
 void GameScene::showMoresGameLayer() { sendStatistics("more_game_game_menu_dialog_open"); }
+
+// The HUD's coin counters are not built yet; the coins are kept.
+void GameScene::addGoldNum(int coins, bool, bool, bool, bool) {
+    UserData* user = UserData::getInstance();
+    user->setGoldCount(cappedGold(user->getGoldCount(), coins));
+}
+
+// The gift packs are granted before this is called; the level's own packs are not built yet.
+void GameScene::grantPurchaseReward(int) {}
+
+void GameScene::updateRedDotNum(int n) { SettingLayer::getInstance()->updateRedDotNum(n); }

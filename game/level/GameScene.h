@@ -29,6 +29,11 @@ public:
     void showEvaluationLayer() override;
     void showMoresGameLayer() override;
     bool moresGameActualReady() const override { return false; }
+    void addGoldNum(int coins, bool silent, bool starterPack, bool firstPurchaseBonus, bool piggyBank) override;
+    void grantPurchaseReward(int index) override;
+    void updateGoldNum() override {}
+    void updateRedDotNum(int n) override;
+    StoreCoinsLayer* getStoreCoinsLayer() const override { return nullptr; }
 
     void showQuitLevelPanel();
     void showRemoveAdsLayer();
