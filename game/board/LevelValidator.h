@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/board/LevelRecord.h"
+
+// Checks one level record against the rules the board relies on when it builds a level:
+// the value sets of every layer, the row range, the rescue-target count, the colours, and
+// cells that would be built off the board or silently dropped. Returns one line per fault.
+class LevelValidator {
+public:
+    static constexpr int kMinLowestRow = 7;
+    static constexpr int kMaxLowestRow = 92;
+    static constexpr int kMaxTargets = 34;
+    static constexpr int kMaxQuestionMarks = 200;
+
+    static std::vector<std::string> check(const LevelRecord& record);
+
+    static bool isTypeValue(int value);
+    static bool isBubbleValue(int value);
+    static bool isAttachmentValue(int value);
+
+private:
+    static void checkHeader(const LevelRecord& record, std::vector<std::string>& faults);
+    static void checkCells(const LevelRecord& record, std::vector<std::string>& faults);
+    static void checkCell(const LevelRecord& record, int row, int column, std::vector<std::string>& faults);
+};

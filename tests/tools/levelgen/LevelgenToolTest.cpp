@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tools/ToolRun.h"
+
+namespace {
+const std::string kRules = std::string(QUILLON_SOURCE_DIR) + "/content/levels/rules.txt";
+
+std::string readRules() {
+    std::ifstream in(kRules);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Outputs {
+    std::string dir, blob, source, help;
+    std::string arguments(const std::string& rules) const {
+        return "--rules " + rules + " --blob " + blob + " --source " + source + " --help-dir " + help;
+    }
+};
+
+Outputs outputsIn(const std::string& dir) {
+    return {dir, dir + "/table.bin", dir + "/table.cpp", dir + "/vardel"};
+}
+}  // namespace
+
+TEST(LevelgenToolTest, BadRulesAndRecordsThatBreakTheBoardsRulesFailTheBuild) {
+    struct Case {
+        const char* what;
+        std::string extra;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"an unknown rule", "sparkles 3\n", "cannot read 'sparkles'"},
+        {"a fill value the board does not take", "fill_choices 0.6\n", "header field 5 is not a fraction"},
+        {"a booster flag in a fraction field", "booster 6 1\n", "header field 6 is not a fraction"},
+    };
+    for (const Case& c : cases) {
+        Outputs out = outputsIn(ToolRun::scratchDir("levelgen_bad"));
+        std::string rules = out.dir + "/rules.txt";
+        ToolRun::writeFile(rules, readRules() + c.extra);
+        ToolRun run = ToolRun::run("levelgen/levelgen", out.arguments(rules));
+        EXPECT_EQ(run.exitCode, 1) << c.what;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.what << ":\n" << run.errors.substr(0, 400);
+        EXPECT_FALSE(std::filesystem::exists(out.blob)) << c.what << ": nothing is written";
+        std::filesystem::remove_all(out.dir);
+    }
+    Outputs out = outputsIn(ToolRun::scratchDir("levelgen_missing"));
+    std::string rules = out.dir + "/rules.txt";
+    ToolRun::writeFile(rules, "seed 1\n");
+    ToolRun run = ToolRun::run("levelgen/levelgen", out.arguments(rules));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("missing rule 'rows'"), std::string::npos) << run.errors;
+    std::filesystem::remove_all(out.dir);
+}
