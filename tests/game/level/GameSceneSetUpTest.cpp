@@ -5,6 +5,7 @@
 #include "LevelSceneFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/app/LoadingLayer.h"
@@ -165,6 +166,53 @@ TEST_F(GameSceneSetUpTest, AWatchedVideoForAPlayOnIsConsumedWithItsStatistic) {
     level->UpdateVar(0.01f);
     EXPECT_TRUE(isVideoReportedWatched()) << "a video for lives waits for the screen that asked";
     consumeVideoWatched();
+}
+
+TEST_F(GameSceneSetUpTest, NextLeavesForTheMapAsTheWonScreenAsked) {
+    GameScene* level = makeLevel();
+    level->onShowToolAni();
+    gameBackType = 1;
+    level->onBtnNext();
+    EXPECT_EQ(gameBackType, 1);
+    EXPECT_FALSE(level->levelRunning);
+    EXPECT_FALSE(level->isScheduled(GameScene::kLoopKey));
+    runner.stepFrame();
+    EXPECT_NE(dynamic_cast<LoadingLayer*>(eng::Director::getInstance()->getRunningScene()), nullptr);
+}
+
+// Without its layouts, pictures and level files the scene still plays through its reports.
+TEST_F(GameSceneSetUpTest, ALevelWithoutItsAssetsStillRuns) {
+    std::vector<std::string> paths = eng::FileUtils::getInstance()->getSearchPaths();
+    eng::FileUtils::getInstance()->setSearchPaths({});
+    eng::LayoutReader::purgeCache();
+    eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    GameScene* level = makeLevel();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->propLayer->hudRoot, nullptr);
+    level->onTargetPandaAni();
+    level->onShowToolAni();
+    level->onRemainingBubblesChanged(3, false);
+    level->onScoreChanged(100, true);
+    level->onShowScorePanel(50, 0, eng::Vec2(300, 600), true, false, 2, true);
+    level->onTargetCountChanged(1);
+    level->onTargetAni(eng::Vec2(100, 100), eng::Vec2(530, 1189.89f), 0);
+    level->onPandaSaved();
+    level->onShowMovesPanel();
+    level->onShowWinLayer();
+    level->onShowGameOver(GameOverOutOfShots);
+    level->propLayer->showAlmostTherePanel();
+    level->propLayer->showAddBubbleCount(5);
+    level->propLayer->showAddBubbleEffect();
+    level->propLayer->freeSpinCountdownOn = true;
+    runner.pressBack();
+    runner.advance(3);
+    EXPECT_EQ(UserData::getInstance()->getScore(), 150);
+    level->onLevelPassed(0);
+    eng::FileUtils::getInstance()->setSearchPaths(paths);
+    eng::LayoutReader::purgeCache();
+    for (const char* sheet : {"eh_mul_cascading.plist", "eh_unb_shy.plist", "praise/oran_examination.plist"}) {
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    }
 }
 
 TEST_F(GameSceneSetUpTest, PausingTheTreeStopsItsActionsAndResumingRestartsThem) {
