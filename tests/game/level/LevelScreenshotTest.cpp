@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "LevelSceneFixture.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/TextAtlas.h"
+#include "game/board/BubbleLayer.h"
+
+namespace level_test {
+namespace {
+
+class LevelScreenshotTest : public LevelSceneFixture {};
+
+// A picture of level 1 in play for people to look at: board, HUD, cannon, shots and score.
+TEST_F(LevelScreenshotTest, LevelOneInPlayDrawsOffscreen) {
+    auto output = eng::SdlRenderer::createOffscreen(720, 1280);
+    ASSERT_NE(output, nullptr);
+    eng::SdlRenderer* renderer = output.get();
+    eng::Director::getInstance()->setRenderer(std::move(output));
+    GameScene* level = makeLevel();
+    ASSERT_NE(level, nullptr);
+    startPlay(level);
+    ASSERT_TRUE(level->levelRunning);
+    level->onScoreChanged(4200, false);
+    level->onShowScorePanel(60, 0, eng::Vec2(420, 900), false, false, 3, false);
+    runner.advance(2);
+    EXPECT_EQ(level->propLayer->scoreLabel->getString(), "04260");
+    EXPECT_TRUE(level->propLayer->starIcons[0]->isVisible());
+    EXPECT_TRUE(level->propLayer->shotsPanel->isVisible());
+    level->onShowScorePanel(120, 0, eng::Vec2(300, 900), false, false, 4, false);
+    runner.touchDown(eng::Vec2(250, 700));
+    runner.touchMove(eng::Vec2(240, 720));
+    runner.advance(0.4f);
+    ASSERT_TRUE(renderer->savePng(QUILLON_BINARY_DIR "/level1_in_play.png"));
+    runner.touchUp(eng::Vec2(240, 720));
+}
+
+}  // namespace
+}  // namespace level_test
