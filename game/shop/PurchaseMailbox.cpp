@@ -46,3 +46,4 @@ void clearBigAdRequest() { bigAdRequested = false; }
 bool isVideoReportedReady() { return videoReady; }
 bool isOfferwallReportedReady() { return offerwallReady; }
 bool isVideoReportedWatched() { return videoWatched; }
+void clearVideoWatched() { videoWatched = false; }

@@ -26,3 +26,4 @@ void clearBigAdRequest();
 bool isVideoReportedReady();
 bool isOfferwallReportedReady();
 bool isVideoReportedWatched();
+void clearVideoWatched();
