@@ -1,12 +1,9 @@
 #include "game/dialogs/VideoOffer.h"
 
-#include <string>
-
 #include "game/common/HostMessages.h"
 #include "game/shop/PurchaseMailbox.h"
 
 namespace {
-int pendingReward = -1;
 constexpr int kShowVideoMessage = 8;
 }  // namespace
 
@@ -15,20 +12,12 @@ namespace VideoOffer {
 bool isAvailable() { return isVideoReportedReady() && canShowAds(0); }
 
 void request(int rewardId) {
-    pendingReward = rewardId;
     sendJavaMessage(kShowVideoMessage);
+    setPendingVideoReward(rewardId);
 }
 
 bool isWatched() { return isVideoReportedWatched(); }
 
-void consumeWatched() {
-    clearVideoWatched();
-    if (pendingReward >= 0) {
-        sendStatistics("video_rewarded_" + std::to_string(pendingReward));
-        pendingReward = -1;
-    }
-}
-
-int pendingRewardId() { return pendingReward; }
+void consumeWatched() { consumeVideoWatched(); }
 
 }  // namespace VideoOffer

@@ -12,6 +12,5 @@ void request(int rewardId);
 bool isWatched();
 // Clears the report; sends "video_rewarded_<id>" for the pending reward id, if any.
 void consumeWatched();
-int pendingRewardId();
 
 }  // namespace VideoOffer

@@ -14,3 +14,4 @@ using BrushMap = std::map<std::string, BrushFn>;
 void addBubbleBrushes(BrushMap& brushes);
 void addEffectBrushes(BrushMap& brushes);
 void addUiBrushes(BrushMap& brushes);
+void addPartBrushes(BrushMap& brushes);

@@ -10,6 +10,7 @@ const BrushMap& brushes() {
         addBubbleBrushes(m);
         addEffectBrushes(m);
         addUiBrushes(m);
+        addPartBrushes(m);
         return m;
     }();
     return table;

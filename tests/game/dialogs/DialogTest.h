@@ -87,14 +87,15 @@ protected:
         initLanguageStrings();
         destroyDialogs();
         notifyVideoStatus(0);
-        clearVideoWatched();
+        consumeVideoWatched();  // nothing pending from an earlier test
+        host->clear();
         gameBackType = 0;
     }
     void TearDown() override {
         destroyDialogs();
         kept.clear();
         notifyVideoStatus(0);
-        clearVideoWatched();
+        consumeVideoWatched();
         gameBackType = gameSceneType = gameType = 0;
         GameEngineTest::TearDown();
     }
