@@ -8,6 +8,7 @@
 #include "game/board/BoardSceneHost.h"
 #include "game/board/BubbleLayerListener.h"
 #include "game/common/PopupHost.h"
+#include "game/dialogs/LevelEndHost.h"
 #include "game/level/OperateFlag.h"
 #include "game/level/PropLayerListener.h"
 
@@ -50,7 +51,8 @@ class GameScene : public eng::Layer,
                   public PropLayerListener,
                   public BubbleLayerListener,
                   public BoardSceneHost,
-                  public PopupHost {
+                  public PopupHost,
+                  public LevelEndHost {
 public:
     static constexpr int kSettingLayerOrder = 20;
     static constexpr int kLanguageLayerOrder = 20;
