@@ -45,7 +45,6 @@ constexpr float kShotsAfterBanner = 2.1f;
 
 namespace entry {
 constexpr int extraShots = 1018;
-constexpr int playOnPrice = 1152;
 constexpr int title = 1153;
 constexpr int nearGoalText = 1154;
 constexpr int nearGoalMessage = 1155;
@@ -78,7 +77,7 @@ void takeTexts(PropLayer& hud) {
     eng::Node* panel = hud.outOfMovesPanel;
     hud.outOfMovesTitle = LevelNodes::child<eng::Text>(panel, entry::title);
     hud.extraShotsText = LevelNodes::child<eng::Text>(hud.tierBadges[0], entry::extraShots);
-    hud.playOnPrice = LevelNodes::child<eng::Text>(hud.playOnButton, entry::playOnPrice);
+    hud.playOnPrice = LevelNodes::childNamed<eng::Text>(hud.playOnButton, "num");
     hud.shotsMessage = LevelNodes::child<eng::Text>(panel, entry::shotsMessage);
     hud.nearGoalText = LevelNodes::child<eng::Text>(panel, entry::nearGoalText);
     hud.nearGoalMessage = LevelNodes::child<eng::Text>(panel, entry::nearGoalMessage);
