@@ -161,12 +161,15 @@ public:
     void showDropParticles();
 
     // --- coins and rewards (GameSceneCoins.cpp) ---
-    void addGoldNum(int amount, bool quiet, bool starterPack, bool adsBonus, bool piggyBank);
-    void grantPurchaseReward(int pack);
+    void addGoldNum(int amount, bool quiet, bool starterPack, bool adsBonus, bool piggyBank) override;
+    void grantPurchaseReward(int pack) override;
     void updateCoinsLabels();
     void updateToolStateAfterBuy(ShowBuyToolType kind, int price);
-    void updateRedDotNum(int n);
+    void updateRedDotNum(int n) override;
     void updateLanguageTexts() override;
+    // What the shared popups and the purchase delivery ask of the scene (PopupHost).
+    void updateGoldNum() override { updateCoinsLabels(); }
+    StoreCoinsLayer* getStoreCoinsLayer() const override { return storeLayer; }
 
     // --- popup hosting (GameScenePopupHosting.cpp) ---
     void openSettingLayer();
