@@ -8,6 +8,7 @@
 #include "game/board/BoardSceneHost.h"
 #include "game/board/BubbleLayerListener.h"
 #include "game/common/PopupHost.h"
+#include "game/dialogs/LevelEndHost.h"
 #include "game/level/OperateFlag.h"
 #include "game/level/PropLayerListener.h"
 
@@ -50,7 +51,8 @@ class GameScene : public eng::Layer,
                   public PropLayerListener,
                   public BubbleLayerListener,
                   public BoardSceneHost,
-                  public PopupHost {
+                  public PopupHost,
+                  public LevelEndHost {
 public:
     static constexpr int kSettingLayerOrder = 20;
     static constexpr int kLanguageLayerOrder = 20;
@@ -161,12 +163,13 @@ public:
     // --- coins and rewards (GameSceneCoins.cpp) ---
     void addGoldNum(int amount, bool quiet, bool starterPack, bool adsBonus, bool piggyBank) override;
     void grantPurchaseReward(int pack) override;
-    void updateGoldNum() override;
-    StoreCoinsLayer* getStoreCoinsLayer() const override { return storeLayer; }
     void updateCoinsLabels();
     void updateToolStateAfterBuy(ShowBuyToolType kind, int price);
     void updateRedDotNum(int n) override;
     void updateLanguageTexts() override;
+    // What the shared popups and the purchase delivery ask of the scene (PopupHost).
+    void updateGoldNum() override;
+    StoreCoinsLayer* getStoreCoinsLayer() const override { return storeLayer; }
 
     // --- popup hosting (GameScenePopupHosting.cpp) ---
     void openSettingLayer();
