@@ -200,24 +200,3 @@ void BubbleLayer::recolourReadyBubble(BubbleType kind) {
     int row = playCounter - 1, column = shotIndex - 3;
     if (row >= 0 && row < kAttempts && column >= 0 && column < kShotsPerAttempt) shotColourTable[row][column] = kind;
 }
-
-bool BubbleLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
-    (void)touch;
-    (void)event;
-    if (!boardEntering) return false;
-    if (!boardEnteringSkipped) {
-        boardEnteringSkipped = true;
-        speedUpBoardEntry();
-    }
-    return true;
-}
-
-void BubbleLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
-    (void)touch;
-    (void)event;
-}
-
-void BubbleLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
-    (void)touch;
-    (void)event;
-}

@@ -12,6 +12,7 @@
 #include "game/board/CellActionData.h"
 
 namespace eng {
+class ActionInterval;
 class Event;
 class EventListenerTouchOneByOne;
 class Node;
@@ -22,6 +23,7 @@ class Timeline;
 class Touch;
 }  // namespace eng
 
+class BoardSceneHost;
 class Bubble;
 class BubbleLayerListener;
 struct LevelHelpData;
@@ -56,6 +58,7 @@ public:
     static constexpr float kEntrySecondsPerRow = 0.08f;
     static constexpr int kEntryMoveTag = 100;
     static constexpr int kLevelStartTag = 101;
+    static constexpr int kOverlayTag = 299;
 
     template <typename T>
     using Grid = std::array<std::array<T, kColumns>, kRows>;
@@ -168,14 +171,240 @@ public:
     void printSendFlushData(int levelIndex);
     void writeXML(int levelIndex);
 
-    // --- cannon queue and listener, filled by their own work ---
+    // --- cannon queue ---
     void initWaitBubbles();
+    BubbleType getInitWaitShotPaoHeapType();
+    void getInitWaitShotPaoHeapType2(int which);
     void initWheelPaoPao();
+    Bubble* randomPaoPao();
     void collectBoardColors(BubbleType list[6]);
+    void setReadyBubbleType(BubbleType kind);
+    void advanceQueue();
+    void finishQueueAdvance();
+    void onSwapBubble();
+    void onBtnSuperSwap();
+    void changeCannonColors();
     void showQueueBubbles();
+    void hideShooterBubbles();
+    void runReady(int row, int column, bool flag, float delay, Bubble* bubble);
+    // A swap is refused while a shot flies, the queue moves or too few shots are left.
+    bool canSwap() const;
+
+    // --- aiming and the aim line ---
+    bool onAimStarted(eng::Touch* touch, eng::Event* event);
+    void onAimMoved(eng::Touch* touch, eng::Event* event);
+    void onAimReleased(eng::Touch* touch, eng::Event* event);
+    void updateAuxiliaryLine(const eng::Vec2& point);
+    void updateAuxiliaryLineLeft(const eng::Vec2& point);
+    void updateAuxiliaryLineRight(const eng::Vec2& point);
+    // (row, column) of the free cell nearest to the point; sets predictedCellFlag.
+    eng::Vec2 predictLandingCell(const eng::Vec2& point);
+    void updateLine(BubbleType kind, bool grayInBoosterModes);
+    void hideLine();
+    void setLineHide();
+    void lineMoveAni(int n);
+    void leftLineMoveAni(int n);
+    void rightLineMoveAni(int n);
+    void restartLineMoveAni(eng::Node* node);
+    void restartLeftLineMoveAni(eng::Node* node);
+    void restartRightLineMoveAni(eng::Node* node);
+    void trailingMove();
+    void showYellowSideBubbles();
+    void resetShotTrail();
+    void rotateCannonToward(const eng::Vec2& point);
+    void addBubbleLine() {}
+    float getTouchPos() const { return 0; }
+    // Whether a touch counts for aiming: the owner allows it, shots are left, the goal is open
+    // and neither the scroll-in nor the queue is moving.
+    bool touchCounts() const;
+    // True while the board would take a shot now: a touch counts, the cannon is loaded and
+    // the previous shot has been resolved.
+    bool isReadyForShot() const;
+
+    // --- the path of a shot ---
+    // Where a bubble fired from the cannon in a direction stops and lands. The aim line and
+    // the flight step the same way from the same start, so the prediction is the landing.
+    struct ShotPrediction {
+        eng::Vec2 endPoint;
+        eng::Vec2 firstBounce;
+        GridCell cell;
+        bool flag = false;
+        bool found = false;  // false: no free cell in reach of the end point
+    };
+    ShotPrediction predictShot(const eng::Vec2& direction) const;
+    // One flight step: the wall test on the position before the step, then the step.
+    void stepShotPoint(eng::Vec2& point, eng::Vec2& direction) const;
+    // The free cell nearest to a point in the block around it; false when the block has none.
+    bool findLandingCell(const eng::Vec2& point, GridCell& cell, bool& flag) const;
+
+    // --- shot flight, collision and snapping ---
+    void onTouch(const eng::Vec2& point);
+    void runScheduleUpdate();
+    void updateShotBubble(float delta);
+    bool checkCollideOnto(const Bubble* bubble) const;
+    bool checkCollideOnto2(const eng::Vec2& point) const;
+    static bool isCollisionHeightBubble(const eng::Vec2& a, float ra, const eng::Vec2& b, float rb);
+    bool isAtSideWall(const Bubble* bubble) const;
+    void bubblePosHook(const eng::Vec2& point) { (void)point; }
+    void snapShotBubble(Bubble* bubble, bool isMain, bool isLeft);
+    void moveTheLevelAni(int row, int column, int impactRow, int impactColumn, int strength);
+    void allowShot() { canShoot = true; }
+
+    // --- landing resolution ---
+    void readyAction();
+
+    // --- listener notifications ---
+    void notifyRotationArrowState();
     void notifyTargetPandaAni();
     void notifyShowReadyGo();
     void notifyShowToolAni();
+    void notifyShowMovesPanel();
+    void notifyShowWinLayer();
+    void notifyLevelPassed();
+    void notifyCharacterHappy(bool happy);
+    void notifyPandaSaved();
+    void notifySwapDone();
+    void notifyMoveToLanternBar(BubbleType colour, const eng::Vec2& from);
+    void notifyRemainingBubbles();
+    bool notifyCheckCanTouch();
+    void notifyShowTipsGuideOnce();
+    void setPeopleStateAfterShot();
+    void gameOver(bool flag);
+
+    // --- colour matching and the normal pop ---
+    void findSameColorBubbles(int row, int column, bool parity, BubbleType colour);
+    void deleteMatchedBubbles(int row, int column, bool parity);
+    bool touchesReactiveBubble(int row, int column, bool parity) const;
+    bool isReactiveBubble(int row, int column) const;
+    bool noDiamondNeighbour(int row, int column, bool parity) const;
+    void resetAllPass();
+    void markBubbleNo(int row, int column, bool parity, int number);
+    bool checkMaskAll() const;
+    int findMinNeighbourMark(int row, int column, bool parity, int start) const;
+    bool neighboursDifferFromMark(int row, int column, bool parity, int number) const;
+    void setMark(int row, int column, bool parity, int number) const;
+
+    // --- cell removal, score and combo ---
+    void runBoardEachAni(int row, int column, float delay, bool dropped, const eng::Vec2& landing, bool experience);
+    void bubbleAction(Bubble* bubble, float delay, bool dropped, bool force);
+    void applyRemainingCountChange(eng::Node* sign);
+    void notifyUpdateScore(eng::Node* label);
+    void notifyShowScorePanel(int row, int column, bool lanternShotPanel);
+    void showDropScore(int column, int row, int unused, float delay, bool highRow);
+    void showComboEffect();
+
+    // --- dropping ---
+    void dropUnconnectedBubbles();
+    void markConnectedToTop(int row, int column, bool parity);
+    void markHeldByCloud(int row, int column, bool parity);
+    void checkSkyLanternGroup(int row, int column, bool parity);
+    bool hasNeighbourBubble(int row, int column, bool parity) const;
+    bool hasFreeNeighbour(int row, int column, bool parity, BubbleType kind) const;
+    void downBubble();
+    void downJudgeAction(Bubble* bubble, int row, int column);
+    void downJudgeActionCallBack(eng::Node* node);
+    void hidePlaceholderBubble(Bubble* bubble);
+    void getStoneParticleData();
+
+    // --- end of shot and board shift ---
+    void runEndOfShotChecks(float wait);
+    void setCheckDown();
+    void updateOkDown(float dt);
+    void shiftBoard();
+    void recountRows();
+    void moveTheLevel(int row, int column, bool parity, float strength, Bubble* shot);
+    void moveTheLevel(int row, int column, bool parity, float strength);
+
+    // --- level result, continue and bonus ---
+    void checkGameResult();
+    void updateCheckPass(float dt);
+    void showGameOver();
+    void resumeAfterContinue();
+    void runRemainAni();
+    void takeRemainingShot();
+    void checkAlmostThere();
+    int getLevelTargetCount() const;
+    void newRandomWaitBubble();
+    void showPlaceholderParticle(eng::Node* node);
+    void onBtnNext();
+    void onBtnReplay();
+    void setEnable();
+    void setDisable();
+
+    // --- rescue targets ---
+    // Frees the target of the cell; false when the cell holds none (or it was freed already).
+    bool runSaveTargetAni(int row, int column, float delay, const eng::Vec2& pandaPosition);
+    void showTargetEf(int row, int column, float delay);
+    void releaseRescueCharacter(CellActionData* record);
+    eng::ActionInterval* getRescueFlightPath(int row, int column);
+    void notifyTargetCount();
+    void notifyTargetAni(const eng::Vec2& from, const eng::Vec2& to, float delay);
+    static std::string getBirdSkeletonName() { return "thi_hardly/game_bird.skel"; }
+    static std::string getBirdAtlasName() { return "thi_hardly/game_bird.atlas"; }
+    static std::string getBirdBubbleAtlasName() { return "thi_hardly/game_bird_bubble.atlas"; }
+    void startRescueSitIdle(CellActionData* record);
+    void setRescueSitting(CellActionData* record);
+    void setRescueLanding(CellActionData* record);
+    void setRescueCrying(CellActionData* record);
+    void setRescueAirLanding(CellActionData* record);
+
+    // --- lantern shots and their combinations (their own work fills them in) ---
+    void bubbleBlast(int row, int column, bool parity, float step, const std::string& frames, int frameCount,
+                     float frameDelay, bool fireStyle);
+    void bubbleGreenLantern(int row, int column, bool parity);
+    void bubbleBlueLantern(int row, int column, bool parity);
+    void runYellowLantern();
+    void bubbleRedAndGreenAndYellowAndBlueLanternTeam(int row, int column, bool parity);
+    void bubbleGreenAndYellowAndBlueLanternMerge(int row, int column, bool parity);
+    void bubbleRedAndYellowAndBlueLanternMerge(int row, int column, bool parity);
+    void bubbleRedAndGreenAndBlueLanternMerge(int row, int column, bool parity);
+    void bubbleRedAndGreenAndYellowLanternMerge(int row, int column, bool parity);
+    void bubbleYellowAndBlueLanternMerge(int row, int column, bool parity);
+    void bubbleGreenAndBlueLanternMerge(int row, int column, bool parity);
+    void bubbleGreenAndYellowLanternMerge(int row, int column, bool parity);
+    void bubbleRedAndBlueLanternMerge(int row, int column, bool parity);
+    void bubbleRedAndYellowLanternMerge(int row, int column, bool parity);
+    void runTwoMergeBlast(eng::Node* node, CellActionData* record);
+    void runTwoMergeGreenLantern(eng::Node* node, CellActionData* record);
+
+    // --- board boosters (their own work fills them in) ---
+    void bubbleColor(int row, int column, bool parity);
+    void deleteFiveBubbles(int row, int column, bool parity);
+    void runSparklingBlast(int row, int column, bool parity);
+    void launchDeleteFiveShot();
+    void launchSparklingBlastShot();
+    void launchFireballShot();
+    bool checkFireballCollide(Bubble* bubble);
+    void clearBoardMask();
+    void resetColorState();
+    void resetToolState();
+
+    // --- reactions of special bubbles and per-shot obstacle steps (their own work fills them in) ---
+    void triggerNeighbourSpecials(int row, int column, bool parity);
+    void breakNeighbourGlass(int row, int column, bool parity);
+    bool isNextToGlassBubble(int row, int column, bool parity) const;
+    bool isNextToDeathBubble(int row, int column, bool parity) const;
+    bool isNextToDarkPowers(int row, int column, bool parity) const;
+    bool hasSmokeNeighbour(int row, int column, bool parity) const;
+    void rollDiceBubbles();
+    void removeNeighbourRocks(int row, int column, bool parity);
+    void popAttachedBubble(int row, int column, float delay, bool addsShots);
+    void addToolType(int row, int column, float delay);
+    void popPlaceholderBubble(int row, int column);
+    bool openNeighbourGiftBags(int originRow, int originColumn, int row, int column);
+    void changeNeighbourDiamonds(int originRow, int originColumn, int row, int column, BubbleType colour);
+    bool spreadLeafRemoval(int row, int column, int centreRow, int centreColumn, bool remove, float removalDelay,
+                           float coverDelay);
+    void breakChainAt(int row, int column, bool parity, BubbleType subType, float delay);
+    void runCloudBubbleAni(int row, int column, float delay);
+    void clearSmokeBubbles(int row, int column, bool parity);
+    void showElvesMove(const eng::Vec2& position, float delay);
+    void updateCountdownBubbles();
+    void refreshCountdownBubbles();
+    void updateLeafBubbles();
+    void fireCannonObstacles();
+    void clearChainMarks();
+    void showElvesMovIng();
 
     // --- pop particles, particle dictionaries and small effects ---
     void showPopParticle(eng::Node* node, bool dropped);
@@ -445,7 +674,56 @@ public:
     eng::Node* wonderfulAni = nullptr;
     eng::Timeline* wonderfulAniTimeline = nullptr;
 
+    // Play bookkeeping.
+    std::array<int32_t, kScoreLabels> scoreLabelPoints{};  // points a label still has to credit
+    int32_t scoreLabelIndex = 0;
+    // The outcome decided for this attempt: a win is final, a loss stands until a continue.
+    enum class LevelResult { Playing, Won, Lost };
+    LevelResult levelResult = LevelResult::Playing;
+    int32_t shotsFired = 0;     // shots that left the cannon in this attempt
+    int32_t shotsFinished = 0;  // shots whose end-of-shot sequence ran to its last step
+
 private:
+    BoardSceneHost* sceneHost() const;
+    // Stops every delayed call-back of the current attempt, so none acts on a rebuilt board.
+    void stopPendingSequences();
+    void removeAttemptNodes();
+    void addDarkOverlay(Bubble* bubble);
+    void placeWaitingBubble(Bubble* bubble, int which);
+    void swapTwo();
+    void swapThree();
+    void refreshQueueVisibility();
+    void createAimDots(BubbleType kind);
+    void aimUpdate(const eng::Vec2& point, const eng::Vec2& direction);
+    void drawSideLine(const eng::Vec2& point, bool left);
+    void hideBoosterMarkers();
+    void updateBoosterTargets(int row, int column);
+    bool isBoosterArmed() const { return deleteFiveArmed || sparklingBlastArmed || fireballArmed; }
+    bool isLanternLoaded() const;
+    void fireBubbleShot();
+    void stepSideBubble(int which);
+    void endShotWithoutCell(Bubble* bubble);
+    void playLandingSound(int row, int column, bool flag);
+    void restorePlaceholderAfterSnap(int row, int column);
+    void resetShotState();
+    bool dispatchSpecialLanding(int row, int column, bool flag);
+    void resolveNormalLanding(int row, int column, bool flag);
+    void showMissFlash(int row, int column, int groupSize);
+    void moveQueueAfterLanding();
+    void endLandingShot(bool resolved, int lanternsLoaded);
+    void popMarkedBubble(int row, int column, int landingRow, int landingColumn, bool& giftOpened,
+                         std::array<bool, 4>& charged);
+    void playBigPopCelebration();
+    void creditScoreLabel(int index);
+    void startScoreLabel(int points, float scale, const eng::Vec2& position, float wait, bool experience);
+    void sendShotsSign(Bubble* bubble, float delay);
+    void floodHeld(int row, int column);
+    void dropOneBubble(Bubble* bubble, int row, int column, bool& dropped);
+    void endComboEffect();
+    void decideWin();
+    void decideLoss();
+    void restartInScene(bool nextLevel);
+    void spendBonusShot(int index, int shots);
     void clearCellsForCreation();
     void resetLevelFields();
     void readLevelHeader(int levelIndex);

@@ -212,6 +212,10 @@ void BubbleLayer::resetLevelFields() {
     fairyPending = false;
     rescuedCount = rescueOrderIndex = 0;
     addShotsRunning = false;
+
+    scoreLabelPoints.fill(0);
+    levelResult = LevelResult::Playing;
+    shotsFired = shotsFinished = 0;
 }
 
 void BubbleLayer::chooseRescueCharacter(int levelIndex) {

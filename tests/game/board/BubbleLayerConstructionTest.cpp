@@ -204,7 +204,8 @@ TEST_F(BubbleLayerConstructionTest, ALevelWithoutPlainColoursStillBuilds) {
     FixtureTable table({{0, LevelFixture().rows({"23 24 30 11", "28 28"})}});
     BubbleLayer* board = makeBoard(0);
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->boardTypeCount, 0);
+    EXPECT_EQ(board->boardTypeCount, 1) << "the queue falls back to a list of colour 1";
+    EXPECT_EQ(board->startColours[0], 1);
     EXPECT_EQ(board->board[0][0]->getType(), 2) << "a random colour falls back to colour 2";
     EXPECT_EQ(board->board[1][0]->getType(), 2);
     EXPECT_NE(board->firstCannonColour, 0);

@@ -157,7 +157,8 @@ TEST_F(BubbleLayerSetUpTest, TheAttemptCounterPicksTheRecordedSequence) {
         BubbleType first, second;
         int shotIndex;
     };
-    for (Case c : {Case{0, 0, 1, 3, 1, 2}, Case{2, 2, 3, 4, 2, 2}, Case{190, 1, 2, 0, 0, 4}, Case{-5, 0, 1, 3, 1, 2}}) {
+    // The queue's second waiting bubble takes one more entry after the two cannon colours.
+    for (Case c : {Case{0, 0, 1, 3, 1, 3}, Case{2, 2, 3, 4, 2, 3}, Case{190, 1, 2, 0, 0, 5}, Case{-5, 0, 1, 3, 1, 3}}) {
         setIntSetting("play_level_times_1", c.stored);
         BubbleLayer* board = makeBoard(0);
         EXPECT_EQ(board->playCounter, c.row + 1) << c.stored;
@@ -182,7 +183,7 @@ TEST_F(BubbleLayerSetUpTest, WithoutARecordedSequenceTwoStartColoursAreDrawn) {
     FixtureTable table({{0, LevelFixture().rows({"70 70 71"})}});
     setBoolSetting("bDailychallenge", false);
     BubbleLayer* board = makeBoard(0);
-    EXPECT_EQ(board->shotIndex, 2);
+    EXPECT_EQ(board->shotIndex, 3) << "two cannon colours and the second waiting bubble's";
     for (BubbleType colour : {board->firstCannonColour, board->secondCannonColour})
         EXPECT_TRUE(colour == 70 || colour == 71) << colour;
     EXPECT_EQ(board->shotColourTable[0][0], board->firstCannonColour);
