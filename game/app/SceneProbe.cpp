@@ -1,0 +1,100 @@
+#include "game/app/SceneProbe.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TransitionFade.h"
+#include "game/board/BubbleLayer.h"
+#include "game/common/SettingLayer.h"
+
+namespace {
+
+eng::Node* runningScene() { return eng::Director::getInstance()->getRunningScene(); }
+
+std::string screenOf(const eng::Node* scene) {
+    if (!scene) return "";
+    std::string own = SceneProbe::classOf(scene);
+    if (own != "eng::Scene" || scene->getChildren().empty()) return own;
+    return SceneProbe::classOf(scene->getChildren().front());
+}
+
+bool shown(const eng::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// Layers of the game that are parts of a screen, not popups over it.
+bool isScreenPart(const std::string& name) {
+    return name == "BubbleLayer" || name == "PropLayer" || name == "MapLevelLayer" || name == "GameScene" ||
+           name == "GameJackpotScene" || name == "ClothesScene" || name == "LoadingLayer";
+}
+
+// Popups that stay in the tree while closed say themselves whether they are open; any other
+// game layer is open while it is shown.
+bool isOpen(const eng::Node* node, const std::string& name) {
+    if (name == "SettingLayer") return !static_cast<const SettingLayer*>(node)->isClosed();
+    return node->isVisible();
+}
+
+void collectPopups(const eng::Node* node, std::vector<std::string>& out) {
+    if (!node->isVisible()) return;
+    if (dynamic_cast<const eng::Layer*>(node)) {
+        std::string name = SceneProbe::classOf(node);
+        if (name.rfind("eng::", 0) != 0 && !isScreenPart(name)) {
+            if (isOpen(node, name)) out.push_back(name);
+            return;  // what a popup holds is the popup's own
+        }
+    }
+    for (const eng::Node* child : node->getChildren()) collectPopups(child, out);
+}
+
+template <typename T>
+T* findFirst(eng::Node* node, const std::function<bool(T*)>& accept) {
+    if (!node) return nullptr;
+    if (T* hit = dynamic_cast<T*>(node); hit && accept(hit)) return hit;
+    for (eng::Node* child : node->getChildren())
+        if (T* hit = findFirst<T>(child, accept)) return hit;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string SceneProbe::classOf(const eng::Node* node) {
+    if (!node) return "";
+    const char* mangled = typeid(*node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && plain ? std::string(plain.get()) : std::string(mangled);
+}
+
+std::string SceneProbe::screenName() { return screenOf(runningScene()); }
+
+std::string SceneProbe::fadingTo() {
+    auto* fade = dynamic_cast<eng::TransitionFade*>(runningScene());
+    return fade ? screenOf(fade->getInScene()) : "";
+}
+
+std::vector<std::string> SceneProbe::openPopups() {
+    std::vector<std::string> out;
+    if (eng::Node* scene = runningScene()) collectPopups(scene, out);
+    return out;
+}
+
+BubbleLayer* SceneProbe::runningBoard() {
+    eng::Node* scene = runningScene();
+    if (auto* fade = dynamic_cast<eng::TransitionFade*>(scene)) scene = fade->getInScene();
+    return findFirst<BubbleLayer>(scene, [](BubbleLayer*) { return true; });
+}
+
+eng::Node* SceneProbe::findShownNode(const std::string& name) {
+    return findFirst<eng::Node>(runningScene(), [&](eng::Node* n) { return n->getName() == name && shown(n); });
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace eng {
+class Node;
+}
+class BubbleLayer;
+
+// Looks at the running scene the way a person or a script sees it: which screen it is, which
+// popups are open, where a widget is, and the board when a level runs.
+class SceneProbe {
+public:
+    // The class of the running screen: the scene's own class, or for a plain scene the class
+    // of its first child ("MapLevelLayer", "GameScene", "LoadingLayer", "eng::TransitionFade");
+    // "" with no scene.
+    static std::string screenName();
+    // The screen a fade leads to; "" when no fade runs.
+    static std::string fadingTo();
+    // The game's popups that are open in the running scene, outermost first.
+    static std::vector<std::string> openPopups();
+    // The board in the running scene (also inside a fade's new scene); null when none.
+    static BubbleLayer* runningBoard();
+    // The first node of that name in the running scene that is shown (it and every parent
+    // visible); null when none.
+    static eng::Node* findShownNode(const std::string& name);
+    // The demangled class name of a node.
+    static std::string classOf(const eng::Node* node);
+};
