@@ -1,48 +1,350 @@
 #pragma once
+#include <array>
+
+#include "engine/core/Event.h"
 #include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
+#include "engine/ui/Widget.h"
+#include "game/board/BoardSceneHost.h"
+#include "game/board/BubbleLayerListener.h"
 #include "game/common/PopupHost.h"
+#include "game/level/OperateFlag.h"
+#include "game/level/PropLayerListener.h"
 
 namespace eng {
+class EventListenerKeyboard;
+class Node;
+class ParticleSystem;
 class Scene;
-}
+class SkeletonAnimation;
+class Sprite;
+class Text;
+class Timeline;
+}  // namespace eng
 
+class BigAdLayer;
+class BoostersBuyLayer;
+class BoostersBuyOkLayer;
+class BubbleLayer;
+class CoinsData;
+class EvaluationLayer;
+class GameLoseLayer;
+class GamePassLayer;
 class LanguageLayer;
+class MoresAdNode;
+class PiggyBankLayer;
+class PiggyBankSuccessLayer;
+class PropLayer;
+class SettingAdNode;
+class SettingLayer;
+class SmallAdNode;
+class StoreCoinsLayer;
+class TurntableLayer;
 
-// The in-level scene; so far its creation as the loading scene's level target, its place as
-// the running host scene of the shared popups, and the settings and language popups it hosts.
-class GameScene : public eng::Layer, public PopupHost {
+// The in-level scene: it owns the board and the heads-up display as children, relays the
+// events between them through the two listener interfaces, runs the level loop with its
+// one-second tick once play starts, answers the back key, hosts the shared popups and leaves
+// for the map on replay or next. One class over many source files, one topic each; its state
+// is plain fields because every topic reads and writes it.
+class GameScene : public eng::Layer,
+                  public PropLayerListener,
+                  public BubbleLayerListener,
+                  public BoardSceneHost,
+                  public PopupHost {
 public:
     static constexpr int kSettingLayerOrder = 20;
     static constexpr int kLanguageLayerOrder = 20;
+    static constexpr float kLoopInterval = 0.01f;
+    static constexpr const char* kLoopKey = "game_scene_update_var";
 
+    // A new scene holding one new level scene (none when its set-up fails).
     static eng::Scene* createScene();
     bool init() override;
     ~GameScene() override;
 
+    // --- level loop and lifecycle (GameSceneLoop.cpp) ---
+    void UpdateVar(float dt);
+    void stopSchedule();
+    void pauseNodeTree(eng::Node* node, OperateFlag flag);
+    void onBtnNext();
+    void onBackKey(eng::KeyCode key, eng::Event* event);
+
+    // --- board events (GameSceneBoardRelay.cpp) ---
+    void onTargetCountChanged(int count) override;
+    void onTargetAni(eng::Vec2 from, eng::Vec2 to, float delay) override;
+    void onRemainingBubblesChanged(int shots, bool levelWon) override;
+    void onCharacterHappy(bool won) override;
+    void onRotationArrowState() override;
+    void onShowReadyGo() override;
+    void onTargetPandaAni() override;
+    void onShowToolAni() override;
+    void onLanternUsed(bool used) override;
+    void onShowMovesPanel() override;
+    void onLevelPassed(int value) override;
+    void onShowWinLayer() override;
+    void onShowGameOver(GameOverType type) override;
+    void onScoreChanged(int points, bool levelWon) override;
+    void onPandaSaved() override;
+    void onShowTipsGuide() override;
+    void onSwapDone() override;
+    void onShowScorePanel(int score, float delay, eng::Vec2 position, bool dropBonus, bool lanternShot,
+                          int comboLevel, bool comboStep) override;
+    void onToolStateAt(BubbleType tool, eng::Vec2 from, float delay) override;
+    void onLanternBarData(BubbleType colour, bool animate) override;
+    void onMoveToLanternBar(BubbleType colour, eng::Vec2 from) override;
+    bool checkCanTouch() override;
+    void onColorCodeState() override;
+    void onToolStateChanged() override;
+
+    // --- HUD requests (GameSceneHudRequests.cpp) ---
+    void onRedLanternButton() override;
+    void onGreenLanternButton() override;
+    void onYellowLanternButton() override;
+    void onBlueLanternButton() override;
+    void onBombButton() override;
+    void onColorBubbleButton() override;
+    void onParrotButton() override;
+    void onSightBoosterButton() override;
+    bool isBoardEnabled() override;
+    void onSwapButton() override;
+    void onAddBubblesBought(int kind) override;
+    void onPlayOnBought(int shots) override;
+    void showBoostersBuyLayer(ShowBuyToolType kind, int price) override;
+    void onPauseButton() override;
+    void onSettingButton() override;
+    void onBadBoonButton() override;
+    void onDeathButton() override;
+    void onReplayButton() override;
+    void onResetBoard() override;
+    void applyBoughtBooster(ShowBuyToolType kind, int pack);
+
+    // --- what the board asks of its scene and the HUD (GameSceneBoardHost.cpp) ---
+    void gameOver(bool flag) override;
+    bool isGuideOverlayUp() const override;
+    bool isTips4GuideUp() const override;
+    bool isColourBubbleGuideUp() const override;
+    bool isBoosterTouchOn() const override;
+    void clearBoosterTouch() override;
+    void advanceTips4Guide() override;
+    void tapColourBubbleButton() override;
+    void showAlmostTherePanel() override;
+    void showCatGuideLayer() override;
+    void showAddShotsHint() override;
+    void showRemainingCountChange(bool add, float delay, const eng::Vec2& from, const eng::Vec2& to,
+                                  float duration) override;
+    void addExperience(int points, BubbleType kind) override;
+    void hideLanternLight() override;
+    void initCollectManLantern() override;
+    void setToolLanternUse(bool used) override;
+    void setCannonPosition(const eng::Vec2& point) override;
+    void updateLoadingBarOrder(bool flag) override;
+    void setSeedsState(int state) override;
+    void showCreamPanel();
+    void hideToolAndActivityHandler();
+    void showLadyPanel();
+
+    // --- characters, aim arrow and fever overlay (GameSceneCharacters.cpp) ---
+    void setPeopleState(int state) override;
+    void setAimArrowAngle(const eng::Vec2& touch) override;
+    void hideAimArrow() override;
+    void updateAimArrow(BubbleType colour, bool gray) override;
+    void startAimStance() override;
+    void playNormalAni() override;
+    void playDropBallAni() override;
+    void showFeverEffect(bool big) override;
+    void hideFeverEffect() override;
+    void updateCharacterTimers(float dt);
+
+    // --- drop effect of a milestone score popup (GameSceneDropEffect.cpp) ---
+    void showDropParticles();
+
+    // --- coins and rewards (GameSceneCoins.cpp) ---
+    void addGoldNum(int amount, bool quiet, bool starterPack, bool adsBonus, bool piggyBank);
+    void grantPurchaseReward(int pack);
+    void updateCoinsLabels();
+    void updateToolStateAfterBuy(ShowBuyToolType kind, int price);
+    void updateRedDotNum(int n);
+    void updateLanguageTexts() override;
+
+    // --- popup hosting (GameScenePopupHosting.cpp) ---
     void openSettingLayer();
+    void slideSettingLayerBack();
     void closeSettingLayer() override;
-    bool isSettingPanelMoving() const override { return settingPanelMoving_; }
-    bool isSettingOpen() const { return settingOpen_; }
+    bool isSettingPanelMoving() const override { return settingMoving; }
     void showLanguageLayer() override;
     void onLanguageLayerClosed() override;
-    void updateLanguageTexts() override;
     void showEvaluationLayer() override;
     void showMoresGameLayer() override;
     bool moresGameActualReady() const override { return false; }
-
-    void showQuitLevelPanel();
-    void showRemoveAdsLayer();
     void showAchievements();
+    void showStoreCoinsLayer();
+    void showSmallAdNode() override;
+    void hideSmallAdNode();
+    void showBoostersBuyOkLayer(ShowBuyToolType kind);
+    void onBoostersBuyClosed();
+    // Takes the purchase confirmation out of the scene (without cleanup) and forgets it.
+    void detachBoostersBuyOkLayer();
+    void showLimitAdsLayer(int kind);
+    // What the back key and the loop ask of the popups this scene may hold.
+    bool isStoreVisible() const;
+    bool isBoostersBuyVisible() const;
+    bool isBoostersBuyOkVisible() const;
+    bool isLimitAdsOpen() const;
+    bool isMoresAdPanelMoving() const;
+    void closeBoostersBuyLayer();
+    void closeEvaluationLayer();
 
-    LanguageLayer* getLanguageLayer() const { return languageLayer_; }
-    bool isQuitPanelShown() const { return quitPanelShown_; }
+    // --- services of the shop and promotion subsystems (GameSceneServices.cpp) ---
+    void adoptSharedServices();
+    void pollPendingPurchases(float dt);
+    void updateStoreTime(float seconds);
+    void updateSettingAdIcon(float seconds);
+    void updateNetTime();
+    void stopPromotionRefresh();
+    void showStoreExtraCoins();
+    void refreshStoreCoins();
+    void updateStoreLanguageTexts();
+
+    // --- level-won and level-lost screens (GameSceneLevelScreens.cpp) ---
+    void openPassLayer();
+    void showPassLayer(int seconds, int stars, int seeds, bool alreadyPassed, int freedTargets);
+    bool isPassLayerShowing() const;
+    // The level-won screen runs its own video step; true when it took the loop's turn.
+    bool passLayerTakesVideo();
+    bool loseLayerTakesVideo() const;
+
+    // --- loss flow and the prize wheel (GameSceneLossFlow.cpp) ---
+    void showLoseLayer();
+    void showTurntable();
+    void onTurntableClosed(bool continuePlay);
+
+    // --- quit-level panel (GameSceneQuitPanel.cpp) ---
+    void showQuitLevelPanel();
+    bool isQuitPanelShown() const { return quitPanelShown; }
+
+    // --- coins bonus dialog, free-coins dialog, remove-ads dialog ---
+    bool isBonusDialogBusy() const;
+    bool isFreeCoinsDialogOpen() const;
+    void openFreeCoinsDialog(int amount);
+    void flyGoldAni(int amount, const eng::Vec2& from, const eng::Vec2& to);
+    void showRemoveAdsLayer();
+    bool isRemoveAdsOpen() const;
+
+    bool isSettingOpen() const { return settingOpen; }
+    LanguageLayer* getLanguageLayer() const { return languageLayer; }
+
+    // ---------------------------------------------------------------------------------------
+    // State, in the order of the scene's data model.
+    PropLayer* propLayer = nullptr;
+    BubbleLayer* bubbleLayer = nullptr;
+    GamePassLayer* passLayer = nullptr;
+    GameLoseLayer* loseLayer = nullptr;
+    PiggyBankLayer* piggyBankLayer = nullptr;
+    PiggyBankSuccessLayer* piggyBankSuccessLayer = nullptr;
+    StoreCoinsLayer* storeLayer = nullptr;
+    BoostersBuyLayer* boostersBuyLayer = nullptr;
+    BoostersBuyOkLayer* boostersBuyOkLayer = nullptr;
+    SettingLayer* settingLayer = nullptr;
+    MoresAdNode* moresAdNode = nullptr;
+    BigAdLayer* bigAdLayer = nullptr;
+    SettingAdNode* settingAdNode = nullptr;
+    LanguageLayer* languageLayer = nullptr;
+    CoinsData* coinsData = nullptr;
+    TurntableLayer* turntableLayer = nullptr;
+    SmallAdNode* smallAdNode = nullptr;
+    eng::Sprite* screenMask = nullptr;
+    bool aimStanceArmed = false, aimStanceDone = false;
+    float aimStanceTimer = 0;
+    bool idleShown = false;
+    eng::Sprite* shooterGlow = nullptr;
+    eng::ParticleSystem* shooterParticle = nullptr;
+    bool shooterParticleOn = false;
+    eng::Sprite* aimArrow = nullptr;
+    bool aimLightOn = false;
+    float tickAccumulator = 0;
+    int versions = 0;
+    std::array<eng::Sprite*, 20> coinSprites{};
+    eng::SkeletonAnimation* playerSkeleton = nullptr;
+    eng::SkeletonAnimation* catSkeleton = nullptr;
+    bool notMatchActive = false;
+    float notMatchTimer = 0;
+    bool smileActive = false;
+    float smileTimer = 0;
+    int lastPopupScore = 0;
+    bool idleTimerOn = false;
+    float idleTimer = 0;
+    bool fearMode = false;
+    eng::Sprite* gameBox = nullptr;
+    eng::ParticleSystem* gameBoxParticle = nullptr;
+    bool settingOpen = false;
+    eng::Widget* rewardBanner = nullptr;
+    eng::Widget* rewardBannerBack = nullptr;
+    eng::Node* bannerCoinIcon = nullptr;
+    eng::Text* bannerTitle = nullptr;
+    eng::Text* bannerCoinAmount = nullptr;
+    eng::Node* bannerColorIcon = nullptr;
+    eng::Text* bannerColorCount = nullptr;
+    eng::Node* bannerLivesIcon = nullptr;
+    eng::Text* bannerLivesCount = nullptr;
+    eng::Node* bannerUnlimitedIcon = nullptr;
+    eng::Text* bannerUnlimitedLabel = nullptr;
+    bool settingMoving = false;
+    bool levelFinished = false;
+    eng::Node* bonusDialog = nullptr;
+    eng::Timeline* bonusTimeline = nullptr;
+    eng::Sprite* feverOverlay = nullptr;
+    bool freeCoinsOpen = false;
+    bool limitAdsOpen = false;
+    bool removeAdsOpen = false;
+    bool levelPassHandled = false;
+    bool dailyChallenge = false;
+    bool smallAdShown = false;
+    bool levelRunning = false;
+    bool evaluationOpen = false;
+    EvaluationLayer* evaluationLayer = nullptr;
+
+    // The milestone drop effect, made on first use.
+    eng::Node* dropEffectNode = nullptr;
+    eng::Timeline* dropEffectTimeline = nullptr;
+    // The level index the scene was set up with (0 to 839).
+    int levelIndex = 0;
+    bool quitPanelShown = false;
 
 private:
+    // Set-up, one step each (GameScene.cpp).
+    void takeLife();
+    void addBackground();
+    void addGameBox();
+    void addHud();
+    void addShooterMarks();
+    void addBoard();
+    void addCharacters();
     void adoptSettingPanel();
-    void startSettingSlide();
+    void addCoinBanner();
+    void addScreenMask();
+    void listenForBackKey();
 
-    bool settingOpen_ = false;
-    bool settingPanelMoving_ = false;
-    bool quitPanelShown_ = false;
-    LanguageLayer* languageLayer_ = nullptr;
+    // The level loop's steps (GameSceneLoop.cpp).
+    void runOneSecondTick();
+    void handleWatchedVideo();
+    void consumePurchaseFlags();
+    void leaveForMap();
+
+    // Back-key chain (GameSceneBackKey.cpp).
+    bool backKeyIgnored();
+    void toggleSettingFromBackKey();
+
+    // Board booster operations that come with the special-bubble work (GameSceneBoardBoosters.cpp).
+    void addShotsOnBoard(int kind);
+    void armDeleteFiveOnBoard();
+
+    // Relay helpers (GameSceneBoardRelay.cpp).
+    void blinkShooterParticle(float seconds);
+    void blinkAimArrow(float seconds);
+    void applyFearRule(bool fear);
+    void giveLifeBack();
+    void recordPassedLevel(int passed, int next, bool& alreadyPassed);
+    void startGameBoxCircle();
+
+    eng::RefPtr<eng::EventListenerKeyboard> keyListener_;
 };

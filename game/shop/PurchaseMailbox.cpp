@@ -1,7 +1,9 @@
 #include "game/shop/PurchaseMailbox.h"
 
 #include <atomic>
+#include <string>
 
+#include "game/common/HostMessages.h"
 #include "game/common/Settings.h"
 
 namespace {
@@ -11,6 +13,8 @@ std::atomic<bool> videoReady{false};
 std::atomic<bool> offerwallReady{false};
 std::atomic<bool> videoWatched{false};
 std::atomic<bool> bigAdRequested{false};
+// Main thread only.
+int pendingVideoReward = 0;
 }  // namespace
 
 void loadPendingPurchases() {
@@ -46,3 +50,13 @@ void clearBigAdRequest() { bigAdRequested = false; }
 bool isVideoReportedReady() { return videoReady; }
 bool isOfferwallReportedReady() { return offerwallReady; }
 bool isVideoReportedWatched() { return videoWatched; }
+
+void setPendingVideoReward(int rewardId) { pendingVideoReward = rewardId; }
+
+void consumeVideoWatched() {
+    videoWatched = false;
+    if (pendingVideoReward != 0) {
+        sendStatistics("video_rewarded_" + std::to_string(pendingVideoReward));
+        pendingVideoReward = 0;
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <array>
+
+class LevelRecord;
+
+// The pre-level boosters of the level-start dialog, in the dialog's order.
+enum class PreLevelBooster : int { Sight, Swap, BadBoon, Death, DarkPowers, Lightning, ExtraBubbles };
+inline constexpr int kPreLevelBoosterCount = 7;
+
+// Which pre-level boosters a level allows and where the dialog puts them: super swap always
+// holds the first slot; the next two go to bad boon / death / dark powers when the level
+// allows two or more of those four, else to lightning and extra bubbles. A booster that is
+// allowed but has no slot is neither shown nor offered.
+struct BoosterRow {
+    static constexpr int kSlotCount = 3;
+    static constexpr int kNone = -1;
+
+    std::array<bool, kPreLevelBoosterCount> enabled{};
+    std::array<bool, kPreLevelBoosterCount> offered{};
+    // The booster of each slot (a PreLevelBooster value), or kNone.
+    std::array<int, kSlotCount> slots{kNone, kNone, kNone};
+    int offeredCount = 0;
+
+    bool isEnabled(PreLevelBooster b) const { return enabled[static_cast<int>(b)]; }
+    bool isOffered(PreLevelBooster b) const { return offered[static_cast<int>(b)]; }
+    bool isPlaced(PreLevelBooster b) const;
+};
+
+// The level's own booster fields with the two unlock keys ("bOpenLightning",
+// "bOpenAdd3Bubbles"), as given.
+BoosterRow computeBoosterRow(bool swap, bool badBoon, bool death, bool darkPowers, bool lightningUnlocked,
+                             bool extraBubblesUnlocked);
+// The same from a level record and the stored unlock keys.
+BoosterRow computeBoosterRow(const LevelRecord& record);

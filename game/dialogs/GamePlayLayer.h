@@ -1,0 +1,165 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Layer.h"
+#include "engine/ui/Widget.h"
+#include "game/dialogs/BoosterRow.h"
+
+namespace eng {
+class SkeletonAnimation;
+class Text;
+class TextAtlas;
+class Timeline;
+}  // namespace eng
+
+class LevelStartHost;
+
+// The level-start dialog on the map: the level number (or the daily-challenge title), the
+// stars already won on it, the hard-level mark, the row of pre-level boosters the level
+// allows, the video offers beside the play button, the character button and close. Play
+// enters the level scene through the loading scene, or opens the lives dialog when no life is
+// left. The map is its host (LevelStartHost) and forwards its per-frame update while open.
+class GamePlayLayer : public eng::Layer {
+public:
+    static constexpr int kOpenEnd = 65;
+    static constexpr int kIdleEnd = 203;
+    static constexpr int kCloseStart = 262;
+    static constexpr int kCloseEnd = 284;
+    static constexpr float kCloseDelay = 1.0f / 3;
+    // Below this current level index the dialog is built as the beginner panel.
+    static constexpr int kBeginnerPanelBelow = 12;
+    // Up to this current level index the boosters are not shown yet.
+    static constexpr int kLastBeginnerLevel = 9;
+    static constexpr int kVideoOfferFrom = 20;
+
+    // The dialog kept for the life of the process (the map uses it from highest level 12 on).
+    static GamePlayLayer* getInstance();
+    // Releases the kept dialog; the next getInstance makes it afresh (tests).
+    static void destroyInstance();
+    bool init() override;
+
+    // Re-arms the dialog each time a map takes it: fresh timelines at frame 0, hidden, closed.
+    void InitActAction();
+    void show(bool afterReplay, bool isDaily);
+    // Per frame while open: pays out a rewarded video asked for here.
+    void updateTime(float dt);
+    void updateLanguageTexts();
+    void disablePlayButtons();
+    // The back key's close: no host message, no booster spent.
+    void closeLayerAni();
+
+    void onBtnClose(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnPlayTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnFreeBoosterVideoTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnAddBubblesVideoTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnCharacterTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+
+    bool isOpen() const { return isOpen_; }
+    bool isDaily() const { return isDaily_; }
+    bool isBeginnerPanel() const { return beginnerPanel_; }
+    bool isGiftBusy() const { return giftBusy_; }
+    void setGiftBusy(bool busy) { giftBusy_ = busy; }
+    bool isCharacterTapped() const { return characterTapped_; }
+    bool isAddBubblesVideoPending() const { return addBubblesVideoPending_; }
+    bool isFreeBoosterVideoPending() const { return freeBoosterVideoPending_; }
+    const BoosterRow& getBoosterRow() const { return row_; }
+    eng::Node* getRoot() const { return root_; }
+    eng::Node* getPanel() const { return panel_; }
+    eng::Widget* getBoosterButton(PreLevelBooster booster) const;
+    eng::Node* getBoosterNode(PreLevelBooster booster) const;
+    eng::Widget* getPlayButton() const { return playButton_; }
+    eng::Widget* getCloseButton() const { return closeButton_; }
+    eng::Timeline* getTimeline() const { return timeline_; }
+
+private:
+    struct BoosterWidgets {
+        eng::Node* node = nullptr;
+        eng::Widget* button = nullptr;
+        eng::Node* icon = nullptr;
+        eng::Node* countHolder = nullptr;
+    };
+
+    void findWidgets();
+    void findBoosterWidgets();
+    void wireHandlers();
+    void addCharacterFaces();
+    void addVideoBadge(eng::Widget* button, float scale);
+    void enableOpeningButtons();
+    void playOpening();
+    void showLevelAndStars(int currentLevel, int shownLevel);
+    void clearPreLevelChoices();
+    void layOutBoosterRow(int currentLevel);
+    void showTitle(int currentLevel, int shownLevel);
+    void showStars(int stars);
+    void showCharacter(int currentLevel);
+    void placeByLevel(int currentLevel);
+    void showBeginnerCounter(int currentLevel);
+    void showPlayOffer(int currentLevel);
+    void placePlayHolder(int currentLevel);
+    void showDailyTitle();
+    void startClose();
+    void finishClose();
+    // The lives check of play and of the add-bubbles video: false (and the lives dialog opens)
+    // when no life is left outside an unlimited-lives period.
+    bool hasLifeToPlay();
+    void leaveForLevel();
+    void payAddBubblesVideo();
+    void payFreeBoosterVideo();
+    LevelStartHost* host() const;
+
+    eng::Node* root_ = nullptr;
+    eng::Timeline* timeline_ = nullptr;
+    eng::Node* panel_ = nullptr;
+    eng::Widget* closeButton_ = nullptr;
+    eng::Node* playHolder_ = nullptr;
+    eng::Widget* playButton_ = nullptr;
+    eng::Text* playLabel_ = nullptr;
+    eng::Node* videoPlayPanel_ = nullptr;
+    eng::Timeline* videoPanelTimeline_ = nullptr;
+    eng::Widget* secondPlayButton_ = nullptr;
+    eng::Widget* freeBoosterVideoButton_ = nullptr;
+    eng::Text* freeBoosterVideoLabel_ = nullptr;
+    eng::Widget* addBubblesVideoButton_ = nullptr;
+    eng::Text* addBubblesVideoLabel_ = nullptr;
+    std::array<eng::Node*, 3> earnedStars_{};
+    std::array<eng::Node*, 3> starHolders_{};
+    eng::Text* levelLabel_ = nullptr;
+    eng::TextAtlas* levelNumber_ = nullptr;
+    eng::Node* dailyTitle_ = nullptr;
+    eng::Node* titleBackground_ = nullptr;
+    std::array<eng::Node*, 3> hardDecorations_{};
+    std::array<BoosterWidgets, kPreLevelBoosterCount> boosters_{};
+    std::array<eng::Text*, kPreLevelBoosterCount> freeBadgeLabels_{};
+    eng::Node* questionMarkHolder_ = nullptr;
+    eng::Widget* questionMarkButton_ = nullptr;
+    eng::Widget* characterButton_ = nullptr;
+    eng::Node* characterGroup_ = nullptr;
+    eng::Node* characterLight_ = nullptr;
+    eng::SkeletonAnimation* playFace_ = nullptr;
+    eng::SkeletonAnimation* beginnerPlayFace_ = nullptr;
+    eng::Node* beginnerFace_ = nullptr;
+    eng::TextAtlas* sightCount_ = nullptr;
+    eng::Node* beginnerCounter_ = nullptr;
+    eng::Node* beginnerCounterInner_ = nullptr;
+    eng::Node* beginnerCounterBox_ = nullptr;
+    eng::TextAtlas* beginnerNumber_ = nullptr;
+    eng::Node* noteBackground_ = nullptr;
+    eng::Text* noteText_ = nullptr;
+    eng::Text* hintText_ = nullptr;
+    eng::Node* playDecoration_ = nullptr;
+    eng::Node* giftPanel_ = nullptr;
+
+    BoosterRow row_;
+    std::array<bool, kPreLevelBoosterCount> boosterSelected_{};
+    bool beginnerPanel_ = false;
+    bool isDaily_ = false;
+    bool isOpen_ = false;
+    bool giftBusy_ = false;
+    bool characterTapped_ = false;
+    bool addBubblesVideoPending_ = false;
+    bool freeBoosterVideoPending_ = false;
+    bool giftVideoPending_ = false;
+    int questionMarkStart_ = 0;
+    bool freePeriodRunning_ = false;
+    int freePeriodLength_ = 0;
+};

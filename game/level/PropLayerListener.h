@@ -1,0 +1,34 @@
+#pragma once
+#include "game/dialogs/ShowBuyToolType.h"
+
+// What the heads-up display asks of its owner, the level scene: booster presses, purchase
+// results and menu requests. The HUD never touches the board itself. The slot order is part
+// of the interface. The HUD keeps a plain pointer and never owns it.
+class PropLayerListener {
+public:
+    virtual void onRedLanternButton() = 0;
+    virtual void onGreenLanternButton() = 0;
+    virtual void onYellowLanternButton() = 0;
+    virtual void onBlueLanternButton() = 0;
+    virtual void onBombButton() = 0;
+    virtual void onColorBubbleButton() = 0;
+    virtual void onParrotButton() = 0;
+    virtual void onSightBoosterButton() = 0;
+    // Whether the board takes shots and boosters now.
+    virtual bool isBoardEnabled() = 0;
+    virtual void onSwapButton() = 0;
+    // Extra shots granted: -1 the extra-shots video, 0 the bought add-ten booster, else a
+    // play-on tier.
+    virtual void onAddBubblesBought(int kind) = 0;
+    virtual void onPlayOnBought(int shots) = 0;
+    virtual void showBoostersBuyLayer(ShowBuyToolType kind, int price) = 0;
+    virtual void onPauseButton() = 0;
+    virtual void onSettingButton() = 0;
+    virtual void onBadBoonButton() = 0;
+    virtual void onDeathButton() = 0;
+    virtual void onReplayButton() = 0;
+    virtual void onResetBoard() = 0;
+
+protected:
+    ~PropLayerListener() = default;
+};
