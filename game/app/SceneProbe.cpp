@@ -35,7 +35,7 @@ bool shown(const eng::Node* node) {
 // Layers of the game that are parts of a screen, not popups over it.
 bool isScreenPart(const std::string& name) {
     return name == "BubbleLayer" || name == "PropLayer" || name == "MapLevelLayer" || name == "GameScene" ||
-           name == "GameJackpotScene" || name == "ClothesScene" || name == "LoadingLayer";
+           name == "GameJackpotScene" || name == "ClothesScene" || name == "LoadingLayer" || name == "AutoplayLevel";
 }
 
 // Popups that stay in the tree while closed say themselves whether they are open; any other
