@@ -14,6 +14,8 @@
 #include "engine/core/TransitionFade.h"
 #include "game/board/BubbleLayer.h"
 #include "game/common/SettingLayer.h"
+#include "game/dialogs/BuyLivesLayer.h"
+#include "game/dialogs/GamePlayLayer.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ bool isScreenPart(const std::string& name) {
 // game layer is open while it is shown.
 bool isOpen(const eng::Node* node, const std::string& name) {
     if (name == "SettingLayer") return !static_cast<const SettingLayer*>(node)->isClosed();
+    if (name == "GamePlayLayer") return static_cast<const GamePlayLayer*>(node)->isOpen();
+    if (name == "BuyLivesLayer") return static_cast<const BuyLivesLayer*>(node)->isOpen();
     return node->isVisible();
 }
 

@@ -10,6 +10,8 @@
 #include "game/app/SceneProbe.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleLayer.h"
+#include "game/common/UserData.h"
+#include "game/level/GameScene.h"
 
 namespace {
 
@@ -93,6 +95,8 @@ nlohmann::json StateDump::board(const BubbleLayer& b) {
         }
     }
     std::optional<int> score = scoreSource() ? scoreSource()() : std::nullopt;
+    // The level scene's display keeps the running score in the player store.
+    if (!scoreSource() && dynamic_cast<const GameScene*>(b.getParent())) score = UserData::getInstance()->getScore();
     nlohmann::json out = {
         {"level", b.getLevel() + 1},
         {"result", resultOf(b)},

@@ -18,8 +18,8 @@ class StateDump {
 public:
     // Where the host calls come from; null: the dump has none.
     static void setCallLog(std::shared_ptr<eng::CallLogHost> log);
-    // Who knows the score of the running level (the level scene's display, the autoplay
-    // host); unset or nullopt: the dump's score is null.
+    // Who knows the score of the running level (the autoplay host); unset: the level
+    // scene's score in the player store, or null for a board outside a level scene.
     static void setScoreSource(std::function<std::optional<int>()> source);
 
     static nlohmann::json capture(double simulatedSeconds);
