@@ -71,6 +71,7 @@ Autoplay::LevelReport Autoplay::playLevel(int level) {
 
     BotPlayer bot([this] { return frame(); }, frameSeconds_);
     BubbleLayer* board = host->getBoard();
+    report.shotsGiven = board->getRemainingBubbleCount();
     BotPlayer::Outcome outcome = BotPlayer::Outcome::Fired;
     while (outcome == BotPlayer::Outcome::Fired && !host->isFinished())
         outcome = bot.shoot(board, BotAimer::Mode::Best, kShotWaitSeconds);
@@ -90,8 +91,8 @@ Autoplay::LevelReport Autoplay::playLevel(int level) {
 
 std::string Autoplay::describe(const LevelReport& r) {
     char line[256];
-    std::snprintf(line, sizeof line, "level %d: %s, %d shots, score %d, %d stars, %.1f s", r.level,
-                  nameOf(r.outcome), r.shots, r.score, r.stars, r.seconds);
+    std::snprintf(line, sizeof line, "level %d: %s, %d of %d shots, score %d, %d stars, %.1f s", r.level,
+                  nameOf(r.outcome), r.shots, r.shotsGiven, r.score, r.stars, r.seconds);
     return r.why.empty() ? line : std::string(line) + " (" + r.why + ")";
 }
 
@@ -99,6 +100,7 @@ int Autoplay::run(int from, int to, std::FILE* out) {
     if (to > kLastLevel) to = kLastLevel;
     auto start = std::chrono::steady_clock::now();
     int won = 0, lost = 0, stuck = 0, stars = 0;
+    long fired = 0, given = 0;
     double simulated = 0;
     for (int level = from; level <= to && !closed_; ++level) {
         LevelReport r = playLevel(level);
@@ -109,14 +111,17 @@ int Autoplay::run(int from, int to, std::FILE* out) {
         lost += r.outcome == Outcome::Lost;
         stuck += r.outcome == Outcome::Stuck;
         stars += r.stars;
+        fired += r.shots;
+        given += r.shotsGiven;
         simulated += r.seconds;
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     int played = won + lost + stuck;
     std::fprintf(out,
-                 "autoplay %d-%d: %d played, %d won (%.1f%%), %d lost, %d stuck, %d stars; "
-                 "%.1f simulated s in %.2f wall s (%.0f x)\n",
-                 from, to, played, won, played ? 100.0 * won / played : 0.0, lost, stuck, stars, simulated, wall,
+                 "autoplay %d-%d: %d played, %d won (%.1f%%), %d lost, %d stuck, %d stars, %.0f%% of the shots "
+                 "used; %.1f simulated s in %.2f wall s (%.0f x)\n",
+                 from, to, played, won, played ? 100.0 * won / played : 0.0, lost, stuck, stars,
+                 given ? 100.0 * double(fired) / double(given) : 0.0, simulated, wall,
                  wall > 0 ? simulated / wall : 0.0);
     return stuck == 0 && !closed_ ? 0 : 1;
 }

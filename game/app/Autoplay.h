@@ -12,7 +12,8 @@ public:
     struct LevelReport {
         int level = 0;  // from 1
         Outcome outcome = Outcome::Stuck;
-        int shots = 0;
+        int shots = 0;       // fired
+        int shotsGiven = 0;  // the level's shots at the start
         int score = 0;
         int stars = 0;
         double seconds = 0;  // simulated

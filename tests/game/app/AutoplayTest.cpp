@@ -48,6 +48,7 @@ TEST_F(AutoplayTest, ALevelIsPlayedToAWinWithItsScoreAndStars) {
     EXPECT_EQ(r.outcome, Autoplay::Outcome::Won) << Autoplay::describe(r);
     EXPECT_GE(r.shots, 1);
     EXPECT_LE(r.shots, 30);
+    EXPECT_EQ(r.shotsGiven, 30);
     EXPECT_GE(r.score, 500 * (30 - r.shots)) << "every shot left is a bonus bubble";
     EXPECT_EQ(r.stars, 3);  // the grid's stars are at 100, 200 and 300 points
     EXPECT_NEAR(r.seconds, frames / 60.0, 1e-6);
@@ -61,7 +62,7 @@ TEST_F(AutoplayTest, ALevelWithoutAWayToWinEndsLostOnTheLastShot) {
     EXPECT_EQ(r.outcome, Autoplay::Outcome::Lost) << Autoplay::describe(r);
     EXPECT_EQ(r.shots, 3);
     EXPECT_EQ(r.stars, 0);
-    EXPECT_NE(Autoplay::describe(r).find("level 1: lost, 3 shots"), std::string::npos) << Autoplay::describe(r);
+    EXPECT_NE(Autoplay::describe(r).find("level 1: lost, 3 of 3 shots"), std::string::npos) << Autoplay::describe(r);
 }
 
 TEST_F(AutoplayTest, ARunPrintsALineALevelAndASummary) {
@@ -76,7 +77,7 @@ TEST_F(AutoplayTest, ARunPrintsALineALevelAndASummary) {
     std::fclose(out);
     std::string text = buffer;
     EXPECT_NE(text.find("level 1: "), std::string::npos) << text;
-    EXPECT_NE(text.find("level 2: lost, 2 shots"), std::string::npos) << text;
+    EXPECT_NE(text.find("level 2: lost, 2 of 2 shots"), std::string::npos) << text;
     EXPECT_NE(text.find("autoplay 1-2: 2 played, "), std::string::npos) << text;
     EXPECT_NE(text.find("simulated s in"), std::string::npos) << text;
 }
