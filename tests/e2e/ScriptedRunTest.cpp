@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "ScriptedProgram.h"
+#include "engine/render/Texture2D.h"
 
 // The program driven by scripts, as a person or a check would drive it: what goes wrong in a
 // script, the dump, autoplay.
@@ -31,6 +32,18 @@ TEST(ScriptedRun, AStepThatCannotBeDoneStopsTheRunAndTheDumpTellsWhere) {
         << r.output();
     ASSERT_FALSE(r.dump.is_null());
     EXPECT_NEAR(r.dump["simulatedSeconds"].get<double>(), 0.5, 1e-3) << "the long wait never ran";
+}
+
+TEST(ScriptedRun, AScriptDrivesTheWindowToo) {
+    Player player;
+    std::string shot = player.file("window.png");
+    std::string script = player.dir().write("window.txt", "wait 0.2\nscreenshot " + shot + "\n");
+    // The test program's dummy video driver stands in for a display.
+    ScriptedRun r = player.run("", "--script '" + script + "' --data-dir '" + player.dataDir() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output();
+    int w = 0, h = 0;
+    EXPECT_TRUE(eng::Texture2D::readImageSize(shot, w, h));
+    EXPECT_EQ(h, 1280);
 }
 
 TEST(ScriptedRun, ShotsNeedALevel) {
