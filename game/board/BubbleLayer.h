@@ -13,6 +13,7 @@
 
 namespace eng {
 class ActionInterval;
+class FiniteTimeAction;
 class Event;
 class EventListenerTouchOneByOne;
 class Node;
@@ -59,6 +60,9 @@ public:
     static constexpr int kEntryMoveTag = 100;
     static constexpr int kLevelStartTag = 101;
     static constexpr int kOverlayTag = 299;
+    // Name of the helper nodes of one attempt (signs, freed targets, flashes, bonus labels):
+    // a rebuild inside the same scene removes them with their pending call-backs.
+    static constexpr const char* kAttemptNodeName = "attemptCarrier";
 
     template <typename T>
     using Grid = std::array<std::array<T, kColumns>, kRows>;
@@ -696,6 +700,8 @@ private:
     void createAimDots(BubbleType kind);
     void aimUpdate(const eng::Vec2& point, const eng::Vec2& direction);
     void drawSideLine(const eng::Vec2& point, bool left);
+    void drawCentreDots();
+    void startTrailParticle(const std::vector<eng::FiniteTimeAction*>& legs, float seconds, bool gray);
     void hideBoosterMarkers();
     void updateBoosterTargets(int row, int column);
     bool isBoosterArmed() const { return deleteFiveArmed || sparklingBlastArmed || fireballArmed; }
@@ -711,6 +717,7 @@ private:
     void showMissFlash(int row, int column, int groupSize);
     void moveQueueAfterLanding();
     void endLandingShot(bool resolved, int lanternsLoaded);
+    void runFourLanternEndOfShot();
     void popMarkedBubble(int row, int column, int landingRow, int landingColumn, bool& giftOpened,
                          std::array<bool, 4>& charged);
     void playBigPopCelebration();
@@ -719,8 +726,12 @@ private:
     void sendShotsSign(Bubble* bubble, float delay);
     void floodHeld(int row, int column);
     void dropOneBubble(Bubble* bubble, int row, int column, bool& dropped);
+    void splitSpikeRock(const eng::Vec2& at);
+    void shatterStone(Bubble* bubble);
+    void breakRockCover(Bubble* bubble);
     void endComboEffect();
     void decideWin();
+    void storeWinProgress();
     void decideLoss();
     void restartInScene(bool nextLevel);
     void spendBonusShot(int index, int shots);

@@ -165,7 +165,7 @@ void BubbleLayer::onAimReleased(eng::Touch* touch, eng::Event* event) {
     realCenter = d;
     realLeft = eng::Vec2(d.x - 0.5f, d.y);
     realRight = eng::Vec2(d.x + 0.5f, d.y);
-    if (!validDirection(d)) return;
+    if (!validDirection(d) || !isReadyForShot()) return;
     rotateCannonToward(p);
     playEffect("dh_poo_construct");
     trailingMove();
@@ -285,7 +285,6 @@ eng::Vec2 BubbleLayer::predictLandingCell(const eng::Vec2& point) {
 void BubbleLayer::updateAuxiliaryLine(const eng::Vec2& point) {
     (void)point;
     aimBlocked = false;
-    float top = boardTop + kTopContact;
     ShotPrediction shot = predictShot(realCenter);
     firstBouncePoint = shot.firstBounce;
     aimEndPoint = eng::Vec2::ZERO;
@@ -304,7 +303,13 @@ void BubbleLayer::updateAuxiliaryLine(const eng::Vec2& point) {
     landingNeighbours = {eng::Vec2(float(cell.row - 1), float(cell.column)), eng::Vec2(float(cell.row - 1), float(side)),
                          eng::Vec2(float(cell.row + 1), float(cell.column)), eng::Vec2(float(cell.row + 1), float(side)),
                          eng::Vec2(float(cell.row), float(cell.column - 1)), eng::Vec2(float(cell.row), float(cell.column + 1))};
+    drawCentreDots();
+}
 
+// The dots from the cannon along the line: they stop near the landing cell and, without the
+// sight booster, three dots after the first wall.
+void BubbleLayer::drawCentreDots() {
+    float top = boardTop + kTopContact;
     secondBouncePoint = eng::Vec2::ZERO;
     eng::Vec2 v = realCenter;
     eng::Vec2 p = kCannon + v * kStep;
@@ -615,6 +620,15 @@ void BubbleLayer::trailingMove() {
         t3 = b2.distance(e) * 0.0007f;
         legs = {eng::MoveTo::create(t1, b1), eng::MoveTo::create(t2, b2), eng::MoveTo::create(t3, e)};
     }
+    startTrailParticle(legs, t1 + t2 + t3 + 0.3f, gray);
+    if (shotTrailSprite) {
+        shotTrailSprite->setRotation(0);
+        shotTrailSprite->setPosition(30, 30);
+    }
+}
+
+// The coloured particle that follows the shot's path, in the colour of the loaded lantern.
+void BubbleLayer::startTrailParticle(const std::vector<eng::FiniteTimeAction*>& legs, float seconds, bool gray) {
     if (redLanternLoaded) aimDotColour = 2;
     if (greenLanternLoaded) aimDotColour = 4;
     if (yellowLanternLoaded) aimDotColour = 3;
@@ -633,16 +647,13 @@ void BubbleLayer::trailingMove() {
     if (trailParticle) {
         trailParticle->setVisible(false);
         trailParticle->setPosition(kCannon);
-        trailParticle->setDuration(t1 + t2 + t3 + 0.3f);
+        trailParticle->setDuration(seconds);
+        trailParticle->setName(kAttemptNodeName);
         addChild(trailParticle, 1);
         std::vector<eng::FiniteTimeAction*> steps{eng::DelayTime::create(0.25f), eng::Show::create()};
         steps.insert(steps.end(), legs.begin(), legs.end());
         steps.push_back(eng::Hide::create());
         trailParticle->runAction(eng::Sequence::create(steps));
-    }
-    if (shotTrailSprite) {
-        shotTrailSprite->setRotation(0);
-        shotTrailSprite->setPosition(30, 30);
     }
 }
 

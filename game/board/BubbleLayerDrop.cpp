@@ -242,19 +242,7 @@ void BubbleLayer::downJudgeActionCallBack(eng::Node* node) {
     BubbleType t = bubble->getType(), sub = bubble->getSubType();
     eng::Vec2 at = bubble->getPosition();
     float fade = t == BubbleKinds::kSpikeRock ? 0.1f : 0.3f;
-    if (t == BubbleKinds::kSpikeRock) {
-        for (int side = -1; side <= 1; side += 2) {
-            eng::Sprite* half = addPicture(this, side < 0 ? "spikerockLeft.png" : "spikerockRight.png",
-                                           at - eng::Vec2(0, 30), 100, eng::Node::kInvalidTag);
-            half->setAnchorPoint({0.5f, 0});
-            half->runAction(eng::Sequence::create({
-                eng::Spawn::create({eng::RotateBy::create(0.3f, 90.0f * side),
-                                    eng::JumpBy::create(0.3f, {25.0f * side, 0}, 10, 1)}),
-                eng::FadeOut::create(0.1f),
-                eng::RemoveSelf::create(),
-            }));
-        }
-    }
+    if (t == BubbleKinds::kSpikeRock) splitSpikeRock(at);
     if (isChainLink(sub)) {
         if (eng::Node* child = bubble->getChildByTag(sub)) child->setVisible(false);
     }
@@ -281,46 +269,70 @@ void BubbleLayer::downJudgeActionCallBack(eng::Node* node) {
         if (eng::Node* child = bubble->getChildByTag(sub)) child->setVisible(false);
     }
     if (stone) {
-        playEffect("dh_pur_improve");
-        getStoneParticleData();
-        const eng::Vec2 spread[5] = {{0, 30}, {30, 0}, {-30, 0}, {0, -30}, {0, 0}};
-        for (int i = 0; i < 5; ++i) {
-            eng::Sprite* piece = addPicture(this, "bubble_stone" + std::to_string(i + 1) + ".png", at, 1,
-                                            eng::Node::kInvalidTag);
-            piece->runAction(eng::Sequence::create({
-                eng::Spawn::create({eng::MoveBy::create(0.3f, spread[i]), eng::FadeOut::create(0.3f)}),
-                eng::Hide::create(),
-                eng::RemoveSelf::create(),
-            }));
-            addParticleBurst(particleData.stone[static_cast<size_t>(i)], at);
-        }
-        bubble->runAction(eng::Sequence::create({
-            eng::Spawn::create({eng::ScaleTo::create(0.3f, 1.3f), eng::FadeOut::create(0.3f)}),
-            eng::Hide::create(),
-        }));
+        shatterStone(bubble);
         return;
     }
     if (sub == 124) {
-        playEffect("dh_pur_improve");
-        eng::Sprite* light = addPicture(this, "rock_light.png", at, 10, eng::Node::kInvalidTag);
-        light->setVisible(false);
-        light->setScale(0.2f);
-        getRockPlists();
-        light->runAction(eng::Sequence::create({
-            eng::CallFunc::create([this, at] {
-                for (const eng::ValueMap& rock : particleData.rock) addParticleBurst(rock, at);
-            }),
-            eng::Show::create(),
-            eng::Spawn::create({eng::ScaleTo::create(0.2f, 3.5f), eng::FadeIn::create(0.2f)}),
-            eng::FadeOut::create(0.1f),
-            eng::Hide::create(),
-            eng::RemoveSelf::create(),
-        }));
-        bubble->setVisible(false);
+        breakRockCover(bubble);
         return;
     }
     playEffect("dh_poo_construct");
     bubble->runAction(eng::Sequence::create({eng::FadeOut::create(fade), eng::Hide::create()}));
+}
+
+void BubbleLayer::splitSpikeRock(const eng::Vec2& at) {
+    for (int side = -1; side <= 1; side += 2) {
+        eng::Sprite* half = addPicture(this, side < 0 ? "spikerockLeft.png" : "spikerockRight.png",
+                                       at - eng::Vec2(0, 30), 100, eng::Node::kInvalidTag);
+        half->setAnchorPoint({0.5f, 0});
+        half->runAction(eng::Sequence::create({
+            eng::Spawn::create({eng::RotateBy::create(0.3f, 90.0f * side),
+                                eng::JumpBy::create(0.3f, {25.0f * side, 0}, 10, 1)}),
+            eng::FadeOut::create(0.1f),
+            eng::RemoveSelf::create(),
+        }));
+    }
+}
+
+void BubbleLayer::shatterStone(Bubble* bubble) {
+    eng::Vec2 at = bubble->getPosition();
+    playEffect("dh_pur_improve");
+    getStoneParticleData();
+    const eng::Vec2 spread[5] = {{0, 30}, {30, 0}, {-30, 0}, {0, -30}, {0, 0}};
+    for (int i = 0; i < 5; ++i) {
+        eng::Sprite* piece = addPicture(this, "bubble_stone" + std::to_string(i + 1) + ".png", at, 1,
+                                        eng::Node::kInvalidTag);
+        piece->runAction(eng::Sequence::create({
+            eng::Spawn::create({eng::MoveBy::create(0.3f, spread[i]), eng::FadeOut::create(0.3f)}),
+            eng::Hide::create(),
+            eng::RemoveSelf::create(),
+        }));
+        addParticleBurst(particleData.stone[static_cast<size_t>(i)], at);
+    }
+    bubble->runAction(eng::Sequence::create({
+        eng::Spawn::create({eng::ScaleTo::create(0.3f, 1.3f), eng::FadeOut::create(0.3f)}),
+        eng::Hide::create(),
+    }));
+}
+
+void BubbleLayer::breakRockCover(Bubble* bubble) {
+    eng::Vec2 at = bubble->getPosition();
+    playEffect("dh_pur_improve");
+    eng::Sprite* light = addPicture(this, "rock_light.png", at, 10, eng::Node::kInvalidTag);
+    light->setVisible(false);
+    light->setScale(0.2f);
+    getRockPlists();
+    light->runAction(eng::Sequence::create({
+        eng::CallFunc::create([this, at] {
+            for (const eng::ValueMap& rock : particleData.rock) addParticleBurst(rock, at);
+        }),
+        eng::Show::create(),
+        eng::Spawn::create({eng::ScaleTo::create(0.2f, 3.5f), eng::FadeIn::create(0.2f)}),
+        eng::FadeOut::create(0.1f),
+        eng::Hide::create(),
+        eng::RemoveSelf::create(),
+    }));
+    bubble->setVisible(false);
 }
 
 void BubbleLayer::hidePlaceholderBubble(Bubble* bubble) {

@@ -219,8 +219,11 @@ void BubbleLayer::endLandingShot(bool resolved, int lanternsLoaded) {
         runAction(eng::Sequence::create({eng::DelayTime::create(0.3f), eng::CallFunc::create([this] { setCheckDown(); })}));
         return;
     }
-    if (lanternsLoaded <= 3 || giftBagHit) return;
-    // The four-lantern shot runs its own end-of-shot steps, without the cannon re-colouring.
+    if (lanternsLoaded > 3 && !giftBagHit) runFourLanternEndOfShot();
+}
+
+// The four-lantern shot runs its own end-of-shot steps, without the cannon re-colouring.
+void BubbleLayer::runFourLanternEndOfShot() {
     float a = 0, b = 0;
     if (cannonAttached) {
         a = 0.6f;

@@ -36,7 +36,6 @@ using namespace ShotConstants;
 
 namespace {
 constexpr char kFlightKey[] = "updateShotBubble";
-constexpr char kAttemptCarrier[] = "attemptCarrier";
 constexpr int kLastLevel = 839;
 constexpr int kWinWithoutBoosterCode = 30001;
 constexpr int kWinWithBoosterOrLossCode = 40001;
@@ -92,23 +91,7 @@ void BubbleLayer::decideWin() {
         setBoolSetting("bStatistics", true);
         sendJavaMessage(level + (getBoolSetting("bUseTool", 0) ? kWinWithBoosterOrLossCode : kWinWithoutBoosterCode));
     }
-    UserData* player = UserData::getInstance();
-    player->setFeatherNum(player->getFeatherNum() + targetCount);
-    if (deathBubbleHit) {
-        for (int i = 0; i < smokeParticleCount && i < static_cast<int>(smokeParticles.size()); ++i) {
-            if (smokeParticles[static_cast<size_t>(i)]) smokeParticles[static_cast<size_t>(i)]->setDuration(0.01f);
-        }
-        smokeParticleCount = 0;
-    }
-    int next = std::min(player->getLevelId() + 1, kLastLevel);
-    int highest = player->getMaxLevelId();
-    if (getIntSetting("createBoxStarIndex", 0) < next) {
-        storeIntSetting("createBoxStarIndex", next);
-        setBoolSetting("bCreateBoxStar", true);
-    }
-    player->setLevelId(next);
-    player->setMaxLevelId(next > highest && highest != kLastLevel ? highest + 1 : highest);
-    setCurrentLevel(next + 1);
+    storeWinProgress();
     hideLine();
     levelWon = true;
     if (fairiesEnabled) {
@@ -133,6 +116,26 @@ void BubbleLayer::decideWin() {
         eng::DelayTime::create(2),
         eng::CallFunc::create([this] { runRemainAni(); }),
     }));
+}
+
+void BubbleLayer::storeWinProgress() {
+    UserData* player = UserData::getInstance();
+    player->setFeatherNum(player->getFeatherNum() + targetCount);
+    if (deathBubbleHit) {
+        for (int i = 0; i < smokeParticleCount && i < static_cast<int>(smokeParticles.size()); ++i) {
+            if (smokeParticles[static_cast<size_t>(i)]) smokeParticles[static_cast<size_t>(i)]->setDuration(0.01f);
+        }
+        smokeParticleCount = 0;
+    }
+    int next = std::min(player->getLevelId() + 1, kLastLevel);
+    int highest = player->getMaxLevelId();
+    if (getIntSetting("createBoxStarIndex", 0) < next) {
+        storeIntSetting("createBoxStarIndex", next);
+        setBoolSetting("bCreateBoxStar", true);
+    }
+    player->setLevelId(next);
+    player->setMaxLevelId(next > highest && highest != kLastLevel ? highest + 1 : highest);
+    setCurrentLevel(next + 1);
 }
 
 void BubbleLayer::updateCheckPass(float dt) {
@@ -220,7 +223,7 @@ void BubbleLayer::spendBonusShot(int i, int shots) {
     }));
     eng::Node* label = BoardNodes::numberLabel(std::to_string(kBonusPoints), "exe_flight.png", 26, 36, '0');
     if (!label) return;
-    label->setName(kAttemptCarrier);
+    label->setName(kAttemptNodeName);
     label->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
     label->setUserInt(kBonusPoints);
     label->setPosition(target);
@@ -323,11 +326,7 @@ void BubbleLayer::stopPendingSequences() {
         sprite->setVisible(false);
     }
     hideLine();
-    if (trailParticle) {
-        trailParticle->stopAllActions();
-        trailParticle->removeFromParentAndCleanup(true);
-        trailParticle = nullptr;
-    }
+    trailParticle = nullptr;  // it removes itself when done; a rebuild removes it as an attempt node
     shotFlying = leftShotFlying = rightShotFlying = queueMoving = false;
     dropPassRequested = false;
 }
@@ -335,7 +334,7 @@ void BubbleLayer::stopPendingSequences() {
 void BubbleLayer::removeAttemptNodes() {
     std::vector<eng::Node*> doomed;
     for (eng::Node* child : getChildren()) {
-        if (dynamic_cast<Bubble*>(child) || child->getName() == kAttemptCarrier) doomed.push_back(child);
+        if (dynamic_cast<Bubble*>(child) || child->getName() == kAttemptNodeName) doomed.push_back(child);
     }
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {

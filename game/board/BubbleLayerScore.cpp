@@ -138,7 +138,7 @@ void BubbleLayer::sendShotsSign(Bubble* bubble, float delay) {
     if (BoardSceneHost* host = sceneHost()) host->showRemainingCountChange(addShotsSign, delay + 0.5f, from, kShotCounter, t);
     eng::Sprite* sign = addPicture(this, addShotsSign ? "remainingCountAdd.png" : "remainingCountSub.png", from, 20,
                                    eng::Node::kInvalidTag);
-    sign->setName("attemptCarrier");
+    sign->setName(kAttemptNodeName);
     sign->setVisible(false);
     sign->setScale(0.5f);
     sign->setUserInt(addShotsSign ? 1 : 0);

@@ -22,7 +22,6 @@
 
 namespace {
 const eng::Vec2 kTargetCounter{530, 1189.89f};
-constexpr char kAttemptCarrier[] = "attemptCarrier";
 constexpr float kHolderLift = 20;
 }  // namespace
 
@@ -34,7 +33,7 @@ bool BubbleLayer::runSaveTargetAni(int row, int column, float delay, const eng::
     // finds nothing to count.
     if (!panda) return false;
     rescuePandas[row][column] = nullptr;
-    panda->setName(kAttemptCarrier);
+    panda->setName(kAttemptNodeName);
     rescuedCount += 1;
     normalBubbleSubPandaCount += 1;
     showTargetEf(row, column, delay);
@@ -68,7 +67,7 @@ bool BubbleLayer::runSaveTargetAni(int row, int column, float delay, const eng::
 void BubbleLayer::showTargetEf(int row, int column, float delay) {
     eng::Vec2 cell = getPointByRowCol(row, column);
     eng::Sprite* light = addPicture(this, "save_light.png", cell, 150, eng::Node::kInvalidTag);
-    light->setName(kAttemptCarrier);
+    light->setName(kAttemptNodeName);
     light->setVisible(false);
     light->setScale(1.1f);
     light->runAction(eng::Sequence::create({
@@ -86,7 +85,7 @@ void BubbleLayer::showTargetEf(int row, int column, float delay) {
         addChild(particles, 149);
     };
     eng::Sprite* ring = addPicture(this, "save_light_2.png", cell, 149, eng::Node::kInvalidTag);
-    ring->setName(kAttemptCarrier);
+    ring->setName(kAttemptNodeName);
     ring->setVisible(false);
     ring->setScale(0.5f);
     ring->runAction(eng::Sequence::create({

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
 
 using playtest::PlayFixture;
 
@@ -106,4 +107,27 @@ TEST_F(BubbleLayerMatchTest, TheNeighbourQueriesKeepToTheGrid) {
     EXPECT_TRUE(board->isReactiveBubble(1, 0));
     EXPECT_FALSE(board->isReactiveBubble(1, 11));
     EXPECT_TRUE(board->noDiamondNeighbour(0, 1, false));
+}
+
+TEST_F(BubbleLayerMatchTest, ABigPopCelebratesOnceInFiveSeconds) {
+    build(LevelFixture().parity(true).targets(1).rows({
+        "2 2 2 2 2 2 2 2 2 2 2 2", "1 1 1 1 1 1 1 1 1 1 1", "1 1 1 1 1 1 1 1 1 1 1 1",
+        "3 3 3 3 3 3 3 3 3 3 3", "4 4 4 4 4 4 4 4 4 4 4 4", "4 4 4 4 4 4 4 4 4 4 4",
+    }));
+    auto popFrom = [this](int row, BubbleType colour) {
+        sameColourCount = 0;
+        board->findSameColorBubbles(row, 0, board->board[row][0]->getFlag(), colour);
+        int n = sameColourCount;
+        board->deleteMatchedBubbles(row, 0, board->board[row][0]->getFlag());
+        return n;
+    };
+    eng::Node* light = board->winLightSkeleton;
+    ASSERT_GE(popFrom(2, 1), 20);
+    EXPECT_FALSE(board->bigPopArmed);
+    runner.advance(1);
+    EXPECT_TRUE(light->isVisible());
+    ASSERT_GE(popFrom(5, 4), 20) << "a second big pop one second later";
+    runner.advance(4.6);
+    EXPECT_FALSE(light->isVisible()) << "the second pop started no celebration of its own";
+    EXPECT_TRUE(board->bigPopArmed);
 }

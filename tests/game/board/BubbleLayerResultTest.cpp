@@ -72,6 +72,9 @@ TEST_F(BubbleLayerResultTest, RescuingTheGoalWinsOnceStoresTheProgressAndPaysThe
     runner.advance(3.5);
     EXPECT_EQ(levelScene->levelPassed, 1);
     EXPECT_GE(listener.scoreWhileWon, 500 * shotsLeft) << "the bonus points arrive with levelWon";
+    int wonCounts = 0;
+    for (const auto& [shots, won] : listener.shotCounts) wonCounts += won;
+    EXPECT_EQ(wonCounts, shotsLeft) << "only the bonus bubbles' counts carry levelWon";
     EXPECT_EQ(hostMessages(4 + 30001) + hostMessages(4 + 40001), 1);
     EXPECT_EQ(listener.count("gameOver"), 0);
     EXPECT_EQ(listener.count("sad"), 0);

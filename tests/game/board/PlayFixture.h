@@ -201,12 +201,18 @@ protected:
         return board;
     }
 
+    // One frame; the clock moves with it, since the board seeds its colour draws from it.
+    void frame() {
+        runner.stepFrame();
+        eng::Clock::advance(1.0 / 60);
+    }
+
     // Steps frames until the board takes a shot, or `seconds` have passed.
     bool waitUntilReady(double seconds = 30) {
         for (double t = 0; t < seconds; t += 1.0 / 60) {
             if (board->isReadyForShot()) return true;
             if (board->levelResult != BubbleLayer::LevelResult::Playing) return false;
-            runner.stepFrame();
+            frame();
         }
         return board->isReadyForShot();
     }
@@ -226,7 +232,7 @@ protected:
     Bubble* fireAndLand(const eng::Vec2& point) {
         Bubble* shot = board->readyBubble;
         board->onTouch(point);
-        for (int frame = 0; frame < 600 && (board->shotFlying || board->readyBubble == shot); ++frame) runner.stepFrame();
+        for (int frames = 0; frames < 600 && (board->shotFlying || board->readyBubble == shot); ++frames) frame();
         return shot;
     }
 
@@ -252,7 +258,7 @@ protected:
             bool finished = board->shotsFinished == board->shotsFired;
             if (finished && (board->isReadyForShot() || board->levelResult != BubbleLayer::LevelResult::Playing))
                 return true;
-            runner.stepFrame();
+            frame();
         }
         return false;
     }
