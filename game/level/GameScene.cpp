@@ -48,6 +48,7 @@ bool GameScene::init() {
     if (!Layer::init()) {
         return false;
     }
+    LevelNodes::loadLevelSheet();
     sendJavaMessage(201);
     gameType = 2;
     gameBackType = 0;

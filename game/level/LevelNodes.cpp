@@ -4,8 +4,11 @@
 #include "engine/platform/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/NodeSearch.h"
 #include "game/common/LoadSkeleton.h"
+
+void LevelNodes::loadLevelSheet() { eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("level_hud.plist"); }
 
 int LevelNodes::clampLevelIndex(int levelIndex) {
     if (levelIndex >= 0 && levelIndex <= kLastLevelIndex) {

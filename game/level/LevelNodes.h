@@ -18,6 +18,9 @@ class LevelNodes {
 public:
     static constexpr int kLastLevelIndex = 839;
 
+    // The level scene's sprite sheet; read once, later calls do nothing.
+    static void loadLevelSheet();
+
     // A stored level index outside the level table, logged and brought into it.
     static int clampLevelIndex(int levelIndex);
 

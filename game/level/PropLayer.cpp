@@ -9,6 +9,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/Timeline.h"
 #include "game/common/Settings.h"
+#include "game/level/LevelNodes.h"
 
 namespace {
 constexpr const char* kParticleFiles[5] = {"eh_min_stir.plist", "eh_eff_value.plist", "eh_tod_boring.plist",
@@ -23,6 +24,7 @@ bool PropLayer::init() {
     if (!Layer::init()) {
         return false;
     }
+    LevelNodes::loadLevelSheet();
     readSettings();
     buildLayout();
     writePrices();

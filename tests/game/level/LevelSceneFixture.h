@@ -1,0 +1,68 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/LogCapture.h"
+#include "game/common/GameEngineTest.h"
+#include "game/common/LanguageLayer.h"
+#include "game/common/Localization.h"
+#include "game/common/SettingLayer.h"
+#include "game/common/Settings.h"
+#include "game/level/GameScene.h"
+#include "game/level/PropLayer.h"
+#include "game/map/MapGlobals.h"
+
+namespace level_test {
+
+// The built assets, the start-up sheets, fresh shared popups and a level scene made on demand
+// in the running test scene.
+class LevelSceneFixture : public GameEngineTest {
+protected:
+    void SetUp() override {
+        GameEngineTest::SetUp();
+        eng::FileUtils::getInstance()->addSearchPath("res");
+        initLanguageStrings();
+        for (const char* sheet : {"eh_mul_cascading.plist", "eh_unb_shy.plist", "praise/oran_examination.plist"}) {
+            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+        }
+        SettingLayer::destroyInstance();
+        LanguageLayer::destroyInstance();
+    }
+    void TearDown() override {
+        SettingLayer::destroyInstance();
+        LanguageLayer::destroyInstance();
+        gameSceneType = gameType = gameBackType = 0;
+        GameEngineTest::TearDown();
+    }
+
+    // A level scene for the stored level, in the running scene.
+    GameScene* makeLevel() {
+        GameScene* level = eng::makeRef<GameScene>();
+        if (level) {
+            scene->addChild(level);
+        }
+        return level;
+    }
+
+    // Until the board has scrolled in and play has started.
+    void startPlay(GameScene* level, float limit = 30) {
+        for (float t = 0; t < limit && !level->levelRunning; t += 0.1f) {
+            runner.advance(0.1f);
+        }
+    }
+
+    std::vector<int> messages() const {
+        std::vector<int> out;
+        for (const eng::HostArgs& args : callsOf("vexilSendMessage")) {
+            out.push_back(std::get<int>(args.at(0)));
+        }
+        return out;
+    }
+
+    LogCapture log;  // keeps the missing-asset lines of half-built test scenes out of the output
+};
+
+}  // namespace level_test
