@@ -15,6 +15,7 @@
 #include "game/promo/BigAdLayer.h"
 #include "game/promo/NetTimeData.h"
 #include "game/promo/SmallAdNode.h"
+#include "game/shop/HostExitWatch.h"
 #include "game/shop/PurchaseMailbox.h"
 
 namespace {
@@ -75,6 +76,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     LaunchKeys::writeFirstRunDefaults();
     LaunchKeys::writeEveryLaunchKeys();
     loadPendingPurchases();
+    watchForHostExit();
     createPromotionSingletons();
     director->runWithScene(LoadingLayer::createWithTargetScene(kTargetMap, LoadingLayer::kStartUpMode));
     return true;

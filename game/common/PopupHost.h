@@ -1,7 +1,10 @@
 #pragma once
 
-// What the shared popups (settings, language) ask of the scene that hosts them: the map and
-// the level scene both offer it.
+class StoreCoinsLayer;
+
+// What the shared popups (settings, language, store, lives, boosters) and the purchase
+// delivery ask of the scene that hosts them: the map, the level scene and the jackpot scene
+// all offer it.
 class PopupHost {
 public:
     virtual ~PopupHost() = default;
@@ -10,8 +13,27 @@ public:
     virtual bool isSettingPanelMoving() const = 0;
     virtual void showLanguageLayer() = 0;
     virtual void onLanguageLayerClosed() = 0;
+    // Re-applies the scene's texts after a language change.
     virtual void updateLanguageTexts() = 0;
     virtual void showEvaluationLayer() = 0;
     virtual void showMoresGameLayer() = 0;
     virtual bool moresGameActualReady() const = 0;
+
+    // Credits coins that came from outside the scene (a purchase, the offer wall), capped at
+    // 999,999,999, with the scene's effects: no notice when silent; the first-purchase pack and
+    // the piggy bank add their own steps.
+    virtual void addGoldNum(int coins, bool silent, bool starterPack, bool firstPurchaseBonus, bool piggyBank) = 0;
+    // A bought pack by index: gift packs 0 to 4 (already granted, shown here), and products
+    // 15 and above, which the scene grants and shows.
+    virtual void grantPurchaseReward(int index) = 0;
+    // The coin total changed elsewhere: the scene's coin counters read it again.
+    virtual void updateGoldNum() = 0;
+    // The more-games red dot shows n + 1; hidden for 0.
+    virtual void updateRedDotNum(int n) = 0;
+    // The coin store once the scene has opened it, else null.
+    virtual StoreCoinsLayer* getStoreCoinsLayer() const = 0;
+    // The host asked for our own big promotion; a scene without one ignores it.
+    virtual void showRequestedBigAd() {}
+    // The coin store has started to close: the scene refreshes what coins may have changed.
+    virtual void onStoreCoinsClosed() {}
 };

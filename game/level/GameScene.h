@@ -159,11 +159,13 @@ public:
     void showDropParticles();
 
     // --- coins and rewards (GameSceneCoins.cpp) ---
-    void addGoldNum(int amount, bool quiet, bool starterPack, bool adsBonus, bool piggyBank);
-    void grantPurchaseReward(int pack);
+    void addGoldNum(int amount, bool quiet, bool starterPack, bool adsBonus, bool piggyBank) override;
+    void grantPurchaseReward(int pack) override;
     void updateCoinsLabels();
+    void updateGoldNum() override { updateCoinsLabels(); }
     void updateToolStateAfterBuy(ShowBuyToolType kind, int price);
-    void updateRedDotNum(int n);
+    void updateRedDotNum(int n) override;
+    StoreCoinsLayer* getStoreCoinsLayer() const override { return storeLayer; }
     void updateLanguageTexts() override;
 
     // --- popup hosting (GameScenePopupHosting.cpp) ---

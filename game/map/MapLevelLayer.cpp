@@ -1,16 +1,17 @@
 #include "game/map/MapLevelLayer.h"
 
-#include "engine/core/LayerColor.h"
 #include "engine/core/Scene.h"
-#include "game/app/LoadingLayer.h"
+#include "engine/platform/Log.h"
+#include "game/common/ButtonTouch.h"
 #include "game/common/HostMessages.h"
 #include "game/common/LanguageLayer.h"
+#include "game/common/LocalTime.h"
 #include "game/common/SettingLayer.h"
-#include "game/map/MapGlobals.h"
+#include "game/common/Sound.h"
+#include "game/common/UserData.h"
+#include "game/map/MapLevelPath.h"
 
-namespace {
-constexpr int kLanguageLayerOrder = 10;
-}
+int MapLevelLayer::BenefitTimeSec = 0;
 
 eng::Scene* MapLevelLayer::createScene() {
     eng::Scene* scene = eng::Scene::create();
@@ -20,37 +21,75 @@ eng::Scene* MapLevelLayer::createScene() {
     return scene;
 }
 
+MapLevelLayer::MapLevelLayer() = default;
+MapLevelLayer::~MapLevelLayer() = default;
+
+// The set-up runs in a fixed order: each step may read what the ones before it prepared.
 bool MapLevelLayer::init() {
     if (!Layer::init()) {
         return false;
     }
-    startUpArrival_ = LoadingLayer::bComputerEnterAd;
-    LoadingLayer::bComputerEnterAd = false;
-    arrivalBackType_ = gameBackType;
-    gameSceneType = 1;
-    gameType = 1;
-    addChild(eng::LayerColor::create(kSkyColour));
-    adoptSettingPanel();
+    getCurrentMilliseconds();
+    setUpState();
+    runDayAndFirstEntry();
+    if (loadLayout()) {
+        findWidgets();
+    }
+    setUpLivesAndCoins();
+    if (UserData::getInstance()->getMaxLevelId() == 0) {
+        sendLevelStatisticOnce(2);
+    }
+    attachSingletons();
+    setUpBuildButton();
+    setUpPiggyButton();
+    setUpLevelBoxes();
+    setUpPromotionsAndDaily();
+    setUpLivesBar();
+    runStartUpAd();
+    placeFreeCoinsNode();
+    runArrival();
+    setUpBottomButtons();
+    playMapMusic();
+    setUpFreeCoins();
+    setUpStarBox();
+    setUpLevelButton();
+    MapLevelLayer::updateLanguageTexts();  // the map's own texts; not a refresh a subclass counts
+    update(0);
+    scheduleUpdate();
+    runTime(0);
+    registerBackKey();
     return true;
 }
 
-void MapLevelLayer::adoptSettingPanel() {
-    SettingLayer* settings = SettingLayer::getInstance();
-    settings->removeFromParentAndCleanup(false);
-    addChild(settings);
-    settings->InitActAction();
+void MapLevelLayer::stopSchedule() {
+    unscheduleUpdate();
+    scheduleStopped_ = true;
+}
+
+// --- settings and language -------------------------------------------------------------------
+
+void MapLevelLayer::onBtnSettingTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
+    if (!buttonTouchEnded(sender, type) || settingPanelMoving_ || animationBusy_) {
+        return;
+    }
+    playEffect("dh_sax_worse");
+    if (settingsOpen_) {
+        closeSettingLayer();
+    } else {
+        openSettingLayer();
+    }
 }
 
 void MapLevelLayer::openSettingLayer() {
-    SettingLayer::getInstance()->openSetting();
-    settingOpen_ = true;
+    settingsOpen_ = true;
     startSettingSlide();
+    SettingLayer::getInstance()->openSetting();
 }
 
 void MapLevelLayer::closeSettingLayer() {
     startSettingSlide();
     SettingLayer::getInstance()->closeSetting();
-    settingOpen_ = false;
+    settingsOpen_ = false;
 }
 
 void MapLevelLayer::startSettingSlide() {
@@ -77,10 +116,15 @@ void MapLevelLayer::onLanguageLayerClosed() {
     languageLayer_ = nullptr;
 }
 
-// The map has no texts of its own yet; its popups refresh theirs when they open.
-void MapLevelLayer::updateLanguageTexts() {}
+void MapLevelLayer::updateLanguageTexts() {
+    refreshLevelLabel();
+    refreshLevelBoxLabel();
+}
 
-// The rate dialog is not built yet.
-void MapLevelLayer::showEvaluationLayer() {}
+// The rate dialog is not part of the game yet: closing it is what follows.
+void MapLevelLayer::showEvaluationLayer() {
+    eng::log("map: the rate dialog is not built; treated as closed");
+    onEvaluationClosed();
+}
 
 void MapLevelLayer::showMoresGameLayer() { sendStatistics("more_game_level_menu_dialog_open"); }

@@ -1,36 +1,106 @@
 #pragma once
+#include <memory>
+#include <string>
+
 #include "engine/core/Color.h"
+#include "engine/core/Event.h"
 #include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
+#include "engine/ui/Widget.h"
 #include "game/common/PopupHost.h"
+#include "game/map/ArrivalChooser.h"
+#include "game/map/MapBackKey.h"
 
 namespace eng {
+class EventListenerKeyboard;
+class LoadingBar;
 class Scene;
-}
+class Text;
+class Timeline;
+}  // namespace eng
 
+class CoinsData;
 class LanguageLayer;
+class MapLevelPath;
+class StoreCoinsLayer;
+struct PackReward;
 
-// The home map between levels. So far its arrival (whether it follows the start-up loading
-// scene, which popup the returning screen asked for), its place as the running host scene of
-// the shared popups, and the settings and language popups it hosts.
+// The home map between levels: the level path with the current level on its button, the lives
+// and coin bars and their clocks, the arrival popup, level entry and the Back key. Placed alone
+// in a fresh scene every time the game comes back to the map. It hosts the shared popups
+// (settings, language, store) and receives the purchases CoinsData delivers while it runs.
 class MapLevelLayer : public eng::Layer, public PopupHost {
 public:
-    // The plain sky the map shows until its screens are built.
-    static constexpr eng::Color4B kSkyColour{96, 160, 220, 255};
-    // The settings panel's closing slide and the pause after it.
+    // The sky at the top of the map (what shows at kSkyProbe).
+    static constexpr eng::Color4B kSkyColour{120, 196, 246, 255};
+    static constexpr float kSkyProbeX = 360;
+    static constexpr float kSkyProbeY = 1272;
+    // The settings panel's slide and the pause after it.
     static constexpr float kSettingSlideSeconds = 0.38f + 0.1f;
+    static constexpr int kSettingLayerOrder = 3;
+    static constexpr int kBottomBarOrder = 2;
+    static constexpr int kLanguageLayerOrder = 10;
+    static constexpr int kFirstDialogLevel = 5;
+    // The free-coins-and-more offer's window and the free drops' refill (server seconds).
+    static constexpr int kFreeCoinsSeconds = 7200;
+    static constexpr int kFreeDropSeconds = 172800;
+
+    // Seconds left on the lives timer: to the next life, or to the end of an unlimited period.
+    static int BenefitTimeSec;
 
     static eng::Scene* createScene();
+    MapLevelLayer();
     bool init() override;
+    ~MapLevelLayer() override;
 
-    // The start-up loading scene led here: the start-up promotion may show.
-    bool isStartUpArrival() const { return startUpArrival_; }
-    // gameBackType as it was on arrival.
-    int getArrivalBackType() const { return arrivalBackType_; }
+    // --- clock ---
+    void update(float dt) override;
+    // The one-second tick; the argument is the gathered time (0 for the call at set-up).
+    void runTime(float seconds);
+    void initTime();
+    // Stops the per-frame update (and with it the tick) before the map is left for a level.
+    void stopSchedule();
 
+    // --- arrival and level entry ---
+    void checkOpenLayer();
+    void onBtnLevelTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void showGamePlayLayer();
+    void closeDailyLoginLayer();
+    void showMaxLevelGamePlayLayer();
+    void onEvaluationClosed();
+    // Leaves for the current level through the loading scene.
+    void enterLevel();
+    void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    // The developer key: the current level one forward (the highest at most one more, never
+    // past the last level).
+    void advanceLevelByKey();
+
+    // --- popups the arrival opens; the ones not built yet only log ---
+    virtual void showButtonGuide();
+    virtual void startLevelBox();
+    virtual void showPiggyBank(bool full);
+    virtual void showDailyLoginLayer();
+    virtual void showBuyLivesLayer();
+    // Opens the level-start dialog (levels from kFirstDialogLevel) or enters the level.
+    virtual void openLevelDialog();
+
+    // --- lives ---
+    void onBtnLivesPlusTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    // Re-reads the lives and refreshes the lives bar.
+    void updateLivesState();
+
+    // --- coins and the store ---
+    void onBtnCoinsPlusTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void showStoreCoinsLayer();
+    // Adds n coins (n may be negative), capped, and refreshes every coin display.
+    void addGoldNum(int n);
+
+    // --- settings and language ---
+    void onBtnSettingTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
     void openSettingLayer();
     void closeSettingLayer() override;
     bool isSettingPanelMoving() const override { return settingPanelMoving_; }
-    bool isSettingOpen() const { return settingOpen_; }
+    bool isSettingOpen() const { return settingsOpen_; }
     void showLanguageLayer() override;
     void onLanguageLayerClosed() override;
     void updateLanguageTexts() override;
@@ -38,19 +108,191 @@ public:
     void showMoresGameLayer() override;
     bool moresGameActualReady() const override { return false; }
 
-    // Set by the settings panel's rate button: closing the rate dialog then opens nothing.
-    void setRateFlag(bool flag) { rateFlag_ = flag; }
-    bool getRateFlag() const { return rateFlag_; }
+    // --- what the purchase delivery and the shared popups ask of the running scene ---
+    void addGoldNum(int coins, bool silent, bool starterPack, bool firstPurchaseBonus, bool piggyBank) override;
+    void grantPurchaseReward(int index) override;
+    void updateGoldNum() override;
+    void updateRedDotNum(int n) override;
+    StoreCoinsLayer* getStoreCoinsLayer() const override { return storeCoinsLayer_; }
+    void showRequestedBigAd() override;
+    void onStoreCoinsClosed() override;
+
+    // Set by the settings panel's rate button and the rating hint: closing the rate dialog
+    // then opens nothing.
+    void setRateFlag(bool flag) { suppressDialogAfterRating_ = flag; }
+    bool getRateFlag() const { return suppressDialogAfterRating_; }
+
+    // --- state, for the popups and for tests ---
+    bool isStartUpArrival() const { return startUpArrival_; }
+    int getArrivalBackType() const { return arrivalBackType_; }
     LanguageLayer* getLanguageLayer() const { return languageLayer_; }
+    int getCoins() const { return coins_; }
+    int getLives() const { return lives_; }
+    int getLivesType() const { return livesType_; }
+    bool isLevelEntryAllowed() const { return levelEntryAllowed_; }
+    bool isLevelDialogPending() const { return levelDialogPending_; }
+    bool getDialogGiftFlag() const { return dialogGiftFlag_; }
+    bool isDailyDue() const { return dailyDue_; }
+    bool isAnimationBusy() const { return animationBusy_; }
+    bool isScheduleStopped() const { return scheduleStopped_; }
+    const ArrivalChoice& getLastArrival() const { return lastArrival_; }
+    eng::Node* getLayout() const { return layout_; }
+    eng::Node* getMapPanel() const { return widgets_.panel; }
+    eng::Text* getLivesCount() const { return widgets_.livesCount; }
+    eng::Text* getLifeTimer() const { return widgets_.lifeTimer; }
+    eng::Node* getLivesFull() const { return widgets_.livesFull; }
+    eng::Node* getUnlimitedIcon() const { return widgets_.unlimitedIcon; }
+    eng::Text* getCoinLabel() const { return widgets_.coinLabel; }
+    eng::Text* getLevelLabel() const { return widgets_.levelLabel; }
+    eng::Widget* getLevelButton() const { return widgets_.levelButton; }
+    eng::Widget* getBuildButton() const { return widgets_.buildButton; }
+    eng::Text* getBuildProgressLabel() const { return widgets_.buildProgress; }
+    eng::Widget* getCoinPlusButton() const { return widgets_.coinPlus; }
+    eng::Node* getGuideShade() const { return widgets_.guideShade; }
+    MapLevelPath* getLevelPath() const { return path_.get(); }
+
+protected:
+    // What the Back key sees of the map's popups.
+    virtual MapBackKeyState backKeyState() const;
 
 private:
-    void adoptSettingPanel();
+    struct Widgets {
+        eng::Node* panel = nullptr;
+        eng::Node* bottomBar = nullptr;
+        eng::Node* guideShade = nullptr;
+        eng::Widget* livesPlus = nullptr;
+        eng::Node* unlimitedIcon = nullptr;
+        eng::Text* livesCount = nullptr;
+        eng::Text* lifeTimer = nullptr;
+        eng::Node* livesFull = nullptr;
+        eng::Widget* coinPlus = nullptr;
+        eng::Text* coinLabel = nullptr;
+        eng::Widget* settingButton = nullptr;
+        eng::Node* settingRedDot = nullptr;
+        eng::Widget* buildButton = nullptr;
+        eng::Text* buildProgress = nullptr;
+        eng::LoadingBar* buildBar = nullptr;
+        eng::Widget* piggyButton = nullptr;
+        eng::Node* levelBoxTimer = nullptr;
+        eng::Widget* levelBoxButton = nullptr;
+        eng::Text* levelBoxLabel = nullptr;
+        eng::Node* freeCoins = nullptr;
+        eng::Widget* freeCoinsButton = nullptr;
+        eng::Text* freeCoinsCountdown = nullptr;
+        eng::Node* overlay = nullptr;
+        eng::Widget* clothesButton = nullptr;
+        eng::Widget* ratingHint = nullptr;
+        eng::Widget* fourthButton = nullptr;
+        eng::Widget* starBoxButton = nullptr;
+        eng::Text* starBoxLabel = nullptr;
+        eng::LoadingBar* starBoxBar = nullptr;
+        eng::Node* starBoxArrow = nullptr;
+        eng::Node* starBoxFull = nullptr;
+        eng::Node* levelGroup = nullptr;
+        eng::Widget* levelButton = nullptr;
+        eng::Text* levelLabel = nullptr;
+        eng::Widget* mapButton = nullptr;
+        eng::Node* highlight = nullptr;
+    };
+
+    // set-up (MapLevelLayerSetUp.cpp)
+    void setUpState();
+    void runDayAndFirstEntry();
+    bool loadLayout();
+    void findWidgets();
+    void setUpLivesAndCoins();
+    void attachSingletons();
+    void setUpBuildButton();
+    void setUpPiggyButton();
+    void setUpLevelBoxes();
+    void markPassedLevelBoxes();
+    void setUpPromotionsAndDaily();
+    void setUpLivesBar();
+    void runStartUpAd();
+    void placeFreeCoinsNode();
+    void runArrival();
+    void setUpBottomButtons();
+    void playMapMusic();
+    void setUpFreeCoins();
+    void setUpStarBox();
+    void setUpLevelButton();
+    void registerBackKey();
+
+    // clock (MapLevelLayerTimers.cpp)
+    void tickYearChange(int now);
+    void tickLives(int now);
+    void showLivesTimer();
+    void showLivesFull();
+    void takeWatchedVideo();
+    void tickFreeCoinsOffer(int now);
+    void tickFreeDrops();
+    void deliverPendingPacks();
+
+    // arrival and keys (MapLevelLayerArrival.cpp)
+    ArrivalState arrivalState() const;
+    void applyArrival(const ArrivalChoice& choice);
+    void openArrivalPopup(const ArrivalChoice& choice);
+    void showUnlimitedCountdown();
+    void refreshLivesBar();
+    void openLevelStartDialog();
+    void performBackKey(MapBackKeyAction action);
+    void refreshLevelBoxLabel();
+    void refreshLevelLabel();
+
+    // coins (MapLevelLayerCoins.cpp)
+    void showCoins();
+    void creditPiggyBank(int coins);
+    void applyTwoHourBonus();
+    void applyFirstPurchaseBonus();
+    void applyPackLives(const PackReward& reward);
+    void stepCoinCountUp(float dt);
+
     void startSettingSlide();
 
+    Widgets widgets_;
+    eng::Node* layout_ = nullptr;
+    eng::Timeline* timeline_ = nullptr;
+    std::unique_ptr<MapLevelPath> path_;
+    eng::RefPtr<eng::EventListenerKeyboard> keyListener_;
+
+    int coins_ = 0;
+    int lives_ = 0;
+    int maxLives_ = 0;
+    int livesType_ = 0;
+    int add2HRTimes_ = 0;
+    int versions_ = 1;
     bool startUpArrival_ = false;
     int arrivalBackType_ = 0;
-    bool settingOpen_ = false;
+    bool firstEntry_ = false;
+    bool dailyDue_ = false;
+    int nextDailyCount_ = -1;
+    bool bigAdShownAtStart_ = false;
+    bool starFlyPending_ = false;
+    bool levelDialogPending_ = false;
+    bool levelEntryAllowed_ = false;
+    bool dialogGiftFlag_ = false;
+    bool suppressDialogAfterRating_ = false;
+    bool settingsOpen_ = false;
     bool settingPanelMoving_ = false;
-    bool rateFlag_ = false;
+    bool animationBusy_ = false;
+    bool scheduleStopped_ = false;
+    float secondAccumulator_ = 0;
+    int starBoxShown_ = 0;
+    ArrivalChoice lastArrival_;
+
+    bool freeCoinsButtonActive_ = false;
+    int freeCoinsAndMoreTime_ = 0;
+    bool offerAnimating_ = false;
+    bool offerAnimationStopped_ = false;
+    int dropFreeCount_ = 2;
+    int giveDropFreeCountOldTime_ = 0;
+    bool dropRefillArmed_ = false;
+    bool freeCoinsVideoRequested_ = false;
+    bool freeCoinsSecondVideoRequested_ = false;
+    bool freeCoinsSecondMode_ = false;
+    int pendingVideoItem_ = -1;
+
+    CoinsData* coinsData_ = nullptr;
+    StoreCoinsLayer* storeCoinsLayer_ = nullptr;
     LanguageLayer* languageLayer_ = nullptr;
 };

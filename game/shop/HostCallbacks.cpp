@@ -1,7 +1,5 @@
 #include "game/shop/HostCallbacks.h"
 
-#include <cstdlib>
-
 #include "engine/platform/Jni.h"
 #include "game/shop/PurchaseMailbox.h"
 
@@ -26,11 +24,11 @@ JNIEXPORT void JNICALL Java_quillon_Game_notifyOfferwallCoinsGot(JNIEnv*, jobjec
     notifyOfferwallGotCoins(coins);
 }
 
-// The host's thread may not run our exit handlers safely; every store write is already
-// committed, so ending at once loses nothing.
+// The host's thread must not tear the game down under the main thread's feet: the exit is
+// left to the main thread (HostExitWatch), at its next frame.
 JNIEXPORT void JNICALL Java_quillon_Game_sendCommand(JNIEnv*, jobject, jint command) {
     if (command == 0) {
-        std::_Exit(0);
+        requestHostExit();
     }
 }
 

@@ -1,26 +1,43 @@
 #pragma once
 
-// What the host reports (purchases, offer-wall coins, videos, the big-promotion request),
-// held for the main thread's poll. The host may report from any of its threads, so every
-// value here is an atomic; the reports that must survive an exit before delivery are also
-// written to the key-value store at once.
+// What the host reports (purchases, offer-wall coins, videos, the big-promotion request, the
+// exit command), held for the main thread's poll. The host may report from any of its threads,
+// so every value here is an atomic; purchases and offer-wall coins are also written to the
+// key-value store at once, so that an exit before delivery loses nothing. Reports add up: two
+// purchases before one poll are two deliveries, two offer-wall grants one sum.
 
-// Start-up: restores the purchase and the offer-wall coins reported before the last exit.
+// Start-up: replaces what memory holds with the purchases and offer-wall coins stored before
+// the last exit.
 void loadPendingPurchases();
+// Forgets what memory holds, as a new process starts with (tests).
+void resetMailbox();
 
-// The reports, with the same effects as the host's callbacks.
+// The reports, with the same effects as the host's callbacks. A product id outside 1 to 34
+// and offer-wall coins below 1 are ignored with a log line.
 void notifyItemBought(int item);
 void notifyOfferwallGotCoins(int coins);
 void notifyShowOurBigAd(int unused);
 void notifyVideoWatched();
 void notifyVideoStatus(int status);
 void notifyOfferwallStatus(int status);
+void requestHostExit();
 
-// -1 when nothing is pending.
+// Main thread. Purchases of one product not yet delivered.
+int pendingBoughtCount(int item);
+bool hasPendingBoughtItems();
+// One purchase of the product has been delivered: one fewer pending, stored at once.
+void markBoughtItemDelivered(int item);
+// The lowest product with a purchase pending, or -1.
 int getPendingBoughtItem();
-int getPendingOfferwallCoins();
+// Drops every pending purchase, from memory and from the store.
 void clearPendingBoughtItem();
+
+// Offer-wall coins not yet delivered, or -1.
+int getPendingOfferwallCoins();
+// That many of the pending coins have been delivered; reports that came meanwhile stay.
+void markOfferwallCoinsDelivered(int coins);
 void clearPendingOfferwallCoins();
+
 bool isBigAdRequested();
 void clearBigAdRequest();
 bool isVideoReportedReady();
@@ -30,3 +47,5 @@ bool isVideoReportedWatched();
 void setPendingVideoReward(int rewardId);
 // Clears the watched report; a pending reward sends "video_rewarded_<id>" and is cleared.
 void consumeVideoWatched();
+void clearVideoWatched();
+bool isHostExitRequested();

@@ -33,8 +33,8 @@ ProgramRun runProgram(const std::string& arguments) {
     return run;
 }
 
-// The colour in the middle of a screenshot.
-SDL_Color centreOf(const std::string& png) {
+// The colour at a point of a screenshot (design coordinates, y up); the middle by default.
+SDL_Color pixelOf(const std::string& png, float x = 360, float y = 640) {
     SDL_Color colour{0, 0, 0, 0};
     SDL_Surface* loaded = IMG_Load(png.c_str());
     if (!loaded) {
@@ -43,7 +43,9 @@ SDL_Color centreOf(const std::string& png) {
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
-    const uint8_t* p = pixels + (surface->h / 2) * surface->pitch + (surface->w / 2) * 4;
+    int column = static_cast<int>(x * surface->w / 720);
+    int row = static_cast<int>((1280 - y) * surface->h / 1280);
+    const uint8_t* p = pixels + row * surface->pitch + column * 4;
     colour = SDL_Color{p[0], p[1], p[2], p[3]};
     SDL_FreeSurface(surface);
     return colour;
@@ -63,10 +65,11 @@ TEST(HeadlessStartTest, StartsTwiceLeavingTheLaunchKeys) {
     ProgramRun first = runProgram(args + " --screenshot " + (data / "first.png"));
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(countOf(first.output, "onEvent(Ljava/lang/String;Ljava/lang/String;)V \"t_b1\""), 1u) << first.output;
-    SDL_Color sky = centreOf(data / "first.png");
-    EXPECT_EQ(sky.r, MapLevelLayer::kSkyColour.r);
-    EXPECT_EQ(sky.g, MapLevelLayer::kSkyColour.g);
-    EXPECT_EQ(sky.b, MapLevelLayer::kSkyColour.b);
+    // The map's sky shows above the lives and coin bars (a gradient: within a few steps).
+    SDL_Color sky = pixelOf(data / "first.png", MapLevelLayer::kSkyProbeX, MapLevelLayer::kSkyProbeY);
+    EXPECT_NEAR(sky.r, MapLevelLayer::kSkyColour.r, 3);
+    EXPECT_NEAR(sky.g, MapLevelLayer::kSkyColour.g, 3);
+    EXPECT_NEAR(sky.b, MapLevelLayer::kSkyColour.b, 3);
 
     ProgramRun second = runProgram(args);
     ASSERT_EQ(second.status, 0) << second.output;
@@ -91,7 +94,7 @@ TEST(HeadlessStartTest, TheMapIsNotShownBeforeTheWaitAndTheFade) {
     // 4.2 s: the map exists, but the fade is at its darkest
     ProgramRun run = runProgram("--frames 252 --data-dir " + data.path() + " --screenshot " + (data / "fade.png"));
     ASSERT_EQ(run.status, 0) << run.output;
-    SDL_Color colour = centreOf(data / "fade.png");
+    SDL_Color colour = pixelOf(data / "fade.png");
     EXPECT_LT(colour.r + colour.g + colour.b, 60);
 }
 

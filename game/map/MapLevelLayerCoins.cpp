@@ -1,0 +1,234 @@
+// Coins arriving on the map: purchases, rewards, the store.
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/platform/Log.h"
+#include "engine/ui/Text.h"
+#include "game/common/ButtonTouch.h"
+#include "game/common/SettingLayer.h"
+#include "game/common/Settings.h"
+#include "game/common/Sound.h"
+#include "game/common/TimeStamp.h"
+#include "game/common/UserData.h"
+#include "game/map/LivesClock.h"
+#include "game/map/MapLevelLayer.h"
+#include "game/promo/BigAdLayer.h"
+#include "game/shop/CoinCap.h"
+#include "game/shop/CoinCounter.h"
+#include "game/shop/PackReward.h"
+#include "game/shop/StoreCoinsLayer.h"
+
+namespace {
+
+constexpr const char* kCoinSound = "dh_wid_toronto";
+constexpr const char* kCountUpKey = "map_coin_count_up";
+
+void setShown(eng::Node* node, bool shown) {
+    if (node) {
+        node->setVisible(shown);
+    }
+}
+
+}  // namespace
+
+void MapLevelLayer::addGoldNum(int n) {
+    playEffect(kCoinSound, 1);
+    coins_ = cappedGold(UserData::getInstance()->getGoldCount(), n);
+    UserData::getInstance()->setGoldCount(coins_);
+    showCoins();
+    if (storeCoinsLayer_) {
+        storeCoinsLayer_->updateGoldNum();
+    }
+}
+
+void MapLevelLayer::showCoins() {
+    if (eng::Text* label = widgets_.coinLabel) {
+        const float scale = coinLabelScale(coins_);
+        label->setScale(scale > 0 ? scale : 1.0f);
+        label->setString(std::to_string(coins_));
+    }
+}
+
+void MapLevelLayer::updateGoldNum() {
+    coins_ = UserData::getInstance()->getGoldCount();
+    showCoins();
+}
+
+// The notice that drops in after a delivery is not built; the credit, the bonuses and the
+// counters are.
+void MapLevelLayer::addGoldNum(int n, bool silent, bool starterPack, bool firstPurchaseBonus, bool piggyBank) {
+    (void)silent;
+    (void)starterPack;
+    if (piggyBank) {
+        creditPiggyBank(n);
+        return;
+    }
+    coins_ = cappedGold(UserData::getInstance()->getGoldCount(), n);
+    UserData::getInstance()->setGoldCount(coins_);
+    applyTwoHourBonus();
+    if (firstPurchaseBonus) {
+        applyFirstPurchaseBonus();
+    }
+    schedule([this](float dt) { stepCoinCountUp(dt); }, 0.1f, kCountUpKey);
+    addGoldNum(0);
+}
+
+void MapLevelLayer::creditPiggyBank(int coins) {
+    UserData* user = UserData::getInstance();
+    user->setGoldCount(cappedGold(user->getGoldCount(), coins));
+    // The success popup, which refreshes the map's counter on collecting, is not built.
+    updateGoldNum();
+    if (getIntSetting("versions", 1) >= 2) {
+        setShown(widgets_.piggyButton, false);
+        setBoolSetting("biggyBankOpen", false);
+        setIntSetting("showBiggyBankGoldTimes", 1);
+        if (storeCoinsLayer_) {
+            storeCoinsLayer_->updateStoreItems();
+        }
+    }
+}
+
+// A coin pack of 1,000 or more carries two hours of unlimited lives, summed over purchases.
+void MapLevelLayer::applyTwoHourBonus() {
+    if (!getBoolSetting("add2HR", 0)) {
+        return;
+    }
+    const int times = getIntSetting("add2HRTimes", 0);
+    if (times == 0) {
+        UserData::getInstance()->setOldTime(getTimeStampSeconds());
+    }
+    setBoolSetting("add2HR", false);
+    livesType_ = 4;
+    setIntSetting("lives_type", 4);
+    add2HRTimes_ = times + 1;
+    setIntSetting("add2HRTimes", add2HRTimes_);
+    updateLivesState();
+}
+
+void MapLevelLayer::applyFirstPurchaseBonus() {
+    UserData* user = UserData::getInstance();
+    user->setColorBubble(user->getColorBubble() + 2);
+    lives_ = user->getLivesNum() + 5;
+    if (lives_ >= maxLives_ && !isUnlimitedPeriodType(livesType_)) {
+        lives_ = maxLives_;
+        setShown(widgets_.lifeTimer, false);
+        setShown(widgets_.livesFull, true);
+    }
+    user->setLivesNum(lives_);
+    if (widgets_.livesCount) {
+        widgets_.livesCount->setString(std::to_string(lives_));
+    }
+}
+
+void MapLevelLayer::stepCoinCountUp(float) {
+    eng::Text* label = widgets_.coinLabel;
+    if (!label) {
+        unschedule(kCountUpKey);
+        return;
+    }
+    CoinCounterStep step = stepCoinCounter(std::atoi(label->getString().c_str()), coins_);
+    label->setString(std::to_string(step.shown));
+    if (step.settled) {
+        if (step.scale > 0) {
+            label->setScale(step.scale);
+        }
+        unschedule(kCountUpKey);
+    }
+}
+
+// Gift packs (0 to 4) were granted by the delivery; the packs from 15 on are granted here.
+// The popup that shows a pack is not built, so the counters are refreshed at once.
+void MapLevelLayer::grantPurchaseReward(int index) {
+    if (index >= 0 && index <= 4) {
+        updateGoldNum();
+        return;
+    }
+    std::optional<PackReward> reward = packRewardFor(index);
+    if (!reward) {
+        eng::log("map: product %d is no pack; nothing granted", index);
+        return;
+    }
+    grantPackGoods(*reward);
+    applyPackLives(*reward);
+    updateGoldNum();
+    if (storeCoinsLayer_) {
+        storeCoinsLayer_->updateGoldNum();
+    }
+}
+
+void MapLevelLayer::applyPackLives(const PackReward& reward) {
+    UserData* user = UserData::getInstance();
+    const int now = getTimeStampSeconds();
+    switch (reward.lives) {
+        case PackLivesRule::PlusFive:
+            lives_ = std::min(lives_ + 5, maxLives_);
+            if (!isUnlimitedPeriodType(livesType_) && lives_ >= maxLives_) {
+                user->setOldTime(now);
+            }
+            break;
+        case PackLivesRule::Unlimited:
+            livesType_ = reward.unlimitedType;
+            setIntSetting("lives_type", livesType_);
+            user->setOldTime(now);
+            BenefitTimeSec = 0;
+            maxLives_ = user->getMaxLivesNum();
+            lives_ = maxLives_;
+            break;
+        case PackLivesRule::Bundle:
+            livesType_ = 0;
+            setIntSetting("lives_type", 0);
+            user->setOldTime(now);
+            BenefitTimeSec = 0;
+            maxLives_ = user->getMaxLivesNum();
+            lives_ = std::min(lives_ + 5, maxLives_);
+            break;
+        case PackLivesRule::Starter:
+            if (isUnlimitedPeriodType(livesType_)) {
+                return;
+            }
+            maxLives_ = user->getMaxLivesNum();
+            lives_ = std::min(user->getLivesNum() + 5, maxLives_);
+            break;
+        case PackLivesRule::None:
+            return;
+    }
+    user->setLivesNum(lives_);
+    updateLivesState();
+}
+
+// --- the store -------------------------------------------------------------------------------
+
+void MapLevelLayer::onBtnCoinsPlusTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
+    if (animationBusy_ || !buttonTouchEnded(sender, type)) {
+        return;
+    }
+    playEffect("dh_sax_worse");
+    showStoreCoinsLayer();
+}
+
+void MapLevelLayer::showStoreCoinsLayer() {
+    if (storeCoinsLayer_ && storeCoinsLayer_->isVisible()) {
+        return;
+    }
+    if (!storeCoinsLayer_) {
+        storeCoinsLayer_ = StoreCoinsLayer::getInstance();
+        storeCoinsLayer_->removeFromParentAndCleanup(false);
+        addChild(storeCoinsLayer_, StoreCoinsLayer::kMapZOrder);
+    }
+    storeCoinsLayer_->InitActAction();
+    storeCoinsLayer_->show();
+}
+
+void MapLevelLayer::onStoreCoinsClosed() { updateGoldNum(); }
+
+void MapLevelLayer::updateRedDotNum(int n) {
+    SettingLayer::getInstance()->updateRedDotNum(n);
+    setShown(widgets_.settingRedDot, n != 0);
+}
+
+void MapLevelLayer::showRequestedBigAd() {
+    BigAdLayer* bigAd = BigAdLayer::getInstance();
+    if (bigAd->moresGameActualReady()) {
+        bigAd->show(3);
+    }
+}
