@@ -4,7 +4,6 @@
 #include <atomic>
 #include <string>
 
-#include "game/common/HostMessages.h"
 #include "engine/platform/Log.h"
 #include "game/common/Settings.h"
 #include "game/shop/CoinCap.h"
@@ -21,8 +20,6 @@ std::atomic<bool> videoReady{false};
 std::atomic<bool> offerwallReady{false};
 std::atomic<bool> videoWatched{false};
 std::atomic<bool> bigAdRequested{false};
-// Main thread only.
-int pendingVideoReward = 0;
 std::atomic<bool> exitRequested{false};
 
 std::string itemKey(int item) { return std::string(kLegacyItemKey) + "_" + std::to_string(item); }
@@ -174,15 +171,5 @@ void clearBigAdRequest() { bigAdRequested = false; }
 bool isVideoReportedReady() { return videoReady; }
 bool isOfferwallReportedReady() { return offerwallReady; }
 bool isVideoReportedWatched() { return videoWatched; }
-
-void setPendingVideoReward(int rewardId) { pendingVideoReward = rewardId; }
-
-void consumeVideoWatched() {
-    videoWatched = false;
-    if (pendingVideoReward != 0) {
-        sendStatistics("video_rewarded_" + std::to_string(pendingVideoReward));
-        pendingVideoReward = 0;
-    }
-}
 void clearVideoWatched() { videoWatched = false; }
 bool isHostExitRequested() { return exitRequested; }

@@ -43,9 +43,5 @@ void clearBigAdRequest();
 bool isVideoReportedReady();
 bool isOfferwallReportedReady();
 bool isVideoReportedWatched();
-// The reward a rewarded video was asked for (its statistic is sent when it is consumed).
-void setPendingVideoReward(int rewardId);
-// Clears the watched report; a pending reward sends "video_rewarded_<id>" and is cleared.
-void consumeVideoWatched();
 void clearVideoWatched();
 bool isHostExitRequested();
