@@ -16,6 +16,7 @@
 #include "game/common/SettingLayer.h"
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/GamePlayLayer.h"
+#include "game/level/PropLayer.h"
 
 namespace {
 
@@ -49,8 +50,14 @@ bool isOpen(const eng::Node* node, const std::string& name) {
     return node->isVisible();
 }
 
+// Panels of the level display that stand over the board like popups.
+void collectHudPanels(const PropLayer* hud, std::vector<std::string>& out) {
+    if (hud->outOfMovesPanel && shown(hud->outOfMovesPanel)) out.push_back("PropLayer/outOfMoves");
+}
+
 void collectPopups(const eng::Node* node, std::vector<std::string>& out) {
     if (!node->isVisible()) return;
+    if (const auto* hud = dynamic_cast<const PropLayer*>(node)) collectHudPanels(hud, out);
     if (dynamic_cast<const eng::Layer*>(node)) {
         std::string name = SceneProbe::classOf(node);
         if (name.rfind("eng::", 0) != 0 && !isScreenPart(name)) {
@@ -99,6 +106,20 @@ BubbleLayer* SceneProbe::runningBoard() {
     return findFirst<BubbleLayer>(scene, [](BubbleLayer*) { return true; });
 }
 
-eng::Node* SceneProbe::findShownNode(const std::string& name) {
-    return findFirst<eng::Node>(runningScene(), [&](eng::Node* n) { return n->getName() == name && shown(n); });
+eng::Node* SceneProbe::findShownNode(const std::string& path) {
+    eng::Node* at = runningScene();
+    size_t start = 0;
+    while (at && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        eng::Node* below = at;
+        at = nullptr;
+        for (eng::Node* child : below->getChildren()) {
+            at = findFirst<eng::Node>(child, [&](eng::Node* n) { return n->getName() == name && shown(n); });
+            if (at) break;
+        }
+        if (slash == std::string::npos) return at;
+        start = slash + 1;
+    }
+    return nullptr;
 }

@@ -22,8 +22,8 @@ public:
     // The board in the running scene (also inside a fade's new scene); null when none.
     static BubbleLayer* runningBoard();
     // The first node of that name in the running scene that is shown (it and every parent
-    // visible); null when none.
-    static eng::Node* findShownNode(const std::string& name);
+    // visible); "a/b" is the first shown b below the first shown a. Null when none.
+    static eng::Node* findShownNode(const std::string& path);
     // The demangled class name of a node.
     static std::string classOf(const eng::Node* node);
 };

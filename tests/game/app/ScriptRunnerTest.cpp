@@ -99,7 +99,21 @@ TEST_F(ScriptRunnerTest, ATapByNameHitsTheMiddleOfTheShownWidgetOnly) {
     EXPECT_EQ(run("tap btn_play\n"), "");
     EXPECT_EQ(seen, (std::vector<std::string>{"down 160,250 @0", "up 160,250 @1"}));
 
+    // A path picks the one below a named parent.
+    auto* other = eng::Widget::create();
+    other->setName("panel");
+    other->setPosition({400, 400});
+    scene->addChild(other);
+    auto* inner = eng::Widget::create();
+    inner->setName("btn_play");
+    inner->setContentSize({10, 10});
+    other->addChild(inner);
+    seen.clear();
+    EXPECT_EQ(run("tap panel/btn_play\n"), "");
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 400,400 @1", "up 400,400 @2"}));
+
     shown->setVisible(false);
+    inner->setVisible(false);
     std::string error = run("wait 0\ntap btn_play\n");
     EXPECT_EQ(error.rfind("line 2: no widget named 'btn_play' is shown", 0), 0u) << error;
 }
