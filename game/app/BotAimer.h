@@ -6,23 +6,18 @@
 
 class BubbleLayer;
 
-// The autoplay bot's choice of a shot: it tries directions over the firing range, asks the
-// board's own shot prediction where each lands, and weighs each landing cell by what the shot
-// would pop and drop there, rescue targets first. "Miss" looks for a landing that pops nothing.
+// The autoplay bot's choice of a shot, through the board's own aimer (AutoAimer): "best" is
+// the aimer's choice; "miss" sweeps the same directions for the landing the aimer rates
+// lowest, one that pops nothing while there is such a landing.
 class BotAimer {
 public:
     enum class Mode { Best, Miss };
     struct Choice {
-        eng::Vec2 direction;  // from the loaded bubble, unit length
-        GridCell cell;        // where the board predicts the shot lands
-        double value = 0;     // the weight the choice won with
+        eng::Vec2 touchPoint;  // a release here fires the shot
+        GridCell cell;         // where the board predicts the shot lands
+        int rating = 0;        // the aimer's rating of the landing
     };
 
     // Nullopt when the cannon is empty or no direction lands anywhere.
     static std::optional<Choice> choose(const BubbleLayer& board, Mode mode);
-    // A touch point whose release fires in the direction: inside the aiming band, clear of
-    // the queue.
-    static eng::Vec2 touchPointFor(const BubbleLayer& board, const eng::Vec2& direction);
-    // The weight of landing the loaded colour in the cell (public for tests).
-    static double weigh(const BubbleLayer& board, const GridCell& cell, Mode mode);
 };

@@ -26,7 +26,7 @@ BotPlayer::Outcome BotPlayer::shoot(BubbleLayer* rawBoard, BotAimer::Mode mode, 
     }
     std::optional<BotAimer::Choice> choice = BotAimer::choose(*board, mode);
     if (!choice) return Outcome::NoAim;
-    eng::Vec2 point = BotAimer::touchPointFor(*board, choice->direction);
+    eng::Vec2 point = choice->touchPoint;
     eng::EventDispatcher* input = eng::Director::getInstance()->getEventDispatcher();
     int fired = board->shotsFired;
     // Down and a move at the aim point show the aim line, as under a finger; the lift fires.

@@ -29,16 +29,18 @@ TEST_F(AutoplayTest, TheBestShotCompletesAGroupAndAMissAvoidsOne) {
 
     auto best = BotAimer::choose(*board, BotAimer::Mode::Best);
     ASSERT_TRUE(best);
-    // The board's own prediction of the chosen direction lands next to the pair.
-    BubbleLayer::ShotPrediction shot = board->predictShot(best->direction);
+    // The board's own prediction of a release at the chosen point lands next to the pair.
+    BubbleLayer::ShotPrediction shot =
+        board->predictShot((best->touchPoint - board->readyBubble->getPosition()).normalized());
     ASSERT_TRUE(shot.found);
     EXPECT_EQ(shot.cell, best->cell);
-    EXPECT_GT(BotAimer::weigh(*board, best->cell, BotAimer::Mode::Best), 0);
+    EXPECT_GE(best->rating, 20) << "the pair pops with the shot";
     EXPECT_LE(best->cell.column, 2) << best->cell.row << "," << best->cell.column;
 
     auto miss = BotAimer::choose(*board, BotAimer::Mode::Miss);
     ASSERT_TRUE(miss);
     EXPECT_GT(miss->cell.column, 2) << "a miss stays away from the reds";
+    EXPECT_LT(miss->rating, 20) << "and pops nothing";
 }
 
 TEST_F(AutoplayTest, ALevelIsPlayedToAWinWithItsScoreAndStars) {
