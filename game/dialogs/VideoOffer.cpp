@@ -2,7 +2,6 @@
 
 #include "game/common/HostMessages.h"
 #include "game/shop/PurchaseMailbox.h"
-#include "game/shop/VideoReward.h"
 
 namespace {
 constexpr int kShowVideoMessage = 8;

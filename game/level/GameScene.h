@@ -8,6 +8,7 @@
 #include "game/board/BoardSceneHost.h"
 #include "game/board/BubbleLayerListener.h"
 #include "game/common/PopupHost.h"
+#include "game/dialogs/LevelEndHost.h"
 #include "game/level/OperateFlag.h"
 #include "game/level/PropLayerListener.h"
 
@@ -50,7 +51,8 @@ class GameScene : public eng::Layer,
                   public PropLayerListener,
                   public BubbleLayerListener,
                   public BoardSceneHost,
-                  public PopupHost {
+                  public PopupHost,
+                  public LevelEndHost {
 public:
     static constexpr int kSettingLayerOrder = 20;
     static constexpr int kLanguageLayerOrder = 20;
@@ -162,11 +164,12 @@ public:
     void addGoldNum(int amount, bool quiet, bool starterPack, bool adsBonus, bool piggyBank) override;
     void grantPurchaseReward(int pack) override;
     void updateCoinsLabels();
-    void updateGoldNum() override { updateCoinsLabels(); }
     void updateToolStateAfterBuy(ShowBuyToolType kind, int price);
     void updateRedDotNum(int n) override;
-    StoreCoinsLayer* getStoreCoinsLayer() const override { return storeLayer; }
     void updateLanguageTexts() override;
+    // What the shared popups and the purchase delivery ask of the scene (PopupHost).
+    void updateGoldNum() override { updateCoinsLabels(); }
+    StoreCoinsLayer* getStoreCoinsLayer() const override { return storeLayer; }
 
     // --- popup hosting (GameScenePopupHosting.cpp) ---
     void openSettingLayer();

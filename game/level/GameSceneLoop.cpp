@@ -16,7 +16,6 @@
 #include "game/level/PropLayer.h"
 #include "game/map/MapGlobals.h"
 #include "game/shop/PurchaseMailbox.h"
-#include "game/shop/VideoReward.h"
 
 namespace {
 

@@ -416,6 +416,28 @@ public:
     // The loss flow's state.
     bool lossFlowStarted = false;
 
+    // --- out-of-moves panel texts and loss-flow pieces, taken on the panel's first opening
+    // (PropLayerOutOfMoves.cpp, PropLayerLossFlow.cpp) ---
+    bool outOfMovesTextsTaken = false;
+    eng::Text* outOfMovesTitle = nullptr;
+    eng::Text* extraShotsText = nullptr;
+    eng::Text* playOnPrice = nullptr;
+    eng::Text* shotsMessage = nullptr;
+    eng::Text* nearGoalText = nullptr;
+    eng::Text* nearGoalMessage = nullptr;
+    eng::Node* shotsLeftMessage = nullptr;
+    eng::Node* shotsLeftExtra = nullptr;
+    eng::Node* closeWarning = nullptr;
+    eng::Text* closeWarningText = nullptr;
+    // The tier whose price the panel shows, and so charges.
+    int playOnTierShown = 0;
+    bool videoPlayOnOffered = false;
+    eng::Node* planetGift = nullptr;
+    eng::Timeline* planetGiftTimeline = nullptr;
+    eng::Widget* planetGiftBuyButton = nullptr;
+    eng::Node* gameOverSkeleton = nullptr;
+    eng::Node* loseLifeHeart = nullptr;
+
     // Booster modes the bar keeps; a booster touch blocks the board's queue swap.
     bool deleteFiveArmed = false;
     bool boosterTouchOn = false;

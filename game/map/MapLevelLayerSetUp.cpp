@@ -32,7 +32,7 @@
 #include "game/promo/NetTimeData.h"
 #include "game/promo/SmallAdNode.h"
 #include "game/shop/CoinsData.h"
-#include "game/shop/VideoReward.h"
+#include "game/shop/PurchaseMailbox.h"
 
 namespace {
 

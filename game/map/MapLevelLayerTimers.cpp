@@ -6,6 +6,7 @@
 #include "game/common/GameLayout.h"
 #include "game/common/LocalTime.h"
 #include "game/common/NameTable.h"
+#include "game/common/ServerSeconds.h"
 #include "game/common/Settings.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
@@ -16,7 +17,7 @@
 #include "game/promo/NetTimeData.h"
 #include "game/shop/CoinsData.h"
 #include "game/shop/StoreCoinsLayer.h"
-#include "game/shop/VideoReward.h"
+#include "game/shop/PurchaseMailbox.h"
 
 namespace {
 
@@ -27,17 +28,6 @@ void setShown(eng::Node* node, bool shown) {
     if (node) {
         node->setVisible(shown);
     }
-}
-
-// Server stamps are seconds of the year (1 January 00:00 is 86,400); a stamp later than now
-// was taken last year, so the year's length is added back rather than reading a negative span.
-int serverSecondsSince(int from, int now, int year) {
-    if (now >= from) {
-        return now - from;
-    }
-    const int lastYear = year - 1;
-    const int daysLastYear = isLeapYear(lastYear) ? 366 : 365;
-    return now + daysLastYear * 86400 - from;
 }
 
 }  // namespace
@@ -209,7 +199,8 @@ void MapLevelLayer::tickFreeDrops() {
         return;
     }
     const int serverNow = NetTimeData::getNetSecondsOfYear();
-    if (serverSecondsSince(giveDropFreeCountOldTime_, serverNow, NetTimeData::getNetYear()) < kFreeDropSeconds) {
+    // Year-aware: a refill stamped late last year still counts its two days across New Year.
+    if (serverSecondsBetween(giveDropFreeCountOldTime_, serverNow, NetTimeData::getNetYear()) < kFreeDropSeconds) {
         return;
     }
     giveDropFreeCountOldTime_ = serverNow;

@@ -7,6 +7,8 @@ struct PendingPackStep {
     enum class Kind { Grant, ShowExtraCoins, AddCoins };
     Kind kind = Kind::Grant;
     int value = 0;  // the product to grant, or the coins to add
+
+    bool operator==(const PendingPackStep&) const = default;
 };
 
 std::vector<PendingPackStep> takePendingPacks();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "game/common/HostMessages.h"
 #include "game/common/Settings.h"
 #include "game/shop/CoinCap.h"
 #include "game/shop/PurchaseItem.h"
@@ -21,6 +22,8 @@ std::atomic<bool> offerwallReady{false};
 std::atomic<bool> videoWatched{false};
 std::atomic<bool> bigAdRequested{false};
 std::atomic<bool> exitRequested{false};
+// Main thread only: set by the requesting screen, taken by the one that grants.
+int pendingVideoReward = 0;
 
 std::string itemKey(int item) { return std::string(kLegacyItemKey) + "_" + std::to_string(item); }
 
@@ -86,6 +89,7 @@ void resetMailbox() {
     }
     offerwallCoins = 0;
     videoReady = offerwallReady = videoWatched = bigAdRequested = exitRequested = false;
+    pendingVideoReward = 0;
 }
 
 void notifyItemBought(int item) {
@@ -173,3 +177,21 @@ bool isOfferwallReportedReady() { return offerwallReady; }
 bool isVideoReportedWatched() { return videoWatched; }
 void clearVideoWatched() { videoWatched = false; }
 bool isHostExitRequested() { return exitRequested; }
+
+bool isVideoReady() { return canShowAds(0) && videoReady; }
+
+bool isOfferwallReady() { return canShowAds(0) && offerwallReady; }
+
+bool isVideoWatched() { return videoWatched; }
+
+void consumeVideoWatched() {
+    videoWatched = false;
+    if (pendingVideoReward > 0) {
+        sendStatistics("video_rewarded_" + std::to_string(pendingVideoReward));
+        pendingVideoReward = 0;
+    }
+}
+
+void setPendingVideoReward(int rewardId) { pendingVideoReward = rewardId; }
+
+int getPendingVideoReward() { return pendingVideoReward; }

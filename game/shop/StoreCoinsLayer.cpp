@@ -23,7 +23,7 @@
 #include "game/shop/CoinCounter.h"
 #include "game/shop/CoinsData.h"
 #include "game/shop/PurchaseItem.h"
-#include "game/shop/VideoReward.h"
+#include "game/shop/PurchaseMailbox.h"
 
 namespace {
 

@@ -21,7 +21,6 @@
 #include "game/dialogs/LivesPurchase.h"
 #include "game/map/MapGlobals.h"
 #include "game/shop/PurchaseMailbox.h"
-#include "game/shop/VideoReward.h"
 
 namespace dialogtest {
 
