@@ -12,6 +12,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/ui/Widget.h"
 #include "game/board/BubbleLayer.h"
 #include "game/common/SettingLayer.h"
 #include "game/dialogs/BuyLivesLayer.h"
@@ -122,4 +123,27 @@ eng::Node* SceneProbe::findShownNode(const std::string& path) {
         start = slash + 1;
     }
     return nullptr;
+}
+
+void SceneProbe::middleOf(const eng::Node* node, float& x, float& y) {
+    const eng::Size& size = node->getContentSize();
+    eng::Vec2 p = node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+    x = p.x;
+    y = p.y;
+}
+
+std::vector<SceneProbe::Touchable> SceneProbe::touchables() {
+    std::vector<Touchable> out;
+    std::function<void(eng::Node*)> walk = [&](eng::Node* node) {
+        if (!node->isVisible()) return;
+        auto* widget = dynamic_cast<eng::Widget*>(node);
+        if (widget && !widget->getName().empty() && widget->isTouchEnabled() && widget->isEnabled()) {
+            Touchable t{widget->getName()};
+            middleOf(widget, t.x, t.y);
+            out.push_back(t);
+        }
+        for (eng::Node* child : node->getChildren()) walk(child);
+    };
+    if (eng::Node* scene = runningScene()) walk(scene);
+    return out;
 }

@@ -24,6 +24,15 @@ public:
     // The first node of that name in the running scene that is shown (it and every parent
     // visible); "a/b" is the first shown b below the first shown a. Null when none.
     static eng::Node* findShownNode(const std::string& path);
+    // A widget a tap can reach: shown, enabled and taking touches, with its middle.
+    struct Touchable {
+        std::string name;
+        float x = 0, y = 0;
+    };
+    // The running scene's named touchable widgets, in tree order.
+    static std::vector<Touchable> touchables();
+    // The middle of a node's box in design coordinates.
+    static void middleOf(const eng::Node* node, float& x, float& y);
     // The demangled class name of a node.
     static std::string classOf(const eng::Node* node);
 };

@@ -109,8 +109,7 @@ bool ScriptRunner::tap(const ScriptStep& step, std::string& wrong) {
                     SceneProbe::screenName() + ")";
             return false;
         }
-        const eng::Size& size = node->getContentSize();
-        p = node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+        SceneProbe::middleOf(node, p.x, p.y);
     }
     input()->dispatchTouchBegan(p);
     if (!frames(1)) return false;

@@ -1,5 +1,6 @@
 #include "game/app/StateDump.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -112,11 +113,21 @@ nlohmann::json StateDump::board(const BubbleLayer& b) {
     return out;
 }
 
+namespace {
+nlohmann::json touchables() {
+    nlohmann::json out = nlohmann::json::array();
+    for (const SceneProbe::Touchable& t : SceneProbe::touchables())
+        out.push_back({{"name", t.name}, {"x", std::lround(t.x)}, {"y", std::lround(t.y)}});
+    return out;
+}
+}  // namespace
+
 nlohmann::json StateDump::capture(double simulatedSeconds) {
     BubbleLayer* running = SceneProbe::runningBoard();
     nlohmann::json out = {
         {"screen", SceneProbe::screenName()},
         {"popups", SceneProbe::openPopups()},
+        {"touchable", touchables()},
         {"simulatedSeconds", simulatedSeconds},
         {"localTime", localTimeText()},
         {"store", store()},

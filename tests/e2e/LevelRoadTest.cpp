@@ -21,11 +21,14 @@ bool hasPopup(const nlohmann::json& dump, const std::string& name) {
     return std::find(p.begin(), p.end(), name) != p.end();
 }
 
-TEST(LevelRoad, LevelOneIsWonAndItsStarsAreStored) {
+TEST(LevelRoad, LevelOneIsWonAndItsStarsAreStoredAndTheMapFollows) {
     Player player;
-    std::string inLevel = player.file("in-level.json");
-    ScriptedRun r = player.play(kIntoLevelOne + "dump " + inLevel + "\nshoot best 200\nwait 12\n", "--seed 1");
-    ASSERT_EQ(r.exitCode, 0) << r.output();
+    std::string inLevel = player.file("in-level.json"), won = player.file("won.json");
+    // The won screen opens some 12 s after the last shot and counts the score up before its
+    // next button shows.
+    ScriptedRun r = player.play(kIntoLevelOne + "dump " + inLevel + "\nshoot best 200\nwait 12\ndump " + won +
+                                    "\nwait 8\ntap btn_next\nwait 1.5\n",
+                                "--seed 1");
 
     nlohmann::json start = readJson(inLevel);
     EXPECT_EQ(start["screen"], "GameScene");
@@ -35,61 +38,74 @@ TEST(LevelRoad, LevelOneIsWonAndItsStarsAreStored) {
     EXPECT_EQ(start["store"]["livesNum"], 4) << "a level costs a life up front";
     EXPECT_EQ(hostCallCount(start, "vexilSendMessage", 20001), 1) << "the map reports the level entered";
 
-    const nlohmann::json& board = r.dump["board"];
-    ASSERT_FALSE(board.is_null()) << r.dump["screen"];
+    nlohmann::json end = readJson(won);
+    ASSERT_FALSE(end["board"].is_null()) << end["screen"];
+    const nlohmann::json& board = end["board"];
     EXPECT_EQ(board["result"], "won");
     EXPECT_EQ(board["targetsSaved"], board["targets"]);
-    const nlohmann::json& store = r.dump["store"];
+    const nlohmann::json& store = end["store"];
     EXPECT_GE(store["level_0_starCount_"].get<int>(), 1) << store;
     EXPECT_EQ(store["levelId"], 1) << "the next level is level 2";
     EXPECT_EQ(store["maxLevelId"], 1);
     EXPECT_EQ(store["livesNum"], 5) << "a won level gives its life back";
     EXPECT_EQ(store["score"], board["score"]);
-    EXPECT_EQ(hostCallCount(r.dump, "vexilSendMessage", 30001), 1) << "a win without boosters";
-    EXPECT_EQ(hostCallCount(r.dump, "setCurrentLevel", 2), 1);
-
-    if (!hasPopup(r.dump, "GamePassLayer")) {
+    EXPECT_EQ(hostCallCount(end, "vexilSendMessage", 30001), 1) << "a win without boosters";
+    EXPECT_EQ(hostCallCount(end, "setCurrentLevel", 2), 1);
+    if (!hasPopup(end, "GamePassLayer")) {
         GTEST_SKIP() << "the level scene does not open the level-won screen yet; the way back to the map "
                         "(its next button) is not checked";
     }
-    ScriptedRun back = Player().play(kIntoLevelOne + "shoot best 200\nwait 12\ntap btn_next\nwait 6\n", "--seed 1");
-    ASSERT_EQ(back.exitCode, 0) << back.output();
-    EXPECT_EQ(back.dump["screen"], "MapLevelLayer");
-    EXPECT_GE(back.dump["store"]["level_0_starCount_"].get<int>(), 1);
+
+    ASSERT_EQ(r.exitCode, 0) << r.output();
+    EXPECT_EQ(hostCallCount(r.dump, "sendStatistics", "win_next_taped"), 1);
+    EXPECT_GE(r.dump["store"]["level_0_starCount_"].get<int>(), 1);
+    // Back on the map, which offers level 2 or, for the first levels, goes straight into it.
+    bool onMap = r.dump["screen"] == "MapLevelLayer" || r.dump.value("fadingTo", "") == "MapLevelLayer";
+    bool intoLevelTwo = hostCallCount(r.dump, "vexilSendMessage", 20002) == 1;
+    EXPECT_TRUE(onMap || intoLevelTwo) << r.dump["screen"] << " " << r.dump["hostCalls"];
 }
 
-// Out of shots: the out-of-moves panel, declined; the level-lost screen, closed; the map.
+// Out of shots: the out-of-moves panel, given up; the level-lost screen, closed; the map.
 const std::string kLoseLevelOne = kIntoLevelOne +
                                   "shoot miss 200\n"
                                   "wait 4\n"
-                                  "tap btn_oom_close\n"
+                                  "tap btn_offline_close\n"
                                   "wait 3\n"
                                   "tap btn_close\n"
                                   "wait 5\n";
 
-TEST(LevelRoad, ALevelRunsOutOfShotsAndIsLost) {
+TEST(LevelRoad, ALevelRunsOutOfShotsAndIsLostThroughTheOutOfMovesPanel) {
     Player player;
-    ScriptedRun r = player.play(kIntoLevelOne + "shoot miss 200\nwait 4\n", "--seed 1");
-    ASSERT_EQ(r.exitCode, 0) << r.output();
-    const nlohmann::json& board = r.dump["board"];
-    ASSERT_FALSE(board.is_null()) << r.dump["screen"];
+    std::string outOfMoves = player.file("out-of-moves.json");
+    ScriptedRun r = player.play(kIntoLevelOne + "shoot miss 200\nwait 4\ndump " + outOfMoves +
+                                    "\ntap btn_offline_close\nwait 3\n",
+                                "--seed 1");
+    nlohmann::json panel = readJson(outOfMoves);
+    const nlohmann::json& board = panel["board"];
+    ASSERT_FALSE(board.is_null()) << panel["screen"];
     EXPECT_EQ(board["result"], "lost");
     EXPECT_EQ(board["shotsLeft"], 0);
     EXPECT_EQ(board["shotsFired"], 54) << "level 1 has 54 shots";
     EXPECT_EQ(board["targetsSaved"], 0);
-    EXPECT_EQ(r.dump["store"]["livesNum"], 4) << "the life stays spent";
-    EXPECT_EQ(r.dump["store"]["levelId"], 0);
-    EXPECT_EQ(hostCallCount(r.dump, "vexilSendMessage", 40001), 1) << "a loss is reported once";
+    EXPECT_EQ(panel["store"]["livesNum"], 4) << "the life stays spent";
+    EXPECT_EQ(panel["store"]["levelId"], 0);
+    EXPECT_EQ(hostCallCount(panel, "vexilSendMessage", 40001), 1) << "a loss is reported once";
+    EXPECT_TRUE(hasPopup(panel, "PropLayer/outOfMoves")) << panel["popups"];
+    EXPECT_EQ(hostCallCount(panel, "sendStatistics", "out_of_move1_dialog_open"), 1);
 
-    if (!hasPopup(r.dump, "PropLayer/outOfMoves")) {
-        GTEST_SKIP() << "the out-of-moves panel does not open yet; the level-lost screen behind it and the way "
-                        "back to the map are not checked";
+    // Giving up closes the panel; the level-lost screen follows.
+    ASSERT_EQ(r.exitCode, 0) << r.output();
+    EXPECT_FALSE(hasPopup(r.dump, "PropLayer/outOfMoves")) << r.dump["popups"];
+    EXPECT_EQ(hostCallCount(r.dump, "sendStatistics", "out_of_move1_close_taped"), 1);
+    if (!hasPopup(r.dump, "GameLoseLayer")) {
+        GTEST_SKIP() << "the level-lost screen does not open after the out-of-moves panel yet; the way back "
+                        "to the map is not checked";
     }
-    ScriptedRun lost = Player().play(kLoseLevelOne, "--seed 1");
-    ASSERT_EQ(lost.exitCode, 0) << lost.output();
-    EXPECT_EQ(lost.dump["screen"], "MapLevelLayer");
-    EXPECT_EQ(lost.dump["store"]["livesNum"], 4);
-    EXPECT_NE(lost.dump["store"].value("oldTime", 0), 0) << "the refill clock started";
+    ScriptedRun back = Player().play(kLoseLevelOne, "--seed 1");
+    ASSERT_EQ(back.exitCode, 0) << back.output();
+    EXPECT_EQ(back.dump["screen"], "MapLevelLayer");
+    EXPECT_EQ(back.dump["store"]["livesNum"], 4);
+    EXPECT_NE(back.dump["store"].value("oldTime", 0), 0) << "the refill clock started";
 }
 
 TEST(LevelRoad, LivesRunOutAndComeBackWithTime) {

@@ -5,6 +5,7 @@
 #include "ScriptedGameFixture.h"
 #include "engine/core/Layer.h"
 #include "engine/platform/CallLogHost.h"
+#include "engine/ui/Widget.h"
 #include "game/app/StateDump.h"
 
 namespace apptest {
@@ -71,6 +72,26 @@ TEST_F(StateDumpTest, TheScreenAndItsOpenPopups) {
     EXPECT_EQ(d["screen"], "eng::Layer");
     ASSERT_EQ(d["popups"].size(), 1u);
     EXPECT_NE(d["popups"][0].get<std::string>().find("DumpPopup"), std::string::npos) << d["popups"];
+
+    // What a tap can reach: named, shown, enabled widgets that take touches, with their middle.
+    auto* button = eng::Widget::create();
+    button->setName("btn_go");
+    button->setTouchEnabled(true);
+    button->setContentSize({40, 20});
+    button->setAnchorPoint({0, 0});
+    button->setPosition({100, 200});
+    open->addChild(button);
+    auto* off = eng::Widget::create();
+    off->setName("btn_off");
+    off->setTouchEnabled(true);
+    off->setEnabled(false);
+    open->addChild(off);
+    auto* hiddenButton = eng::Widget::create();
+    hiddenButton->setName("btn_hidden");
+    hiddenButton->setTouchEnabled(true);
+    closed->addChild(hiddenButton);
+    d = StateDump::capture(0);
+    EXPECT_EQ(d["touchable"], nlohmann::json::array({{{"name", "btn_go"}, {"x", 120}, {"y", 210}}}));
 }
 
 TEST_F(StateDumpTest, ARunningLevelShowsItsBoard) {
