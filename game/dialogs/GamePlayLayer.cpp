@@ -638,11 +638,11 @@ void GamePlayLayer::onBtnAddBubblesVideoTouch(eng::Ref* sender, eng::Widget::Tou
     }
 }
 
-// A watched video pays only what this dialog asked for; any other report is consumed and
-// grants nothing here.
+// A watched video pays only what this dialog asked for; a report for anything else is left
+// for the screen that asked for it.
 void GamePlayLayer::updateTime(float dt) {
     (void)dt;
-    if (!VideoOffer::isWatched()) {
+    if (!VideoOffer::isWatched() || !(addBubblesVideoPending_ || freeBoosterVideoPending_ || giftVideoPending_)) {
         return;
     }
     VideoOffer::consumeWatched();
@@ -652,7 +652,7 @@ void GamePlayLayer::updateTime(float dt) {
     } else if (freeBoosterVideoPending_) {
         freeBoosterVideoPending_ = false;
         payFreeBoosterVideo();
-    } else if (giftVideoPending_) {
+    } else {
         giftVideoPending_ = false;
     }
 }

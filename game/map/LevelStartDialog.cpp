@@ -1,10 +1,10 @@
 #include "game/map/LevelStartDialog.h"
 
+#include "game/dialogs/MapDialogs.h"
 #include "game/map/MapLevelLayer.h"
 
 void openLevelStartDialog(MapLevelLayer* map, bool gift) {
-    (void)gift;
-    if (map) {
-        map->enterLevel();
+    if (MapDialogs* dialogs = MapDialogs::of(map)) {
+        dialogs->openLevelStart(gift);
     }
 }

@@ -2,7 +2,6 @@
 
 class MapLevelLayer;
 
-// Opens the level-start dialog (boosters, then play) for the current level over the map. The
-// dialog is not part of the game yet, so for now the map enters the level at once, as it does
-// for the first levels.
+// Opens the level-start dialog (level, stars, boosters, then play) for the current level over
+// the map; `gift` is the map's after-replay flag, which guards the dialog's gift offer.
 void openLevelStartDialog(MapLevelLayer* map, bool gift);

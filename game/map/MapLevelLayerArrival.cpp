@@ -14,6 +14,9 @@
 #include "game/common/Sound.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
+#include "game/dialogs/BuyLivesLayer.h"
+#include "game/dialogs/GamePlayLayer.h"
+#include "game/dialogs/MapDialogs.h"
 #include "game/map/LevelStartDialog.h"
 #include "game/map/LivesClock.h"
 #include "game/map/MapGlobals.h"
@@ -262,7 +265,7 @@ void MapLevelLayer::showPiggyBank(bool full) { eng::log("map: the piggy bank pop
 
 void MapLevelLayer::showDailyLoginLayer() { eng::log("map: the daily login panel is not built"); }
 
-void MapLevelLayer::showBuyLivesLayer() { eng::log("map: the lives dialog is not built"); }
+void MapLevelLayer::showBuyLivesLayer() { MapDialogs::of(this)->showBuyLivesLayer(); }
 
 void MapLevelLayer::onBtnLivesPlusTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
     if (animationBusy_ || !buttonTouchEnded(sender, type)) {
@@ -325,6 +328,11 @@ MapBackKeyState MapLevelLayer::backKeyState() const {
     s.languageOpen = languageLayer_ && languageLayer_->isOpen();
     s.settingsOpen = settingsOpen_;
     s.settingPanelMoving = settingPanelMoving_;
+    if (auto* dialogs = dynamic_cast<MapDialogs*>(getChildByName(MapDialogs::kName))) {
+        s.buyLivesShown = dialogs->getLives() && dialogs->getLives()->isOpen();
+        s.levelDialogOpen = dialogs->getLevelStart() && dialogs->getLevelStart()->isOpen();
+        s.levelDialogGiftAnimating = dialogs->getLevelStart() && dialogs->getLevelStart()->isGiftBusy();
+    }
     return s;
 }
 
@@ -344,7 +352,11 @@ void MapLevelLayer::performBackKey(MapBackKeyAction action) {
             playEffect(kClick);
             openSettingLayer();
             break;
-        default:  // the lives, booster and level-start dialogs are not built
+        case MapBackKeyAction::CloseBuyLives:
+        case MapBackKeyAction::CloseLevelDialog:
+            MapDialogs::of(this)->closeTopDialog();
+            break;
+        default:  // the booster purchase popup is not built
             break;
     }
 }

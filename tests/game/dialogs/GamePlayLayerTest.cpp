@@ -232,7 +232,7 @@ TEST_F(GamePlayLayerTest, AWatchedVideoNobodyAskedForGrantsNothing) {
     openAt(25);
     notifyVideoWatched();
     dialog->updateTime(1 / 60.0f);
-    EXPECT_FALSE(isVideoReportedWatched());  // consumed
+    EXPECT_TRUE(isVideoReportedWatched());  // left for the screen that asked for it
     EXPECT_EQ(getIntSetting("bPlayWatchGetGift", 0), 0);
     EXPECT_FALSE(getBoolSetting("bAdd2Bubble", 0));
     runner.stepFrame();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
 #include "game/board/BubbleLayer.h"
 #include "game/common/Settings.h"
@@ -15,6 +16,12 @@ namespace levelendtest {
 // and the board it builds.
 class LevelEndTest : public dialogtest::DialogTest {
 protected:
+    void SetUp() override {
+        dialogtest::DialogTest::SetUp();
+        for (const char* sheet : {"eh_mul_cascading.plist", "eh_unb_shy.plist", "praise/oran_examination.plist"}) {
+            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+        }
+    }
     void enterLevel(int levelId) {
         UserData::getInstance()->setLevelId(levelId);
         eng::Scene* next = GameScene::createScene();

@@ -1,0 +1,130 @@
+#include "game/dialogs/MapDialogs.h"
+
+#include "engine/platform/Log.h"
+#include "game/common/UserData.h"
+#include "game/dialogs/BuyLivesLayer.h"
+#include "game/dialogs/GamePlayLayer.h"
+#include "game/dialogs/LivesPurchase.h"
+#include "game/map/MapLevelLayer.h"
+
+MapDialogs* MapDialogs::of(MapLevelLayer* map) {
+    if (!map) {
+        return nullptr;
+    }
+    if (auto* existing = dynamic_cast<MapDialogs*>(map->getChildByName(kName))) {
+        return existing;
+    }
+    MapDialogs* dialogs = eng::makeRef<MapDialogs>();
+    if (dialogs) {
+        dialogs->setName(kName);
+        map->addChild(dialogs, kOrder);
+    }
+    return dialogs;
+}
+
+bool MapDialogs::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    scheduleUpdate(-1);
+    return true;
+}
+
+MapLevelLayer* MapDialogs::map() const { return dynamic_cast<MapLevelLayer*>(getParent()); }
+
+void MapDialogs::update(float dt) {
+    if (levelStart_ && levelStart_->isOpen()) {
+        levelStart_->updateTime(dt);
+    }
+}
+
+void MapDialogs::openLevelStart(bool afterReplay) {
+    if (!levelStart_) {
+        if (UserData::getInstance()->getMaxLevelId() < kKeptDialogFrom) {
+            levelStart_ = eng::makeRef<GamePlayLayer>();
+        } else {
+            levelStart_ = GamePlayLayer::getInstance();
+        }
+        if (!levelStart_) {
+            return;
+        }
+        levelStart_->removeFromParentAndCleanup(false);
+        addChild(levelStart_, kOrder);
+        levelStart_->setVisible(false);
+        levelStart_->InitActAction();
+    }
+    levelStart_->show(afterReplay, false);
+}
+
+bool MapDialogs::closeTopDialog() {
+    if (lives_ && lives_->isOpen()) {
+        lives_->closeLayerAni();
+        return true;
+    }
+    if (levelStart_ && levelStart_->isOpen()) {
+        levelStart_->closeLayerAni();
+        return true;
+    }
+    return false;
+}
+
+void MapDialogs::showBuyLivesLayer() {
+    if (lives_) {
+        return;
+    }
+    lives_ = BuyLivesLayer::getInstance();
+    if (!lives_) {
+        return;
+    }
+    lives_->removeFromParentAndCleanup(false);
+    addChild(lives_, kOrder);
+    lives_->InitActAction();
+    lives_->show();
+}
+
+void MapDialogs::onBuyLivesClosed() {
+    if (lives_) {
+        lives_->removeFromParentAndCleanup(false);
+        lives_ = nullptr;
+    }
+}
+
+void MapDialogs::showLimitAdsLayer(int kind) { eng::log("map: the no-video notice is not built (%d)", kind); }
+
+void MapDialogs::showFreeCoinsAndMoreLayer() { eng::log("map: the free-coins panel is not built"); }
+
+void MapDialogs::stopSchedule() {
+    if (MapLevelLayer* m = map()) {
+        m->stopSchedule();
+    }
+}
+
+void MapDialogs::updateLivesState() {
+    if (MapLevelLayer* m = map()) {
+        m->updateLivesState();
+    }
+}
+
+// Too few coins send the player to the coin store; a purchase refreshes the map's counters
+// and shows the dialog's success panel.
+void MapDialogs::btnBuyLive(BuyLivesType type) {
+    MapLevelLayer* m = map();
+    switch (LivesPurchase::buy(type)) {
+        case LivesPurchase::Result::NotEnoughCoins:
+            if (m) {
+                m->showStoreCoinsLayer();
+            }
+            break;
+        case LivesPurchase::Result::Bought:
+            if (m) {
+                m->updateLivesState();
+                m->updateGoldNum();
+            }
+            if (lives_) {
+                lives_->showBuyLivesOk(type);
+            }
+            break;
+        case LivesPurchase::Result::NotAvailable:
+            break;
+    }
+}

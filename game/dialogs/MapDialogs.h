@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/core/Layer.h"
+#include "game/dialogs/BuyLivesHost.h"
+#include "game/dialogs/LevelStartHost.h"
+
+class BuyLivesLayer;
+class GamePlayLayer;
+class MapLevelLayer;
+
+// The level-start and lives dialogs on the map. A layer of the map that takes the dialogs in,
+// answers what they ask of their host with the map's own operations, and hands the frames to
+// the level-start dialog while it is open (before the map's own update, so a video asked for
+// here is paid here).
+class MapDialogs : public eng::Layer, public LevelStartHost, public BuyLivesHost {
+public:
+    static constexpr int kOrder = 3;
+    static constexpr const char* kName = "map_dialogs";
+    // Below this highest level the map builds a fresh level-start dialog each time.
+    static constexpr int kKeptDialogFrom = 12;
+
+    // The map's dialog layer, made on first use.
+    static MapDialogs* of(MapLevelLayer* map);
+    bool init() override;
+    void update(float dt) override;
+
+    void openLevelStart(bool afterReplay);
+    // The back key's close: the lives dialog before the level-start dialog; false when
+    // neither is open.
+    bool closeTopDialog();
+
+    void showBuyLivesLayer() override;
+    void showLimitAdsLayer(int kind) override;
+    void hideSmallAdNode() override {}
+    void stopSchedule() override;
+
+    void btnBuyLive(BuyLivesType type) override;
+    void updateLivesState() override;
+    void showFreeCoinsAndMoreLayer() override;
+    void onBuyLivesClosed() override;
+
+    GamePlayLayer* getLevelStart() const { return levelStart_; }
+    BuyLivesLayer* getLives() const { return lives_; }
+
+private:
+    MapLevelLayer* map() const;
+
+    GamePlayLayer* levelStart_ = nullptr;
+    BuyLivesLayer* lives_ = nullptr;
+};
