@@ -20,6 +20,8 @@
 namespace {
 
 constexpr float kExtraCoinsDelay = 2.5f;
+// A hundred steps of 0.01 s add up to a little less than 1 in floats; they still make a second.
+constexpr float kTickSlack = 1e-4f;
 
 int extraCoinsOf(int pack) {
     switch (pack) {
@@ -38,7 +40,7 @@ void GameScene::UpdateVar(float dt) {
         bubbleLayer->updateOkDown(dt);
     }
     tickAccumulator += dt;
-    if (tickAccumulator >= 1) {
+    if (tickAccumulator + kTickSlack >= 1) {
         runOneSecondTick();
     }
     handleWatchedVideo();

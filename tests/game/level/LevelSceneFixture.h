@@ -30,6 +30,7 @@ protected:
         }
         SettingLayer::destroyInstance();
         LanguageLayer::destroyInstance();
+        setBoolSetting("sound", true);
     }
     void TearDown() override {
         SettingLayer::destroyInstance();

@@ -20,11 +20,18 @@ TEST_F(LevelScreenshotTest, LevelOneInPlayDrawsOffscreen) {
     ASSERT_NE(level, nullptr);
     startPlay(level);
     ASSERT_TRUE(level->levelRunning);
-    level->onScoreChanged(1250, false);
+    level->onScoreChanged(4200, false);
+    level->onShowScorePanel(60, 0, eng::Vec2(420, 900), false, false, 3, false);
     runner.advance(2);
-    EXPECT_EQ(level->propLayer->scoreLabel->getString(), "01250");
+    EXPECT_EQ(level->propLayer->scoreLabel->getString(), "04260");
+    EXPECT_TRUE(level->propLayer->starIcons[0]->isVisible());
     EXPECT_TRUE(level->propLayer->shotsPanel->isVisible());
+    level->onShowScorePanel(120, 0, eng::Vec2(300, 900), false, false, 4, false);
+    runner.touchDown(eng::Vec2(250, 700));
+    runner.touchMove(eng::Vec2(240, 720));
+    runner.advance(0.4f);
     ASSERT_TRUE(renderer->savePng(QUILLON_BINARY_DIR "/level1_in_play.png"));
+    runner.touchUp(eng::Vec2(240, 720));
 }
 
 }  // namespace
