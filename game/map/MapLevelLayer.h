@@ -68,6 +68,8 @@ public:
     void closeDailyLoginLayer();
     void showMaxLevelGamePlayLayer();
     void onEvaluationClosed();
+    // The rating hint: the rate dialog, after which no level-start dialog follows.
+    void onBtnRatingHintTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
     // Leaves for the current level through the loading scene.
     void enterLevel();
     void onKeyReleased(eng::KeyCode key, eng::Event* event);
@@ -212,6 +214,7 @@ private:
     void placeFreeCoinsNode();
     void runArrival();
     void setUpBottomButtons();
+    void setUpRatingHint(int maxLevel);
     void playMapMusic();
     void setUpFreeCoins();
     void setUpStarBox();

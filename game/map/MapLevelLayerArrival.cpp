@@ -254,6 +254,15 @@ void MapLevelLayer::onEvaluationClosed() {
     openLevelStartDialog();
 }
 
+void MapLevelLayer::onBtnRatingHintTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
+    if (animationBusy_ || !buttonTouchEnded(sender, type)) {
+        return;
+    }
+    playEffect(kClick);
+    suppressDialogAfterRating_ = true;
+    showEvaluationLayer();
+}
+
 void MapLevelLayer::showButtonGuide() {
     setShown(widgets_.guideShade, true);
     eng::log("map: the build guide is not built; the build button waits for a tap");

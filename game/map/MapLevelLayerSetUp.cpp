@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
+#include "engine/core/actions/Actions.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/LoadingBar.h"
@@ -341,13 +342,25 @@ void MapLevelLayer::runArrival() {
 void MapLevelLayer::setUpBottomButtons() {
     const int maxLevel = UserData::getInstance()->getMaxLevelId();
     setUsable(widgets_.clothesButton, getBoolSetting("bShowFarm", 0));
-    setShown(widgets_.ratingHint, false);
+    setUpRatingHint(maxLevel);
     setUsable(widgets_.fourthButton, maxLevel > 4);
     if (widgets_.highlight) {
         widgets_.highlight->setPosition(eng::Vec2(360, 62));
     }
     if (eng::Node* selected = child(widgets_.mapButton, 669)) {
         selected->setVisible(true);
+    }
+}
+
+void MapLevelLayer::setUpRatingHint(int maxLevel) {
+    eng::Widget* hint = widgets_.ratingHint;
+    setShown(hint, false);
+    onWidgetTouch(hint, this, &MapLevelLayer::onBtnRatingHintTouch);
+    if (hint && maxLevel > 4 && getIntSetting("enjoyGoodTimes", 0) <= 499) {
+        hint->setVisible(true);
+        if (eng::Node* ray = child(hint, 640)) {
+            ray->runAction(eng::RepeatForever::create(eng::RotateBy::create(4, 360)));
+        }
     }
 }
 
@@ -397,6 +410,14 @@ void MapLevelLayer::setUpStarBox() {
     }
     setShown(widgets_.starBoxArrow, starBoxShown_ >= 20);
     setShown(widgets_.starBoxFull, starBoxShown_ >= 20);
+    if (starBoxShown_ >= 20) {
+        if (eng::Node* arrow = widgets_.starBoxArrow) {
+            arrow->runAction(eng::RepeatForever::create(eng::Sequence::create(
+                eng::MoveBy::create(0.5f, eng::Vec2(0, 50)), eng::MoveBy::create(0.5f, eng::Vec2(0, -50)))));
+        }
+        box->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::ScaleTo::create(0.5f, 1.05f), eng::ScaleTo::create(0.4f, 1.0f))));
+    }
     if (widgets_.starBoxLabel) {
         char text[24];
         std::snprintf(text, sizeof text, "%d/%d", shown, 20);

@@ -68,6 +68,39 @@ TEST_F(MapTest, AFreshInstallStampsItsStartAndGreysTheLockedButtons) {
     EXPECT_FALSE(map->getLevelPath()->getStone(0)->isVisible());  // no level before the first
 }
 
+TEST_F(MapTest, TheStarBoxShowsItsFullStateFromTwentyStars) {
+    struct Case {
+        int stars;
+        const char* label;
+        bool full;
+    };
+    for (const Case& c : {Case{19, "19/20", false}, Case{20, "20/20", true}, Case{27, "20/20", true}}) {
+        UserData::getInstance()->setBoxStarNum(c.stars);
+        MapLevelLayer* map = addMap();
+        EXPECT_EQ(textOf(eng::seekByName(map->getMapPanel(), getUiName(652))), c.label) << c.stars;
+        EXPECT_EQ(eng::seekByName(map->getMapPanel(), getUiName(655))->isVisible(), c.full) << c.stars;
+        EXPECT_EQ(eng::seekByName(map->getMapPanel(), getUiName(654))->isVisible(), c.full) << c.stars;
+    }
+}
+
+TEST_F(MapTest, TheFirstRunMarksTheLevelBoxesAlreadyPassed) {
+    struct Case {
+        int highest;
+        int index;
+    };
+    for (const Case& c : {Case{0, 0}, Case{35, 3}, Case{840, 83}, Case{900, 84}}) {
+        freshStore();
+        setIntSetting("curYear", 2026);
+        UserData::getInstance()->setMaxLevelId(c.highest);
+        addMap();
+        EXPECT_EQ(store().getIntegerForKey("openBoxLevelIndex", -1), c.index) << c.highest;
+        EXPECT_EQ(store().getIntegerForKey("openBoxLevelStartIndex", -1), c.index) << c.highest;
+        EXPECT_EQ(store().getBoolForKey("openBoxLevel_30"), c.index >= 3) << c.highest;
+        EXPECT_EQ(store().getBoolForKey("openBoxLevel_840"), c.index >= 84) << c.highest;
+        EXPECT_FALSE(store().getBoolForKey("bFirstOpenLevelBox", true));
+    }
+}
+
 TEST_F(MapTest, PastTheLastBuildingTheProgressStaysFull) {
     UserData::getInstance()->setMaxLevelId(100);
     UserData::getInstance()->setBuildCount3(24);
