@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -39,7 +40,7 @@ bool shown(const eng::Node* node) {
 // Layers of the game that are parts of a screen, not popups over it.
 bool isScreenPart(const std::string& name) {
     return name == "BubbleLayer" || name == "PropLayer" || name == "MapLevelLayer" || name == "GameScene" ||
-           name == "GameJackpotScene" || name == "ClothesScene" || name == "LoadingLayer" || name == "AutoplayLevel";
+           name == "GameJackpotScene" || name == "ClothesScene" || name == "LoadingLayer" || name == "AutoplayLevel" || name == "MapDialogs";
 }
 
 // Popups that stay in the tree while closed say themselves whether they are open; any other
@@ -67,6 +68,35 @@ void collectPopups(const eng::Node* node, std::vector<std::string>& out) {
         }
     }
     for (const eng::Node* child : node->getChildren()) collectPopups(child, out);
+}
+
+// Children in the order they are drawn: by local z-order, ties in order of arrival.
+std::vector<eng::Node*> inDrawingOrder(const eng::Node* node) {
+    std::vector<eng::Node*> children = node->getChildren();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const eng::Node* a, const eng::Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+    return children;
+}
+
+// On the screen a person sees: shown, with its middle on the canvas.
+bool reachable(const eng::Node* node) {
+    if (!shown(node)) return false;
+    float x = 0, y = 0;
+    SceneProbe::middleOf(node, x, y);
+    eng::Size canvas = eng::Director::getInstance()->getWinSize();
+    return x >= 0 && x <= canvas.width && y >= 0 && y <= canvas.height;
+}
+
+// The reachable node of that name strictly below `root` that is drawn last, so on top.
+eng::Node* topmostReachable(eng::Node* root, const std::string& name) {
+    eng::Node* found = nullptr;
+    std::function<void(eng::Node*)> walk = [&](eng::Node* node) {
+        if (!node->isVisible()) return;
+        if (node != root && node->getName() == name && reachable(node)) found = node;
+        for (eng::Node* child : inDrawingOrder(node)) walk(child);
+    };
+    walk(root);
+    return found;
 }
 
 template <typename T>
@@ -110,15 +140,10 @@ BubbleLayer* SceneProbe::runningBoard() {
 eng::Node* SceneProbe::findShownNode(const std::string& path) {
     eng::Node* at = runningScene();
     size_t start = 0;
-    while (at && start <= path.size()) {
+    while (at) {
         size_t slash = path.find('/', start);
         std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        eng::Node* below = at;
-        at = nullptr;
-        for (eng::Node* child : below->getChildren()) {
-            at = findFirst<eng::Node>(child, [&](eng::Node* n) { return n->getName() == name && shown(n); });
-            if (at) break;
-        }
+        at = topmostReachable(at, name);
         if (slash == std::string::npos) return at;
         start = slash + 1;
     }
@@ -137,12 +162,13 @@ std::vector<SceneProbe::Touchable> SceneProbe::touchables() {
     std::function<void(eng::Node*)> walk = [&](eng::Node* node) {
         if (!node->isVisible()) return;
         auto* widget = dynamic_cast<eng::Widget*>(node);
-        if (widget && !widget->getName().empty() && widget->isTouchEnabled() && widget->isEnabled()) {
+        if (widget && !widget->getName().empty() && widget->isTouchEnabled() && widget->isEnabled() &&
+            reachable(widget)) {
             Touchable t{widget->getName()};
             middleOf(widget, t.x, t.y);
             out.push_back(t);
         }
-        for (eng::Node* child : node->getChildren()) walk(child);
+        for (eng::Node* child : inDrawingOrder(node)) walk(child);
     };
     if (eng::Node* scene = runningScene()) walk(scene);
     return out;

@@ -21,15 +21,16 @@ public:
     static std::vector<std::string> openPopups();
     // The board in the running scene (also inside a fade's new scene); null when none.
     static BubbleLayer* runningBoard();
-    // The first node of that name in the running scene that is shown (it and every parent
-    // visible); "a/b" is the first shown b below the first shown a. Null when none.
+    // The node of that name a person could tap: shown (it and every parent visible) with its
+    // middle on the canvas, and of those the one drawn last (on top); "a/b" is such a b below
+    // such an a. Null when none.
     static eng::Node* findShownNode(const std::string& path);
     // A widget a tap can reach: shown, enabled and taking touches, with its middle.
     struct Touchable {
         std::string name;
         float x = 0, y = 0;
     };
-    // The running scene's named touchable widgets, in tree order.
+    // The running scene's named touchable widgets on the canvas, in drawing order.
     static std::vector<Touchable> touchables();
     // The middle of a node's box in design coordinates.
     static void middleOf(const eng::Node* node, float& x, float& y);

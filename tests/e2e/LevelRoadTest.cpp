@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ScriptedProgram.h"
+#include "engine/storage/UserDefault.h"
 
 // The road of a level as a player walks it: the map's level button, the level, its end, and
 // back to the map; lives spent on levels and refilled by time.
@@ -65,20 +66,23 @@ TEST(LevelRoad, LevelOneIsWonAndItsStarsAreStoredAndTheMapFollows) {
     EXPECT_TRUE(onMap || intoLevelTwo) << r.dump["screen"] << " " << r.dump["hostCalls"];
 }
 
-// Out of shots: the out-of-moves panel, given up; the level-lost screen, closed; the map.
-const std::string kLoseLevelOne = kIntoLevelOne +
-                                  "shoot miss 200\n"
-                                  "wait 4\n"
-                                  "tap btn_offline_close\n"
-                                  "wait 3\n"
-                                  "tap btn_close\n"
-                                  "wait 5\n";
+// From the map: level 1 played out of shots, the out-of-moves panel given up, the level-lost
+// screen (some 6 s later) closed, and back on the map.
+const std::string kLoseLevelOneFromTheMap =
+    "tap level_button\n"
+    "wait 3\n"
+    "shoot miss 200\n"
+    "wait 4\n"
+    "tap btn_offline_close\n"
+    "wait 7\n"
+    "tap btn_close\n"
+    "wait 3\n";
 
 TEST(LevelRoad, ALevelRunsOutOfShotsAndIsLostThroughTheOutOfMovesPanel) {
     Player player;
-    std::string outOfMoves = player.file("out-of-moves.json");
+    std::string outOfMoves = player.file("out-of-moves.json"), lostScreen = player.file("lost.json");
     ScriptedRun r = player.play(kIntoLevelOne + "shoot miss 200\nwait 4\ndump " + outOfMoves +
-                                    "\ntap btn_offline_close\nwait 3\n",
+                                    "\ntap btn_offline_close\nwait 7\ndump " + lostScreen + "\ntap btn_close\nwait 3\n",
                                 "--seed 1");
     nlohmann::json panel = readJson(outOfMoves);
     const nlohmann::json& board = panel["board"];
@@ -93,42 +97,55 @@ TEST(LevelRoad, ALevelRunsOutOfShotsAndIsLostThroughTheOutOfMovesPanel) {
     EXPECT_TRUE(hasPopup(panel, "PropLayer/outOfMoves")) << panel["popups"];
     EXPECT_EQ(hostCallCount(panel, "sendStatistics", "out_of_move1_dialog_open"), 1);
 
-    // Giving up closes the panel; the level-lost screen follows.
-    ASSERT_EQ(r.exitCode, 0) << r.output();
-    EXPECT_FALSE(hasPopup(r.dump, "PropLayer/outOfMoves")) << r.dump["popups"];
-    EXPECT_EQ(hostCallCount(r.dump, "sendStatistics", "out_of_move1_close_taped"), 1);
-    if (!hasPopup(r.dump, "GameLoseLayer")) {
+    // Giving up: the panel closes, the level-lost screen opens, its close leads to the map.
+    nlohmann::json lost = readJson(lostScreen);
+    EXPECT_FALSE(hasPopup(lost, "PropLayer/outOfMoves")) << lost["popups"];
+    EXPECT_EQ(hostCallCount(lost, "sendStatistics", "out_of_move1_close_taped"), 1);
+    if (!hasPopup(lost, "GameLoseLayer")) {
         GTEST_SKIP() << "the level-lost screen does not open after the out-of-moves panel yet; the way back "
                         "to the map is not checked";
     }
-    ScriptedRun back = Player().play(kLoseLevelOne, "--seed 1");
-    ASSERT_EQ(back.exitCode, 0) << back.output();
-    EXPECT_EQ(back.dump["screen"], "MapLevelLayer");
-    EXPECT_EQ(back.dump["store"]["livesNum"], 4);
-    EXPECT_NE(back.dump["store"].value("oldTime", 0), 0) << "the refill clock started";
+    ASSERT_EQ(r.exitCode, 0) << r.output();
+    EXPECT_EQ(r.dump["screen"], "MapLevelLayer");
+    EXPECT_TRUE(r.dump["popups"].empty()) << r.dump["popups"];
+    EXPECT_EQ(r.dump["store"]["livesNum"], 4);
+    EXPECT_EQ(r.dump["store"]["levelId"], 0) << "the lost level is played again next";
+    EXPECT_NE(r.dump["store"].value("oldTime", 0), 0) << "the refill clock started";
 }
 
 TEST(LevelRoad, LivesRunOutAndComeBackWithTime) {
     Player player;
-    // Five lost levels spend the five lives.
-    for (int life = 5; life >= 1; --life) {
-        ScriptedRun r = player.play(kLoseLevelOne, "--seed 1");
-        if (life == 5 && (r.exitCode != 0 || r.dump["screen"] != "MapLevelLayer")) {
-            GTEST_SKIP() << "a lost level does not lead back to the map yet (" << r.err
-                         << "); the lives are not checked";
-        }
-        ASSERT_EQ(r.exitCode, 0) << r.output();
-        ASSERT_EQ(r.dump["screen"], "MapLevelLayer") << "loss with " << life << " lives";
-        ASSERT_EQ(r.dump["store"]["livesNum"], life - 1);
+    // A loss with full lives starts the refill clock.
+    std::string afterLoss = player.file("after-loss.json");
+    ScriptedRun first = player.play("wait 5\n" + kLoseLevelOneFromTheMap, "--seed 1");
+    if (first.exitCode != 0 || first.dump["screen"] != "MapLevelLayer") {
+        GTEST_SKIP() << "a lost level does not lead back to the map yet (" << first.err
+                     << "); the lives are not checked";
     }
-    // Without lives the level button opens the lives dialog; half an hour brings one back.
-    std::string empty = player.file("empty.json");
-    ScriptedRun r = player.play("wait 5\ntap level_button\nwait 1\ndump " + empty + "\nclock advance 1800\nwait 2\n",
+    ASSERT_EQ(first.dump["store"]["livesNum"], 4);
+    int refillStart = first.dump["store"]["oldTime"];
+    // Three more losses would leave one life; the store is given that state at once (each loss
+    // is a minute of play), the refill clock as the game set it.
+    {
+        eng::UserDefault* store = eng::UserDefault::openAt(player.dataDir() + "/UserDefault.sqlite");
+        store->setIntegerForKey("livesNum", 1);
+        eng::UserDefault::destroyInstance();
+    }
+    // The last life goes; the level button then opens the lives dialog instead of a level, and
+    // half an hour brings one life back. The clock goes on from where the first run left it.
+    std::string lastLoss = player.file("last-loss.json"), empty = player.file("empty.json");
+    std::string resume = "clock set " + first.dump["localTime"].get<std::string>() + "\n";
+    ScriptedRun r = player.play(resume + "wait 5\n" + kLoseLevelOneFromTheMap + "dump " + lastLoss +
+                                    "\ntap level_button\nwait 1\ndump " + empty + "\nclock advance 1800\nwait 2\n",
                                 "--seed 1");
     ASSERT_EQ(r.exitCode, 0) << r.output();
+    nlohmann::json last = readJson(lastLoss);
+    EXPECT_EQ(last["screen"], "MapLevelLayer");
+    EXPECT_EQ(last["store"]["livesNum"], 0);
+    EXPECT_EQ(last["store"]["oldTime"], refillStart) << "the refill clock runs on from the first loss";
     nlohmann::json before = readJson(empty);
     EXPECT_EQ(before["screen"], "MapLevelLayer") << "no level without a life";
-    EXPECT_EQ(before["store"]["livesNum"], 0);
+    EXPECT_EQ(hostCallCount(before, "vexilSendMessage", 20001), 1) << "the level was not entered";
     EXPECT_TRUE(hasPopup(before, "BuyLivesLayer")) << before["popups"];
     EXPECT_EQ(r.dump["store"]["livesNum"], 1) << r.dump["store"];
 }

@@ -81,7 +81,7 @@ TEST_F(ScriptRunnerTest, TouchesAndTheBackKeyReachTheScene) {
                                               "up 360,640 @7", "back"}));
 }
 
-TEST_F(ScriptRunnerTest, ATapByNameHitsTheMiddleOfTheShownWidgetOnly) {
+TEST_F(ScriptRunnerTest, ATapByNameHitsTheMiddleOfTheWidgetAFingerCouldReach) {
     listen();
     auto* hidden = eng::Widget::create();
     hidden->setName("btn_play");
@@ -111,6 +111,23 @@ TEST_F(ScriptRunnerTest, ATapByNameHitsTheMiddleOfTheShownWidgetOnly) {
     seen.clear();
     EXPECT_EQ(run("tap panel/btn_play\n"), "");
     EXPECT_EQ(seen, (std::vector<std::string>{"down 400,400 @1", "up 400,400 @2"}));
+
+    // Of two of one name, the one on top; one slid off the canvas is out of a finger's reach.
+    auto* beneath = eng::Widget::create();
+    beneath->setName("btn_ok");
+    beneath->setPosition({50, 50});
+    scene->addChild(beneath, 2);
+    auto* above = eng::Widget::create();
+    above->setName("btn_ok");
+    above->setPosition({60, 60});
+    scene->addChild(above, 3);
+    auto* offCanvas = eng::Widget::create();
+    offCanvas->setName("btn_ok");
+    offCanvas->setPosition({-40, 60});
+    scene->addChild(offCanvas, 4);
+    seen.clear();
+    EXPECT_EQ(run("tap btn_ok\n"), "");
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 60,60 @2", "up 60,60 @3"}));
 
     shown->setVisible(false);
     inner->setVisible(false);
