@@ -150,5 +150,36 @@ TEST(LevelRoad, LivesRunOutAndComeBackWithTime) {
     EXPECT_EQ(r.dump["store"]["livesNum"], 1) << r.dump["store"];
 }
 
+TEST(LevelRoad, FromLevelSixOnALevelStartsFromItsDialog) {
+    Player player;
+    ScriptedRun first = player.play("wait 5\n", "--seed 1");
+    ASSERT_EQ(first.exitCode, 0) << first.output();
+    // A player who has reached level 6 (the store given that state).
+    {
+        eng::UserDefault* store = eng::UserDefault::openAt(player.dataDir() + "/UserDefault.sqlite");
+        store->setIntegerForKey("levelId", 5);
+        store->setIntegerForKey("maxLevelId", 5);
+        eng::UserDefault::destroyInstance();
+    }
+    std::string dialog = player.file("dialog.json");
+    std::string resume = "clock set " + first.dump["localTime"].get<std::string>() + "\n";
+    ScriptedRun r = player.play(resume + "wait 5\ntap level_button\nwait 2\ndump " + dialog +
+                                    "\ntap btn_play\nwait 3\nshoot best 300\nwait 12\n",
+                                "--seed 1");
+    ASSERT_EQ(r.exitCode, 0) << r.output();
+    nlohmann::json open = readJson(dialog);
+    EXPECT_EQ(open["screen"], "MapLevelLayer");
+    EXPECT_TRUE(hasPopup(open, "GamePlayLayer")) << open["popups"];
+    EXPECT_EQ(hostCallCount(open, "sendStatistics", "game_target_dialog_open"), 1);
+    EXPECT_EQ(hostCallCount(open, "vexilSendMessage", 20006), 0) << "not entered before play is tapped";
+
+    EXPECT_EQ(hostCallCount(r.dump, "vexilSendMessage", 20006), 1);
+    ASSERT_FALSE(r.dump["board"].is_null()) << r.dump["screen"];
+    EXPECT_EQ(r.dump["board"]["level"], 6);
+    EXPECT_EQ(r.dump["board"]["result"], "won");
+    EXPECT_GE(r.dump["store"]["level_5_starCount_"].get<int>(), 1) << r.dump["store"];
+    EXPECT_EQ(r.dump["store"]["levelId"], 6);
+}
+
 }  // namespace
 }  // namespace e2e
