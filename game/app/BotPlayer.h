@@ -20,7 +20,8 @@ public:
         Closed,     // the program is closing
     };
 
-    BotPlayer(StepFrame stepFrame, double frameSeconds) : stepFrame_(std::move(stepFrame)), frameSeconds_(frameSeconds) {}
+    BotPlayer(StepFrame stepFrame, double frameSeconds)
+        : stepFrame_(std::move(stepFrame)), frameSeconds_(frameSeconds) {}
 
     // Waits up to `waitSeconds` of simulated time for the board, then fires one shot.
     Outcome shoot(BubbleLayer* board, BotAimer::Mode mode, double waitSeconds);

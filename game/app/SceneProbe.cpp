@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <typeinfo>
 
 #include "engine/core/Director.h"
@@ -39,8 +40,10 @@ bool shown(const eng::Node* node) {
 
 // Layers of the game that are parts of a screen, not popups over it.
 bool isScreenPart(const std::string& name) {
-    return name == "BubbleLayer" || name == "PropLayer" || name == "MapLevelLayer" || name == "GameScene" ||
-           name == "GameJackpotScene" || name == "ClothesScene" || name == "LoadingLayer" || name == "AutoplayLevel" || name == "MapDialogs";
+    static const std::set<std::string> parts = {"BubbleLayer",      "PropLayer",    "MapLevelLayer", "GameScene",
+                                                "GameJackpotScene", "ClothesScene", "LoadingLayer",  "AutoplayLevel",
+                                                "MapDialogs"};
+    return parts.count(name) > 0;
 }
 
 // Popups that stay in the tree while closed say themselves whether they are open; any other

@@ -43,7 +43,9 @@ std::string seconds(const Words& w) {
     return wrong;
 }
 
-bool twoDigits(const std::string& s, size_t at) { return std::isdigit((unsigned char)s[at]) && std::isdigit((unsigned char)s[at + 1]); }
+bool twoDigits(const std::string& s, size_t at) {
+    return std::isdigit(static_cast<unsigned char>(s[at])) && std::isdigit(static_cast<unsigned char>(s[at + 1]));
+}
 
 // "YYYY-MM-DD" and "HH:MM" or "HH:MM:SS"; the ranges are the clock's to check.
 std::string dateAndTime(const Words& w) {

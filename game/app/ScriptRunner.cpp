@@ -28,7 +28,9 @@ int whole(const std::string& word) {
 
 eng::EventDispatcher* input() { return eng::Director::getInstance()->getEventDispatcher(); }
 
-eng::Vec2 pointOf(const ScriptStep& step) { return eng::Vec2(float(number(step.args[0])), float(number(step.args[1]))); }
+eng::Vec2 pointOf(const ScriptStep& step) {
+    return eng::Vec2(static_cast<float>(number(step.args[0])), static_cast<float>(number(step.args[1])));
+}
 
 }  // namespace
 
@@ -172,7 +174,8 @@ bool ScriptRunner::shoot(const ScriptStep& step, std::string& wrong) {
         BotPlayer::Outcome outcome = bot.shoot(board, mode, kShotWaitSeconds);
         if (outcome == BotPlayer::Outcome::LevelOver) return true;
         if (outcome != BotPlayer::Outcome::Fired) {
-            if (outcome != BotPlayer::Outcome::Closed) wrong = "shoot: shot " + std::to_string(i + 1) + ": " + BotPlayer::describe(outcome);
+            if (outcome != BotPlayer::Outcome::Closed)
+                wrong = "shoot: shot " + std::to_string(i + 1) + ": " + BotPlayer::describe(outcome);
             return false;
         }
     }

@@ -69,7 +69,8 @@ TEST(ScriptedRun, AutoplayPlaysTheFirstLevelsAndSumsThemUp) {
 TEST(ScriptedRun, AutoplayWithoutADataDirLeavesThePlayersDataAlone) {
     Player player;
     std::string home = player.file("home");
-    ScriptedRun r = player.run("HOME='" + home + "' XDG_DATA_HOME='" + home + "/share'", "--headless --autoplay 1 --seed 2");
+    std::string env = "HOME='" + home + "' XDG_DATA_HOME='" + home + "/share'";
+    ScriptedRun r = player.run(env, "--headless --autoplay 1 --seed 2");
     ASSERT_EQ(r.exitCode, 0) << r.output();
     EXPECT_FALSE(std::filesystem::exists(home + "/share/quillon/UserDefault.sqlite")) << r.output();
 }

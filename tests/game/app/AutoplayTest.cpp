@@ -18,7 +18,8 @@ protected:
 };
 
 // The lowest row starts with two reds; nothing else is red.
-const LevelFixture kPairOnTheLeft = LevelFixture().targets(1).rows({"2 3 4 2 3 4 2 3 4 2 3 4", "1 1 2 3 4 2 3 4 2 3 4 2"});
+const LevelFixture kPairOnTheLeft =
+    LevelFixture().targets(1).rows({"2 3 4 2 3 4 2 3 4 2 3 4", "1 1 2 3 4 2 3 4 2 3 4 2"});
 
 TEST_F(AutoplayTest, TheBestShotCompletesAGroupAndAMissAvoidsOne) {
     installLevels({{0, kPairOnTheLeft}});

@@ -36,7 +36,8 @@ protected:
         table.reset();
         table = std::make_unique<FixtureTable>(levels);
         for (const auto& entry : levels)
-            helpFiles["vardel/help_" + std::to_string(entry.first + 1) + ".xml"] = {{"remainCount", std::to_string(shots)}};
+            helpFiles["vardel/help_" + std::to_string(entry.first + 1) + ".xml"] = {
+                {"remainCount", std::to_string(shots)}};
     }
 
     // A bare level scene for level `index` (0-based) in the running scene.
