@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/storage/FileUtils.h"
@@ -60,10 +62,26 @@ DesktopApp::~DesktopApp() {
 int DesktopApp::run(const StartUp& startUp) {
     if (!prepareDataDir()) return 1;
     if (!options_.headless && !openWindow()) return 1;
+    applySeed();
     if (startUp) startUp(*this);
-    loop();
-    if (!options_.screenshot.empty() && !writeScreenshot()) return 1;
-    return 0;
+    int status = 0;
+    if (driver_) {
+        status = driver_(*this);
+    } else {
+        runFrames();
+    }
+    if (!options_.screenshot.empty() && !saveScreenshot(options_.screenshot)) return 1;
+    return status;
+}
+
+// A seeded run starts from the same random state and the same instant every time; seeds
+// differ in the time of day too, since the game re-seeds from it.
+void DesktopApp::applySeed() const {
+    if (!options_.seed) return;
+    constexpr std::int64_t kSeededEpoch = 1772445600;  // a Monday morning in March 2026
+    std::uint32_t seed = *options_.seed;
+    std::srand(seed);
+    Clock::setFixed(kSeededEpoch + seed, int(std::uint64_t(seed) * 7919 % 1000000));
 }
 
 bool DesktopApp::prepareDataDir() {
@@ -137,27 +155,34 @@ void DesktopApp::pumpEvents() {
     while (SDL_PollEvent(&event)) handleEvent(event);
 }
 
-void DesktopApp::loop() {
+bool DesktopApp::stepFrame() {
     Director* director = Director::getInstance();
+    if (window_) pumpEvents();
+    if (quit_ || director->isQuitRequested()) return false;
+    float interval = director->getAnimationInterval();
+    director->mainLoop(interval);
+    simulated_ += interval;
+    if (Clock::isFixed()) Clock::advance(interval);
+    if (!window_) return true;  // headless runs as fast as it can
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    Uint64 nextFrame = SDL_GetPerformanceCounter();
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (nextFrame_ == 0) nextFrame_ = now;
+    nextFrame_ += Uint64(double(interval) * double(ticksPerSecond));
+    if (now < nextFrame_) {
+        SDL_Delay(Uint32((nextFrame_ - now) * 1000 / ticksPerSecond));
+    } else {
+        nextFrame_ = now;  // running late: do not rush to catch up
+    }
+    return true;
+}
+
+void DesktopApp::runFrames() {
     for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
-        if (window_) pumpEvents();
-        if (quit_ || director->isQuitRequested()) break;
-        float interval = director->getAnimationInterval();
-        director->mainLoop(interval);
-        if (!window_) continue;  // headless runs as fast as it can
-        nextFrame += Uint64(double(interval) * double(ticksPerSecond));
-        Uint64 now = SDL_GetPerformanceCounter();
-        if (now < nextFrame) {
-            SDL_Delay(Uint32((nextFrame - now) * 1000 / ticksPerSecond));
-        } else {
-            nextFrame = now;  // running late: do not rush to catch up
-        }
+        if (!stepFrame()) break;
     }
 }
 
-bool DesktopApp::writeScreenshot() const {
+bool DesktopApp::saveScreenshot(const std::string& file) {
     Director* director = Director::getInstance();
     Size canvas = director->getWinSize();
     std::unique_ptr<SdlRenderer> offscreen = SdlRenderer::createOffscreen(int(canvas.width), int(canvas.height));
@@ -167,8 +192,8 @@ bool DesktopApp::writeScreenshot() const {
         if (Scene* scene = director->getRunningScene()) scene->visit(*offscreen, AffineTransform::IDENTITY);
         offscreen->endFrame();
     }
-    if (!offscreen || !offscreen->savePng(options_.screenshot)) {
-        std::fprintf(stderr, "cannot write the screenshot '%s'\n", options_.screenshot.c_str());
+    if (!offscreen || !offscreen->savePng(file)) {
+        std::fprintf(stderr, "cannot write the screenshot '%s'\n", file.c_str());
         return false;
     }
     return true;

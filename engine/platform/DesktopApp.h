@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ class SdlRenderer;
 class DesktopApp {
 public:
     using StartUp = std::function<void(DesktopApp&)>;
+    // Takes the place of the frame loop (a script, the autoplay bot); returns the exit code.
+    using Driver = std::function<int(DesktopApp&)>;
 
     // The whole program: returns the process exit code.
     static int main(int argc, char** argv, const StartUp& startUp);
@@ -28,8 +31,23 @@ public:
     DesktopApp(const DesktopApp&) = delete;
     DesktopApp& operator=(const DesktopApp&) = delete;
 
-    // Opens the window (or not), runs startUp, loops, takes the screenshot; the exit code.
+    // Opens the window (or not), seeds, runs startUp, loops (or drives), takes the screenshot;
+    // the exit code.
     int run(const StartUp& startUp);
+
+    // Set by startUp: run() then calls the driver instead of its own frame loop.
+    void setDriver(Driver driver) { driver_ = std::move(driver); }
+    // One frame: the window's events, the main loop and, in a window, the wait for the next
+    // frame's time. A fixed clock moves on with the frame, so that the game's timestamps follow
+    // simulated time. False once the window was closed or the game quit (no frame then).
+    bool stepFrame();
+    // Frames until --frames is reached or the game quits.
+    void runFrames();
+    // Simulated seconds of the frames stepped so far.
+    double getSimulatedSeconds() const { return simulated_; }
+    // Renders the running scene offscreen into a PNG file; false (with a line on stderr) when
+    // it cannot be written.
+    static bool saveScreenshot(const std::string& file);
 
     const DesktopOptions& getOptions() const { return options_; }
     // Where the player's data goes (the file service's writable path, which --data-dir sets).
@@ -45,8 +63,7 @@ private:
     bool prepareDataDir();
     bool openWindow();
     void pumpEvents();
-    void loop();
-    bool writeScreenshot() const;
+    void applySeed() const;
     CanvasMapping windowMapping() const;
 
     DesktopOptions options_;
@@ -54,6 +71,9 @@ private:
     bool videoStarted_ = false;
     bool quit_ = false;
     SdlInput input_;
+    Driver driver_;
+    double simulated_ = 0;
+    std::uint64_t nextFrame_ = 0;  // performance-counter time of the next window frame
 };
 
 }  // namespace eng

@@ -1,15 +1,68 @@
 #include "engine/platform/DesktopOptions.h"
 
 #include <charconv>
+#include <set>
 
 namespace eng {
 namespace {
-bool parseCount(const std::string& text, int& out) {
-    int value = 0;
+template <typename T>
+bool parseWhole(const std::string& text, T& out) {
+    T value{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value < 0) return false;
     out = value;
     return true;
+}
+
+// "FROM-TO" or a single level "N"; levels count from 1.
+bool parseLevelRange(const std::string& text, int& from, int& to) {
+    size_t dash = text.find('-');
+    std::string first = text.substr(0, dash);
+    std::string last = dash == std::string::npos ? first : text.substr(dash + 1);
+    int a = 0, b = 0;
+    if (!parseWhole(first, a) || !parseWhole(last, b) || a < 1 || b < a) return false;
+    from = a;
+    to = b;
+    return true;
+}
+
+const std::set<std::string>& valueFlags() {
+    static const std::set<std::string> flags = {"--frames", "--screenshot", "--data-dir", "--script",
+                                                "--dump",   "--autoplay",   "--seed"};
+    return flags;
+}
+
+bool readValue(const std::string& flag, const std::string& value, DesktopOptions& o, std::string& error) {
+    if (flag == "--frames" && !parseWhole(value, o.frames)) {
+        error = "--frames takes a whole number of frames, not '" + value + "'";
+        return false;
+    }
+    if (flag == "--autoplay" && !parseLevelRange(value, o.autoplayFrom, o.autoplayTo)) {
+        error = "--autoplay takes levels FROM-TO (from 1, FROM <= TO), not '" + value + "'";
+        return false;
+    }
+    if (flag == "--seed") {
+        std::uint32_t seed = 0;
+        if (!parseWhole(value, seed)) {
+            error = "--seed takes a whole number from 0 to 4294967295, not '" + value + "'";
+            return false;
+        }
+        o.seed = seed;
+    }
+    if (flag == "--screenshot") o.screenshot = value;
+    if (flag == "--data-dir") o.dataDir = value;
+    if (flag == "--script") o.script = value;
+    if (flag == "--dump") o.dump = value;
+    return true;
+}
+
+bool checkCombination(const DesktopOptions& o, std::string& error) {
+    if (!o.script.empty() && o.autoplay()) {
+        error = "--script and --autoplay do not go together";
+    } else if (o.frames >= 0 && (!o.script.empty() || o.autoplay())) {
+        error = "--frames does not go with --script or --autoplay: they end the run themselves";
+    }
+    return error.empty();
 }
 }  // namespace
 
@@ -17,40 +70,38 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions&
     DesktopOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--data-dir";
-        if (takesValue && (i + 1 >= args.size() || args[i + 1].empty())) {
-            error = arg + " needs a value";
-            return false;
-        }
-        if (arg == "--headless") {
+        if (valueFlags().count(arg)) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            if (!readValue(arg, args[++i], options, error)) return false;
+        } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
-        } else if (arg == "--frames") {
-            if (!parseCount(args[++i], options.frames)) {
-                error = "--frames takes a whole number of frames, not '" + args[i] + "'";
-                return false;
-            }
-        } else if (arg == "--screenshot") {
-            options.screenshot = args[++i];
-        } else if (arg == "--data-dir") {
-            options.dataDir = args[++i];
         } else {
             error = "unknown option '" + arg + "'";
             return false;
         }
     }
+    if (!checkCombination(options, error)) return false;
     out = options;
     return true;
 }
 
 std::string DesktopOptions::usage(const std::string& program) {
     return "usage: " + program +
-           " [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--help]\n"
+           " [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
+           "       [--script FILE | --autoplay FROM-TO] [--seed N] [--dump FILE] [--help]\n"
            "  --headless         run without a window and without drawing\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  after the last frame, render it offscreen into a PNG file\n"
            "  --data-dir DIR     keep the player's data in DIR\n"
+           "  --script FILE      play the timed inputs of FILE against the game, then stop\n"
+           "  --autoplay FROM-TO let the bot play levels FROM to TO (from 1) and print the results\n"
+           "  --seed N           seed the random source and freeze the clock, for runs that repeat\n"
+           "  --dump FILE        at the end, write the game's state as JSON into FILE\n"
            "  --help             show this text\n";
 }
 

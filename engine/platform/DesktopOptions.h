@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,20 @@ struct DesktopOptions {
     std::string screenshot;
     std::string dataDir;
     bool help = false;
+    // A file of timed inputs to play against the game; the run ends with the script.
+    std::string script;
+    // Where to write the JSON state at the end of the run.
+    std::string dump;
+    // Levels (1-based, inclusive) for the autoplay bot; 0 when not asked for.
+    int autoplayFrom = 0;
+    int autoplayTo = 0;
+    // Seed of the random source and of the frozen clock; unset: the game seeds as it likes.
+    std::optional<std::uint32_t> seed;
 
-    // False, with `error` saying what is wrong, for an unknown flag or a bad or missing value.
+    bool autoplay() const { return autoplayFrom > 0; }
+
+    // False, with `error` saying what is wrong, for an unknown flag, a bad or missing value or
+    // flags that do not go together.
     static bool parse(const std::vector<std::string>& arguments, DesktopOptions& out, std::string& error);
     static std::string usage(const std::string& program);
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/Director.h"
+#include "engine/platform/Clock.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/Touch.h"
@@ -192,4 +193,51 @@ TEST_F(DesktopAppTest, UnwritableScreenshotFails) {
     o.screenshot = dir.file("no/such/dir/shot.png");
     DesktopApp app(o);
     EXPECT_EQ(app.run([](DesktopApp&) { eng::Director::getInstance()->runWithScene(eng::Scene::create()); }), 1);
+}
+
+TEST_F(DesktopAppTest, ADriverTakesThePlaceOfTheFrameLoop) {
+    DesktopOptions o;
+    o.headless = true;
+    o.frames = 1000;  // the driver decides, not the frame count
+    int frames = 0;
+    DesktopApp app(o);
+    int rc = app.run([&](DesktopApp& a) {
+        startRedScene(frames);
+        a.setDriver([](DesktopApp& d) {
+            for (int i = 0; i < 4; ++i) d.stepFrame();
+            return 7;
+        });
+    });
+    EXPECT_EQ(rc, 7);
+    EXPECT_EQ(frames, 4);
+    EXPECT_NEAR(app.getSimulatedSeconds(), 4.0 / 60, 1e-6);
+}
+
+TEST_F(DesktopAppTest, ASeedFixesTheClockAndAFixedClockMovesWithTheFrames) {
+    DesktopOptions o;
+    o.headless = true;
+    o.frames = 60;
+    // The instant and the first draw at start-up, and the clock's advance over the run.
+    auto seeded = [&](std::uint32_t seed, timeval& at, int& draw) {
+        o.seed = seed;
+        DesktopApp app(o);
+        app.run([&](DesktopApp&) {
+            at = eng::Clock::now();
+            draw = std::rand();
+            eng::Director::getInstance()->runWithScene(eng::Scene::create());
+        });
+        EXPECT_TRUE(eng::Clock::isFixed());
+        return double(eng::Clock::now().tv_sec - at.tv_sec) + (eng::Clock::now().tv_usec - at.tv_usec) / 1e6;
+    };
+    timeval a{}, b{}, c{};
+    int drawA = 0, drawB = 0, drawC = 0;
+    EXPECT_NEAR(seeded(3, a, drawA), 1.0, 1e-3) << "60 frames move the fixed clock by a second";
+    seeded(3, b, drawB);
+    seeded(4, c, drawC);
+    eng::Clock::useSystem();
+    EXPECT_EQ(a.tv_sec, b.tv_sec);
+    EXPECT_EQ(a.tv_usec, b.tv_usec);
+    EXPECT_EQ(drawA, drawB) << "a seeded run repeats";
+    EXPECT_NE(a.tv_usec, c.tv_usec) << "seeds differ in the time of day";
+    EXPECT_NE(drawA, drawC);
 }

@@ -36,8 +36,21 @@ TEST(DesktopOptions, RejectsBadInputAndSaysWhy) {
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--script"}, "--script needs a value"},
+        {{"--dump", ""}, "--dump needs a value"},
+        {{"--autoplay", "3"}, ""},
+        {{"--autoplay", "0-4"}, "'0-4'"},
+        {{"--autoplay", "5-2"}, "'5-2'"},
+        {{"--autoplay", "1-x"}, "'1-x'"},
+        {{"--autoplay", "-3"}, "'-3'"},
+        {{"--seed", "-1"}, "'-1'"},
+        {{"--seed", "4294967296"}, "'4294967296'"},
+        {{"--script", "a", "--autoplay", "1-2"}, "--script and --autoplay do not go together"},
+        {{"--frames", "3", "--script", "a"}, "--frames does not go with --script or --autoplay"},
+        {{"--autoplay", "1-2", "--frames", "3"}, "--frames does not go with"},
     };
     for (const Case& c : cases) {
+        if (c.mentions.empty()) continue;  // a valid case kept beside its invalid neighbours
         DesktopOptions o;
         o.frames = 99;
         std::string error;
@@ -45,4 +58,28 @@ TEST(DesktopOptions, RejectsBadInputAndSaysWhy) {
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         EXPECT_EQ(o.frames, 99);  // left as it was
     }
+}
+
+TEST(DesktopOptions, ReadsTheScriptedRunFlags) {
+    DesktopOptions o;
+    std::string error;
+    ASSERT_TRUE(DesktopOptions::parse({"--headless", "--script", "s.txt", "--dump", "out.json", "--seed", "7"}, o, error))
+        << error;
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.dump, "out.json");
+    ASSERT_TRUE(o.seed);
+    EXPECT_EQ(*o.seed, 7u);
+    EXPECT_FALSE(o.autoplay());
+
+    ASSERT_TRUE(DesktopOptions::parse({"--autoplay", "1-840"}, o, error)) << error;
+    EXPECT_TRUE(o.autoplay());
+    EXPECT_EQ(o.autoplayFrom, 1);
+    EXPECT_EQ(o.autoplayTo, 840);
+    EXPECT_FALSE(o.seed);
+    ASSERT_TRUE(DesktopOptions::parse({"--autoplay", "12"}, o, error)) << error;
+    EXPECT_EQ(o.autoplayFrom, 12);
+    EXPECT_EQ(o.autoplayTo, 12);
+    ASSERT_TRUE(DesktopOptions::parse({"--frames", "5", "--dump", "d.json"}, o, error)) << error;
+    for (const char* flag : {"--script", "--autoplay", "--seed", "--dump"})
+        EXPECT_NE(DesktopOptions::usage("quillon").find(flag), std::string::npos) << flag;
 }

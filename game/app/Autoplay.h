@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "game/app/BotPlayer.h"
+
+// Plays levels with the bot, one bare level scene each (AutoplayLevel), as fast as frames can
+// be stepped, and reports each level and a summary.
+class Autoplay {
+public:
+    enum class Outcome { Won, Lost, Stuck };
+    struct LevelReport {
+        int level = 0;  // from 1
+        Outcome outcome = Outcome::Stuck;
+        int shots = 0;       // fired
+        int shotsGiven = 0;  // the level's shots at the start
+        int score = 0;
+        int stars = 0;
+        double seconds = 0;  // simulated
+        std::string why;     // for a stuck level: what the bot saw
+    };
+
+    Autoplay(BotPlayer::StepFrame stepFrame, double frameSeconds);
+
+    LevelReport playLevel(int level);
+    // Plays from..to, one line each and a summary on `out`; 0 unless a level got stuck or
+    // the program closed.
+    int run(int from, int to, std::FILE* out);
+
+    static std::string describe(const LevelReport& report);
+
+private:
+    bool frame();
+    bool settle(class AutoplayLevel* host, double seconds);
+
+    BotPlayer::StepFrame stepFrame_;
+    double frameSeconds_;
+    long frames_ = 0;
+    bool closed_ = false;
+};
