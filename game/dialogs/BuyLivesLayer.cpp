@@ -1,5 +1,7 @@
 #include "game/dialogs/BuyLivesLayer.h"
 
+#include "game/common/SharedInstance.h"
+
 #include <string>
 #include <tuple>
 
@@ -72,27 +74,11 @@ constexpr int kSuccessUpLast = 181;
 
 std::string holderName(int n) { return "lives_" + std::to_string(n); }
 
-BuyLivesLayer* instance = nullptr;
-
 }  // namespace
 
-BuyLivesLayer* BuyLivesLayer::getInstance() {
-    if (!instance) {
-        instance = eng::makeRef<BuyLivesLayer>();
-        if (instance) {
-            instance->retain();
-        }
-    }
-    return instance;
-}
+BuyLivesLayer* BuyLivesLayer::getInstance() { return SharedInstance<BuyLivesLayer>::get(); }
 
-void BuyLivesLayer::destroyInstance() {
-    if (instance) {
-        instance->removeFromParent();
-        instance->release();
-        instance = nullptr;
-    }
-}
+void BuyLivesLayer::destroyInstance() { SharedInstance<BuyLivesLayer>::destroy(); }
 
 bool BuyLivesLayer::init() {
     if (!Layer::init()) {

@@ -1,5 +1,7 @@
 #include "game/dialogs/GameLoseLayer.h"
 
+#include "game/common/SharedInstance.h"
+
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -44,27 +46,11 @@ constexpr int retryLabel = 583;
 constexpr int hearts = 584;
 }  // namespace entry
 
-GameLoseLayer* instance = nullptr;
-
 }  // namespace
 
-GameLoseLayer* GameLoseLayer::getInstance() {
-    if (!instance) {
-        instance = eng::makeRef<GameLoseLayer>();
-        if (instance) {
-            instance->retain();
-        }
-    }
-    return instance;
-}
+GameLoseLayer* GameLoseLayer::getInstance() { return SharedInstance<GameLoseLayer>::get(); }
 
-void GameLoseLayer::destroyInstance() {
-    if (instance) {
-        instance->removeFromParent();
-        instance->release();
-        instance = nullptr;
-    }
-}
+void GameLoseLayer::destroyInstance() { SharedInstance<GameLoseLayer>::destroy(); }
 
 bool GameLoseLayer::init() {
     if (!Layer::init()) {

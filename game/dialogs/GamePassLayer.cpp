@@ -1,5 +1,7 @@
 #include "game/dialogs/GamePassLayer.h"
 
+#include "game/common/SharedInstance.h"
+
 #include <algorithm>
 #include <string>
 
@@ -120,27 +122,11 @@ void setNumber(eng::Text* label, int value) {
     }
 }
 
-GamePassLayer* instance = nullptr;
-
 }  // namespace
 
-GamePassLayer* GamePassLayer::getInstance() {
-    if (!instance) {
-        instance = eng::makeRef<GamePassLayer>();
-        if (instance) {
-            instance->retain();
-        }
-    }
-    return instance;
-}
+GamePassLayer* GamePassLayer::getInstance() { return SharedInstance<GamePassLayer>::get(); }
 
-void GamePassLayer::destroyInstance() {
-    if (instance) {
-        instance->removeFromParent();
-        instance->release();
-        instance = nullptr;
-    }
-}
+void GamePassLayer::destroyInstance() { SharedInstance<GamePassLayer>::destroy(); }
 
 bool GamePassLayer::init() {
     if (!Layer::init()) {

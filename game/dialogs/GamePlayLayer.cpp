@@ -1,5 +1,7 @@
 #include "game/dialogs/GamePlayLayer.h"
 
+#include "game/common/SharedInstance.h"
+
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -136,27 +138,11 @@ eng::Timeline* runTimelineOn(eng::Node* node, int layoutEntry) {
     return timeline;
 }
 
-GamePlayLayer* instance = nullptr;
-
 }  // namespace
 
-GamePlayLayer* GamePlayLayer::getInstance() {
-    if (!instance) {
-        instance = eng::makeRef<GamePlayLayer>();
-        if (instance) {
-            instance->retain();
-        }
-    }
-    return instance;
-}
+GamePlayLayer* GamePlayLayer::getInstance() { return SharedInstance<GamePlayLayer>::get(); }
 
-void GamePlayLayer::destroyInstance() {
-    if (instance) {
-        instance->removeFromParent();
-        instance->release();
-        instance = nullptr;
-    }
-}
+void GamePlayLayer::destroyInstance() { SharedInstance<GamePlayLayer>::destroy(); }
 
 bool GamePlayLayer::init() {
     if (!Layer::init()) {
