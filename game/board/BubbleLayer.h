@@ -312,6 +312,8 @@ public:
 
     // --- end of shot and board shift ---
     void runEndOfShotChecks(float wait);
+    void runEndOfShotSequence(float wait, float obstacleDelay, float shiftDelay, bool recolourCannon,
+                              float readyGrowSeconds);
     void setCheckDown();
     void updateOkDown(float dt);
     void shiftBoard();

@@ -30,6 +30,13 @@ void BubbleLayer::runEndOfShotChecks(float wait) {
     }
     passCheckTimer = 0;
     passCheckPending = true;
+    runEndOfShotSequence(wait, c - b, b, true, 0.3f);
+}
+
+// The steps after a shot settles: countdowns, the check, the characters and guides, the cannon
+// obstacles, the board shift and the result, then the ready bubble back after a booster shot.
+void BubbleLayer::runEndOfShotSequence(float wait, float obstacleDelay, float shiftDelay, bool recolourCannon,
+                                       float readyGrowSeconds) {
     endOfShotNode->stopAllActions();
     endOfShotNode->runAction(eng::Sequence::create({
         eng::DelayTime::create(std::max(0.0f, wait)),
@@ -43,22 +50,22 @@ void BubbleLayer::runEndOfShotChecks(float wait) {
             checkAlmostThere();
             updateLeafBubbles();
         }),
-        eng::DelayTime::create(c - b),
+        eng::DelayTime::create(obstacleDelay),
         eng::CallFunc::create([this] { fireCannonObstacles(); }),
-        eng::DelayTime::create(b),
-        eng::CallFunc::create([this] {
+        eng::DelayTime::create(shiftDelay),
+        eng::CallFunc::create([this, recolourCannon] {
             shiftBoard();
             checkGameResult();
-            changeCannonColors();
+            if (recolourCannon) changeCannonColors();
             clearChainMarks();
         }),
         eng::DelayTime::create(0.1f),
-        eng::CallFunc::create([this] {
+        eng::CallFunc::create([this, readyGrowSeconds] {
             if ((isBoosterArmed() || boosterShot) && !levelWon && readyBubble) {
                 readyBubble->setScale(0.1f);
                 readyBubble->setPosition(kCannon);
                 readyBubble->setVisible(true);
-                readyBubble->runAction(eng::ScaleTo::create(0.3f, 1.0f));
+                readyBubble->runAction(eng::ScaleTo::create(readyGrowSeconds, 1.0f));
             }
             deleteFiveArmed = sparklingBlastArmed = fireballArmed = boosterShot = false;
             ++shotsFinished;

@@ -232,37 +232,5 @@ void BubbleLayer::runFourLanternEndOfShot() {
     }
     passCheckTimer = 0;
     passCheckPending = true;
-    endOfShotNode->stopAllActions();
-    endOfShotNode->runAction(eng::Sequence::create({
-        eng::DelayTime::create(postShotWait > 0 ? postShotWait : 0),
-        eng::CallFunc::create([this] { updateCountdownBubbles(); }),
-        eng::DelayTime::create(0.1f),
-        eng::CallFunc::create([this] { setCheckDown(); }),
-        eng::DelayTime::create(0.1f),
-        eng::CallFunc::create([this] {
-            setPeopleStateAfterShot();
-            notifyShowTipsGuideOnce();
-            checkAlmostThere();
-            updateLeafBubbles();
-        }),
-        eng::DelayTime::create(a - b),
-        eng::CallFunc::create([this] { fireCannonObstacles(); }),
-        eng::DelayTime::create(b),
-        eng::CallFunc::create([this] {
-            shiftBoard();
-            checkGameResult();
-            clearChainMarks();
-        }),
-        eng::DelayTime::create(0.1f),
-        eng::CallFunc::create([this] {
-            if ((isBoosterArmed() || boosterShot) && !levelWon && readyBubble) {
-                readyBubble->setScale(0.1f);
-                readyBubble->setPosition(kCannon);
-                readyBubble->setVisible(true);
-                readyBubble->runAction(eng::ScaleTo::create(0.2f, 1.0f));
-            }
-            deleteFiveArmed = sparklingBlastArmed = fireballArmed = boosterShot = false;
-            ++shotsFinished;
-        }),
-    }));
+    runEndOfShotSequence(postShotWait, a - b, b, false, 0.2f);
 }
