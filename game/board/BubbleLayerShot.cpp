@@ -52,7 +52,12 @@ void BubbleLayer::onTouch(const eng::Vec2& point) {
     shotFlying = true;
     // The side bubbles fly only with one or two lanterns; with more they are never stepped,
     // and a flag left up would refuse every later shot and swap.
-    if (yellowSidesFly()) leftShotFlying = rightShotFlying = true;
+    if (yellowSidesFly()) {
+        leftShotFlying = rightShotFlying = true;
+        // Half a step to each side of the shot; taps that reach here without an aim set them too.
+        realLeft = eng::Vec2(direction.x - 0.5f, direction.y);
+        realRight = eng::Vec2(direction.x + 0.5f, direction.y);
+    }
     if (toolModeOn) {
         boosterShot = true;
         toolModeOn = false;

@@ -29,7 +29,9 @@ struct Put {
 inline LevelFixture fullLevel(int rows, bool parity, const std::vector<Put>& puts = {}, int first = 0) {
     LevelFixture level;
     level.parity(parity).targets(1);
-    std::vector<std::vector<std::string>> grid(static_cast<size_t>(first + rows), std::vector<std::string>(12, "."));
+    int height = first + rows;
+    for (const Put& p : puts) height = std::max(height, p.row + 1);
+    std::vector<std::vector<std::string>> grid(static_cast<size_t>(height), std::vector<std::string>(12, "."));
     for (int r = first; r < first + rows; ++r) {
         bool shifted = BoardGeometry::isShiftedRow(r, parity);
         for (int c = 0; c < 12; ++c) {
@@ -53,6 +55,10 @@ protected:
         ASSERT_NE(build(level, 0, shots), nullptr);
         ASSERT_TRUE(waitUntilReady());
     }
+
+    // Builds only: the grid is whole from the creation step on, and effects called directly
+    // need no play.
+    void buildOnly(const LevelFixture& level) { ASSERT_NE(build(level), nullptr); }
 
     void advance(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) frame();
