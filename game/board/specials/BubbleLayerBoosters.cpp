@@ -1,5 +1,6 @@
 // Board boosters that aim or land (colour bubble, delete-five, sparkling blast, fireball) and
-// the booster modes; the booster work fills them in. Until then none of them can be armed.
+// the booster modes. The board mask and leaving the parrot mode serve the lanterns too; the
+// rest the booster work fills in, and until then none of those boosters can be armed.
 #include "engine/core/actions/FadeTo.h"
 #include "engine/core/actions/Sequence.h"
 #include "engine/core/actions/Visibility.h"

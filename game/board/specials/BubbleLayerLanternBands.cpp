@@ -150,6 +150,7 @@ void BubbleLayer::runBandGreenRow(int row, int unused, bool unused2) {
     if (row < 0 || row >= kRows) return;
     for (int i = 0; i < kColumns; ++i) {
         eng::Sprite* sprite = LanternActions::emptySprite();
+        sprite->setName(kAttemptNodeName);
         sprite->setPosition(getPointByRowCol(row, i));
         addChild(sprite, 10);
         runGreenLanternAni(sprite, 0);
@@ -269,6 +270,7 @@ void BubbleLayer::showParrotSkeleton(eng::Node* node, CellActionData* record) {
     if (!ribbon) return;
     BoardNodes::setAnimation(parrotSkeleton, "animation", true);
     parrotSkeleton->setTimeScale(1);
+    ribbon->setName(kAttemptNodeName);
     ribbon->setPosition(getPointByRowCol(record->row, record->column) - eng::Vec2(0, 130));
     addChild(ribbon, 110);
 }

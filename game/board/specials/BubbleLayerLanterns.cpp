@@ -129,8 +129,10 @@ void BubbleLayer::runRedFlameAni(int row, int column, float time, bool parity, i
 
 // --- delayed reactions -----------------------------------------------------------------------
 
+// Carriers are helper nodes of the attempt: a rebuild removes them with their call-backs.
 void BubbleLayer::scheduleCellReaction(int row, int column, float delay) {
     eng::Sprite* carrier = LanternActions::emptySprite();
+    carrier->setName(kAttemptNodeName);
     addChild(carrier, 10);
     auto record = std::make_shared<CellActionData>(CellActionData{row, column, 0, 0});
     carrier->runAction(eng::Sequence::create({
@@ -142,6 +144,7 @@ void BubbleLayer::scheduleCellReaction(int row, int column, float delay) {
 
 void BubbleLayer::scheduleRedBlast(int row, int column, bool parity, float delay) {
     eng::Sprite* carrier = LanternActions::emptySprite();
+    carrier->setName(kAttemptNodeName);
     addChild(carrier);
     carrier->runAction(eng::Sequence::create({
         eng::DelayTime::create(std::max(0.0f, delay)),
@@ -320,6 +323,7 @@ void BubbleLayer::bubbleBlast(int row, int column, bool parity, float step, cons
 
 void BubbleLayer::addGreenColumnSprite(int row, int column, float delay) {
     eng::Sprite* sprite = LanternActions::emptySprite();
+    sprite->setName(kAttemptNodeName);
     sprite->setPosition(getPointByRowCol(row, column) + eng::Vec2(0, 183.5f));
     addChild(sprite, 10);
     runGreenLanternAni(sprite, delay);
