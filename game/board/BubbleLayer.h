@@ -774,7 +774,11 @@ private:
     // The end-of-shot wait every lantern effect closes with: gift bags and reached attachments
     // lengthen it.
     float lanternWait(float base, float giftExtra, float attachmentEnd);
+    eng::Sprite* nextEffectSprite();
+    void playOnCell(int row, int column, float time, eng::FiniteTimeAction* animation, float scale, float rotation,
+                    float frameDelay);
     void loadLantern(int colour);
+    void pressLantern(int colour);
     Bubble* addLanternMark(Bubble* carrier, BubbleType markKind, int z, BubbleType idleOf, bool shown);
     void makeYellowShotBubbles();
     // A green column picture over a cell, 183.5 points up.

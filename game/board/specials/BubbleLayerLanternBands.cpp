@@ -305,8 +305,7 @@ void BubbleLayer::runFourLanternSweep(eng::Node* node, CellActionData* record) {
 // Carried by a pool sprite, which is never stopped when the pool wraps: every bubble's
 // experience arrives.
 void BubbleLayer::scheduleTeamExperience(float delay) {
-    eng::Sprite* sprite = effectSpritePool[static_cast<size_t>(effectSpriteIndex)];
-    effectSpriteIndex = (effectSpriteIndex + 1) % kEffectSprites;
+    eng::Sprite* sprite = nextEffectSprite();
     if (!sprite) return;
     sprite->setScale(1);
     sprite->runAction(eng::Sequence::create({

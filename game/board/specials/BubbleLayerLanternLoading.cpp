@@ -110,29 +110,16 @@ void BubbleLayer::loadGreenLantern() { loadLantern(1); }
 void BubbleLayer::loadYellowLantern() { loadLantern(2); }
 void BubbleLayer::loadBlueLantern() { loadLantern(3); }
 
-void BubbleLayer::onBtnRedLantern() {
-    onRedLantern();
+void BubbleLayer::pressLantern(int colour) {
+    loadLantern(colour);
     lanternButtonUsed = true;
     notifyLanternUsed(true);
 }
 
-void BubbleLayer::onBtnGreenLantern() {
-    loadGreenLantern();
-    lanternButtonUsed = true;
-    notifyLanternUsed(true);
-}
-
-void BubbleLayer::onBtnYellowLantern() {
-    loadYellowLantern();
-    lanternButtonUsed = true;
-    notifyLanternUsed(true);
-}
-
-void BubbleLayer::onBtnBlueLantern() {
-    loadBlueLantern();
-    lanternButtonUsed = true;
-    notifyLanternUsed(true);
-}
+void BubbleLayer::onBtnRedLantern() { pressLantern(0); }
+void BubbleLayer::onBtnGreenLantern() { pressLantern(1); }
+void BubbleLayer::onBtnYellowLantern() { pressLantern(2); }
+void BubbleLayer::onBtnBlueLantern() { pressLantern(3); }
 
 void BubbleLayer::onBtnParrot() {
     if (lanternButtonUsed || !readyBubble) return;

@@ -63,31 +63,32 @@ std::vector<GridCell> BubbleLayer::lanternFootprint(LanternEffect effect, int ro
 
 // Pool sprites are taken in turn and never stopped: an effect that still runs on a sprite
 // when the pool wraps keeps its steps (a call-back carried there must still arrive).
-void BubbleLayer::runCellEffectAni(int row, int column, float time, const std::string& frames, int count,
-                                   float frameDelay) {
-    eng::FiniteTimeAction* animation = LanternActions::frames(frames, count, frameDelay);
+eng::Sprite* BubbleLayer::nextEffectSprite() {
     eng::Sprite* sprite = effectSpritePool[static_cast<size_t>(effectSpriteIndex)];
     effectSpriteIndex = (effectSpriteIndex + 1) % kEffectSprites;
+    return sprite;
+}
+
+// A pool sprite placed hidden on a cell: wait, show, the animation, a last frame's wait, hide.
+void BubbleLayer::playOnCell(int row, int column, float time, eng::FiniteTimeAction* animation, float scale,
+                             float rotation, float frameDelay) {
+    eng::Sprite* sprite = nextEffectSprite();
     if (!sprite) return;
-    sprite->setScale(1);
-    sprite->setRotation(0);
+    sprite->setScale(scale);
+    sprite->setRotation(rotation);
     sprite->setPosition(getPointByRowCol(row, column));
     sprite->setVisible(false);
     sprite->runAction(eng::Sequence::create({eng::DelayTime::create(time), eng::Show::create(), animation,
                                              eng::DelayTime::create(frameDelay), eng::Hide::create()}));
 }
 
+void BubbleLayer::runCellEffectAni(int row, int column, float time, const std::string& frames, int count,
+                                   float frameDelay) {
+    playOnCell(row, column, time, LanternActions::frames(frames, count, frameDelay), 1, 0, frameDelay);
+}
+
 void BubbleLayer::bubbleRedAni(int row, int column, float time, float frameDelay) {
-    eng::FiniteTimeAction* animation = LanternActions::frames("img_bubble_red_up1_", 12, 0.04f);
-    eng::Sprite* sprite = effectSpritePool[static_cast<size_t>(effectSpriteIndex)];
-    effectSpriteIndex = (effectSpriteIndex + 1) % kEffectSprites;
-    if (!sprite) return;
-    sprite->setRotation(0);
-    sprite->setScale(1.4f);
-    sprite->setPosition(getPointByRowCol(row, column));
-    sprite->setVisible(false);
-    sprite->runAction(eng::Sequence::create({eng::DelayTime::create(time), eng::Show::create(), animation,
-                                             eng::DelayTime::create(frameDelay), eng::Hide::create()}));
+    playOnCell(row, column, time, LanternActions::frames("img_bubble_red_up1_", 12, 0.04f), 1.4f, 0, frameDelay);
 }
 
 namespace {
@@ -113,18 +114,10 @@ constexpr BlastCell kBlastCells[18] = {
 void BubbleLayer::runRedFlameAni(int row, int column, float time, bool parity, int direction, float frameDelay) {
     if (direction < 1 || direction > 18) return;
     const BlastCell& cell = kBlastCells[direction - 1];
-    eng::FiniteTimeAction* rise = LanternActions::frames("img_bubble_red_up2_", 14, 0.025f);
-    eng::FiniteTimeAction* fade = LanternActions::frames("img_bubble_red_up3_", 9, 0.035f);
-    eng::Sprite* sprite = effectSpritePool[static_cast<size_t>(effectSpriteIndex)];
-    effectSpriteIndex = (effectSpriteIndex + 1) % kEffectSprites;
-    if (!sprite) return;
-    sprite->setScale(1);
-    sprite->setRotation(parity ? cell.angleFull : cell.angleShort);
-    sprite->setPosition(getPointByRowCol(row, column));
-    sprite->setVisible(false);
-    sprite->runAction(eng::Sequence::create({eng::DelayTime::create(time + 0.15f), eng::Show::create(), rise,
-                                             eng::DelayTime::create(0.1f), fade, eng::DelayTime::create(frameDelay),
-                                             eng::Hide::create()}));
+    eng::FiniteTimeAction* flame = eng::Sequence::create({LanternActions::frames("img_bubble_red_up2_", 14, 0.025f),
+                                                          eng::DelayTime::create(0.1f),
+                                                          LanternActions::frames("img_bubble_red_up3_", 9, 0.035f)});
+    playOnCell(row, column, time + 0.15f, flame, 1, parity ? cell.angleFull : cell.angleShort, frameDelay);
 }
 
 // --- delayed reactions -----------------------------------------------------------------------
