@@ -320,3 +320,36 @@ TEST_F(LanternShotsTest, ReColouringTheCannonLeavesBoostersAlone) {
         frame();
     }
 }
+
+// --- gift bags in a band ----------------------------------------------------------------------
+
+struct BandGiftCase {
+    const char* what;
+    std::function<void(BubbleLayer*)> effect;
+    double lastPart;  // when the part that ends the shot runs
+    float wait;       // the wait it ends the shot with
+};
+
+TEST_F(LanternShotsTest, AGiftBagInTheBandEndsTheShotFromTheLastPartEvenPastABoardLantern) {
+    const BandGiftCase cases[] = {
+        {"red, green and blue: the fire sweep", [](BubbleLayer* b) { b->bubbleRedAndGreenAndBlueLanternMerge(10, 5, true); },
+         4.2, 0.15f * 11 + 0.56f + 2.3f},
+        {"green, yellow and blue: the water wave", [](BubbleLayer* b) { b->bubbleGreenAndYellowAndBlueLanternMerge(10, 5, true); },
+         0.15 * 5 + 0.64 + 1.8, 0.1f * 11 + 0.8f + 0.5f + 2.3f},
+        {"four lanterns: the sweep", [](BubbleLayer* b) { b->bubbleRedAndGreenAndYellowAndBlueLanternTeam(10, 5, true); },
+         1.3, 0.2f * 5 + 0.8f + 2.4f},
+    };
+    for (const BandGiftCase& k : cases) {
+        // A gift bag three rows up in column 0 and a board lantern in the band's last column.
+        buildOnly(fullLevel(20, true, {{7, 0, "66"}, {13, 10, "8"}}));
+        landAt(10, 5, false);
+        k.effect(board);
+        EXPECT_TRUE(board->giftBagHit) << k.what << ": the scan at the start found the bag";
+        double t = 0;
+        for (; t < 8 && !board->endOfShotScheduled; t += 1.0 / 60) frame();
+        EXPECT_NEAR(t, k.lastPart, 3.0 / 60) << k.what;
+        EXPECT_NEAR(postShotWait, k.wait, 1e-4) << k.what;
+        board->removeFromParentAndCleanup(true);
+        frame();
+    }
+}
