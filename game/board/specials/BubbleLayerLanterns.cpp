@@ -2,13 +2,12 @@
 // effect animation, the cells lanterns never touch, the one per-cell dispatch with the
 // profiles of each effect, the delayed reactions and the wait rule.
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
 #include "engine/core/actions/RemoveSelf.h"
-#include "engine/core/actions/ScaleTo.h"
 #include "engine/core/actions/Sequence.h"
 #include "engine/core/actions/Visibility.h"
 #include "engine/render/Sprite.h"
@@ -24,7 +23,7 @@ namespace {
 bool isChainJoint(BubbleType sub) { return (sub >= 17 && sub <= 19) || (sub >= 36 && sub <= 41); }
 bool isChainLink(BubbleType sub) { return (sub >= 20 && sub <= 22) || (sub >= 45 && sub <= 50); }
 bool isAttachment(BubbleType type, BubbleType sub) {
-    return sub == 15 || sub == 16 || sub == 63 || sub == 64 || type == BubbleKinds::kCloud || isChainLink(sub);
+    return sub == 15 || sub == 16 || sub == 63 || type == BubbleKinds::kCloud || isChainLink(sub);
 }
 bool isSpecialKind(BubbleType t) {
     switch (t) {

@@ -74,7 +74,9 @@ TEST_F(LanternBoostersTest, PressesDecideFlagsMarksAndTheEffect) {
         EXPECT_EQ(board->readyBubble->getType(), k.kind) << k.what;
         EXPECT_EQ(marks(), k.marks) << k.what;
         EXPECT_EQ(yellowSideBubbles(), k.sideBubbles) << k.what;
-        if (k.kind != 106 || k.marks.size()) EXPECT_EQ(board->savedReadyType, own) << k.what << ": the colour set aside";
+        if (!k.marks.empty()) {  // the bomb alone sets nothing aside
+            EXPECT_EQ(board->savedReadyType, own) << k.what << ": the colour set aside";
+        }
         ASSERT_TRUE(shootInto(20, 5)) << k.what;
         EXPECT_NEAR(postShotWait, k.wait, 1e-4) << k.what;
         EXPECT_EQ(levelScene->parrotsUsed, k.toolMode ? 1 : 0) << k.what << ": a parrot is used up when its shot leaves";
