@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/AutoreleasePool.h"
 #include "engine/platform/Clock.h"
@@ -15,10 +17,12 @@
 #include "game/shop/PurchaseMailbox.h"
 
 // An empty key-value store and writable path of its own, a recording host and a fixed clock
-// for each test; the player store is made afresh on first use.
+// for each test; the player store is made afresh on first use. The search paths a test adds
+// and its writable path are put back afterwards.
 class GameTestStore : public ::testing::Test {
 protected:
     void SetUp() override {
+        savedSearchPaths_ = eng::FileUtils::getInstance()->getSearchPaths();
         eng::FileUtils::getInstance()->setWritablePath(dir.path());
         freshStore();
         eng::HostBridge::install(host);
@@ -33,6 +37,8 @@ protected:
         eng::UserDefault::destroyInstance();
         eng::HostBridge::install(nullptr);
         eng::Clock::useSystem();
+        eng::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
+        eng::FileUtils::getInstance()->setWritablePath("");
     }
 
     // A new empty store (a new install), with nothing recorded yet.
@@ -57,5 +63,6 @@ protected:
 
     TempDir dir;
     int stores = 0;
+    std::vector<std::string> savedSearchPaths_;
     std::shared_ptr<eng::RecordingHost> host = std::make_shared<eng::RecordingHost>();
 };
