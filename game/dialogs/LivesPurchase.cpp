@@ -2,7 +2,9 @@
 
 #include "game/common/HostMessages.h"
 #include "game/common/UserData.h"
+#include "game/common/TimeStamp.h"
 #include "game/dialogs/LivesState.h"
+#include "game/map/LivesClock.h"
 #include "game/map/UnlimitedLives.h"
 
 namespace {
@@ -29,7 +31,9 @@ bool LivesPurchase::isAvailable(BuyLivesType type) {
         case BuyLivesType::ExtraMaxLife:
             return user->getMaxLivesNum() < kMaxLivesCeiling;
         case BuyLivesType::UnlimitedLives:
-            return true;  // during a period it runs on to the later end
+            // During a period it runs on to the later end: offered while that is a day from now.
+            return unlimitedSecondsLeft(storedUnlimitedPeriod(), getTimeStampSeconds()) <
+                   unlimitedPeriodSeconds(kUnlimitedLivesType, 0);
     }
     return false;
 }

@@ -76,8 +76,8 @@ TEST_F(BuyLivesLayerTest, PurchasesChargeWhatTheyShowAndDoWhatTheySay) {
         {"unlimited, coins short", T::UnlimitedLives, 298, 0, 5, 0, 600, 0, R::NotEnoughCoins, 298, 0, 5, 0, false, nullptr},
         {"unlimited in a shorter period: a day from now", T::UnlimitedLives, 299, 5, 5, 3, 3600, 0, R::Bought, 0, 5, 5, 2,
          true, "buy_lives3_buy"},
-        {"unlimited in 30 h of two-hour lives: they run on", T::UnlimitedLives, 299, 5, 5, 4, 0, 15, R::Bought, 0, 5, 5, 4,
-         false, "buy_lives3_buy"},
+        {"unlimited in 30 h of two-hour lives gives nothing", T::UnlimitedLives, 299, 5, 5, 4, 0, 15, R::NotAvailable, 299,
+         5, 5, 4, false, nullptr},
     };
     for (const Case& c : cases) {
         freshStore();
