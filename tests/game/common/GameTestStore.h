@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/TempDir.h"
 #include "engine/storage/UserDefault.h"
+#include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
 #include "game/promo/NetTimeData.h"
 #include "game/shop/PurchaseMailbox.h"
@@ -60,6 +62,15 @@ protected:
     }
 
     eng::UserDefault& store() { return *eng::UserDefault::getInstance(); }
+
+    // The game's stamp of the moment `seconds` before the clock's now (stamps are not plain
+    // seconds across midnight).
+    static int stampBefore(int seconds) {
+        std::time_t then = eng::Clock::now().tv_sec - seconds;
+        std::tm local{};
+        localtime_r(&then, &local);
+        return timeStampOf(local);
+    }
 
     TempDir dir;
     int stores = 0;

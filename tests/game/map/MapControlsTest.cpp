@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include "engine/platform/Jni.h"
 #include "engine/ui/Text.h"
@@ -18,13 +17,6 @@
 namespace maptest {
 namespace {
 
-// The stamp `seconds` before now (stamps are not plain seconds across midnight).
-int stampBefore(int seconds) {
-    std::time_t then = eng::Clock::now().tv_sec - seconds;
-    std::tm local{};
-    localtime_r(&then, &local);
-    return timeStampOf(local);
-}
 
 TEST_F(MapTest, TheBuildGuideHoldsBackOnlyUntilTheBuildButtonIsTapped) {
     UserData::getInstance()->setMaxLevelId(3);
