@@ -326,6 +326,8 @@ void MapLevelLayer::refreshLevelBoxLabel() {
 void MapLevelLayer::onKeyReleased(eng::KeyCode key, eng::Event*) {
     if (key == eng::KeyCode::Back) {
         performBackKey(chooseBackKeyAction(backKeyState()));
+    } else if (static_cast<int>(key) == kLevelAdvanceKeyCode) {
+        advanceLevelByKey();
     }
 }
 
