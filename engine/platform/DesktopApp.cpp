@@ -26,9 +26,13 @@ void preferVisibleVideoDrivers() {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (asked && *asked) return;
     std::string visible;
+    // Without a runtime directory no Wayland compositor can be reached, and its client library
+    // would print a warning of its own before SDL's answer.
+    const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+    bool wayland = runtimeDir && *runtimeDir;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
         std::string name = SDL_GetVideoDriver(i);
-        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        if (name == "offscreen" || name == "dummy" || name == "evdev" || (name == "wayland" && !wayland)) continue;
         visible += (visible.empty() ? "" : ",") + name;
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, visible.empty() ? "none" : visible.c_str());

@@ -114,6 +114,6 @@ void ProgramDriver::reportClosedScript(size_t at) const {
         left = first == last ? "line " + std::to_string(first) + " was not played"
                              : "lines " + std::to_string(first) + " to " + std::to_string(last) + " were not played";
     }
-    std::fprintf(stderr, "%s: the %s at line %d; %s\n", app_.getOptions().script.c_str(),
+    std::fprintf(stderr, "%s: the %s; the run ended in line %d, and %s\n", app_.getOptions().script.c_str(),
                  quit ? "game was quit" : "window was closed", steps[at].line, left.c_str());
 }

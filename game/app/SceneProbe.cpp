@@ -100,14 +100,25 @@ bool tapGetsTo(const eng::Widget* widget, const eng::Vec2& point) {
     return std::find(reached.begin(), reached.end(), own) != reached.end();
 }
 
-// A widget that takes touches counts only where a tap at its middle gets to it; any other
-// node is tapped at its middle, whatever takes the touch there.
+bool within(const eng::Node* node, const eng::Node* root) {
+    for (; node; node = node->getParent())
+        if (node == root) return true;
+    return false;
+}
+
+// A widget that takes touches counts only where a tap at its middle gets to it; any other node
+// (a group, a picture) only where no listener outside it swallows the tap first.
 bool tappable(const eng::Node* node) {
-    const auto* widget = dynamic_cast<const eng::Widget*>(node);
-    if (!widget || !widget->isTouchEnabled() || !widget->isEnabled()) return true;
     float x = 0, y = 0;
-    SceneProbe::middleOf(widget, x, y);
-    return tapGetsTo(widget, eng::Vec2(x, y));
+    SceneProbe::middleOf(node, x, y);
+    eng::Vec2 point(x, y);
+    const auto* widget = dynamic_cast<const eng::Widget*>(node);
+    if (widget && widget->isTouchEnabled() && widget->isEnabled()) return tapGetsTo(widget, point);
+    std::vector<eng::EventListener*> reached = eng::Director::getInstance()->getEventDispatcher()->touchReachAt(point);
+    if (reached.empty()) return true;
+    auto* last = static_cast<eng::EventListenerTouchOneByOne*>(reached.back());
+    bool stopped = last->isSwallowTouches() && (!last->wouldClaim || last->wouldClaim(point));
+    return !stopped || within(last->getAssociatedNode(), node);
 }
 
 // The reachable node of that name strictly below `root` that is drawn last, so on top; with
