@@ -5,18 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/EngineFixture.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
-#include "engine/storage/FileUtils.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Timeline.h"
-#include "game/content/SheetPlist.h"
+#include "game/content/BuiltLayoutFixture.h"
 #include "game/content/LayoutCheck.h"
 
 namespace layoutscreens {
 
-const std::string kRes = QUILLON_BINARY_DIR "/res";
 const std::string kFixtures = QUILLON_SOURCE_DIR "/tests/game/content/fixtures";
 
 std::vector<std::string> layoutsIn(const std::string& dir) {
@@ -28,27 +23,8 @@ std::vector<std::string> layoutsIn(const std::string& dir) {
     return names;
 }
 
-class LayoutScreensTest : public EngineFixture {
+class LayoutScreensTest : public BuiltLayoutFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        savedPaths_ = eng::FileUtils::getInstance()->getSearchPaths();
-        eng::FileUtils::getInstance()->addSearchPath(kRes, true);
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(kRes, ec)) {
-            SheetPlist sheet;
-            if (entry.path().extension() == ".plist" && sheet.load(entry.path().string()))
-                eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(entry.path().string());
-        }
-    }
-    void TearDown() override {
-        eng::FileUtils::getInstance()->setSearchPaths(savedPaths_);
-        eng::LayoutReader::purgeCache();
-        EngineFixture::TearDown();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
-    }
-
     // The layout built at the design size as it rests once open: its "open" animation played
     // out, else its first frame. A root as big as the canvas is a screen; a smaller one is a
     // piece its owner places, checked for its labels and buttons only.
@@ -72,9 +48,6 @@ protected:
         root->removeFromParent();
         return faults;
     }
-
-private:
-    std::vector<std::string> savedPaths_;
 };
 
 std::string joined(const std::vector<std::string>& lines) {
