@@ -170,6 +170,39 @@ TEST_F(StoreCoinsLayerTest, ANewPlayersStoreListsTheSixPacksAsARegularColumn) {
     }
 }
 
+// In every case of the list, what is shown lies inside the list and apart: the six packs, and
+// the first-purchase, piggy-bank and gift banners that the case shows.
+TEST_F(StoreCoinsLayerTest, EveryListCaseShowsItsItemsWholeAndApart) {
+    StoreCoinsLayer* shop = open();
+    for (bool m : {false, true})
+        for (bool b : {false, true})
+            for (bool l : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "first purchase hidden " << m << ", piggy " << b << ", low " << l);
+                setIntSetting("shopInTimes", m ? 0 : 10);
+                setBoolSetting("bFirstPurchase", false);
+                setBoolSetting("biggyBankOpen", b);
+                UserData::getInstance()->setBiggyBankGoldNum(b ? 600 : 0);
+                UserData::getInstance()->setMaxLevelId(l ? 5 : 40);
+                shop->updateStoreItems();
+                eng::Node* inner = shop->getList()->getInnerContainer();
+                const eng::Size& room = inner->getContentSize();
+                std::vector<std::pair<int, eng::Rect>> shown;
+                for (int i = 0; i < kStoreItemCount; ++i) {
+                    eng::Node* item = shop->getItem(i);
+                    if (!item->isVisible()) continue;
+                    eng::Node* card = eng::seekByName(item, "card");
+                    eng::Rect box = card->getBoundingBox();
+                    box.origin = box.origin + item->getPosition();
+                    EXPECT_GE(box.getMinY(), 0) << "item " << i << " is cut at the list's bottom";
+                    EXPECT_LE(box.getMaxY(), room.height) << "item " << i << " is cut at the list's top";
+                    for (const auto& [other, otherBox] : shown)
+                        EXPECT_FALSE(box.intersectsRect(otherBox)) << "items " << other << " and " << i << " overlap";
+                    shown.emplace_back(i, box);
+                }
+                EXPECT_GE(shown.size(), 6u);
+            }
+}
+
 TEST_F(StoreCoinsLayerTest, ListCasesPlaceTheOptionalItems) {
     struct Case {
         bool hide7, piggy, low;
