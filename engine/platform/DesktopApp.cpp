@@ -123,6 +123,8 @@ void DesktopApp::applySeed() const {
 }
 
 bool DesktopApp::prepareDataDir() {
+    // Autoplay without --data-dir keeps its store in a scratch directory of its own.
+    if (options_.dataDir.empty() && options_.autoplay()) return true;
     FileUtils* files = FileUtils::getInstance();
     if (!options_.dataDir.empty()) files->setWritablePath(options_.dataDir);
     std::string dir = files->getWritablePath();  // made here when it does not exist
