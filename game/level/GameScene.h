@@ -119,7 +119,10 @@ public:
     void onDeathButton() override;
     void onReplayButton() override;
     void onResetBoard() override;
-    void applyBoughtBooster(ShowBuyToolType kind, int pack);
+    void applyBoughtBooster(ShowBuyToolType kind, int pack) override;
+    bool isLanternLoaded(BubbleType lantern) override;
+    void setBoardTouchEnabled(bool enabled) override;
+    void showLanternToolEffect(BubbleType lantern) override;
 
     // --- what the board asks of its scene and the HUD (GameSceneBoardHost.cpp) ---
     void gameOver(bool flag) override;

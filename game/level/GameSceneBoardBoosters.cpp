@@ -27,3 +27,25 @@ void GameScene::onBadBoonButton() {}
 void GameScene::onDeathButton() {}
 void GameScene::addShotsOnBoard(int kind) { (void)kind; }
 void GameScene::armDeleteFiveOnBoard() {}
+
+bool GameScene::isLanternLoaded(BubbleType lantern) {
+    if (!bubbleLayer) return false;
+    switch (lantern) {
+        case 106: return bubbleLayer->redLanternLoaded;
+        case 107: return bubbleLayer->greenLanternLoaded;
+        case 108: return bubbleLayer->yellowLanternLoaded;
+        case 109: return bubbleLayer->blueLanternLoaded;
+        default: return false;
+    }
+}
+void GameScene::setBoardTouchEnabled(bool enabled) {
+    if (!bubbleLayer) return;
+    if (enabled) {
+        bubbleLayer->setEnable();
+    } else {
+        bubbleLayer->setDisable();
+    }
+}
+void GameScene::showLanternToolEffect(BubbleType lantern) {
+    if (bubbleLayer) bubbleLayer->showLanternToolEffect(lantern);
+}

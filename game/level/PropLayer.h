@@ -73,9 +73,18 @@ public:
         eng::Node* extra = nullptr;
         eng::SkeletonAnimation* skeleton = nullptr;
         eng::Node* slot = nullptr;
-        bool full = false;
-        float lanternTarget = 0;
+        float lanternTarget = 0;  // 101: the tutorial mark, fill completely
         bool lanternRising = false, lanternFalling = false;
+        float lanternBarDelay = 0;  // the slowest charge particle still in flight
+        bool lanternReady = false;      // full: a press fires it for free
+        bool lanternFullShown = false;  // the full animation ran; no more charge comes in
+        bool lanternRiseAnimPlayed = false;
+        bool lanternTutorialCharged = false;
+        float lanternIdleSeconds = 0, lanternFullSeconds = 0;
+        bool lanternOnItsWay = false;  // fired, not yet loaded into the cannon
+
+        // Back to empty and idle, keeping the widgets.
+        void resetCharge();
     };
 
     static PropLayer* create();
@@ -189,6 +198,16 @@ public:
     void hideLanternLight();
     void tickLanternFullAnimations();
     void tickLanternIdleAnimations();
+    // The price of a lantern that is not full, by the installed version.
+    static int lanternPrice(int lantern, int versions);
+    // A lantern's own bubble kind (106 red to 109 blue).
+    static BubbleType lanternKind(int lantern);
+    // The bar guard every booster press passes first; false when the press does nothing.
+    bool passesBarGuard(bool lanternCheck, bool boardCheck);
+    // A lantern is loaded or about to be; the other booster buttons refuse presses meanwhile.
+    bool lanternInUse = false;
+    // A pre-level booster effect runs; the bar refuses presses meanwhile.
+    bool effectRunning = false;
 
     // --- guides and tips (PropLayerGuides.cpp) ---
     void showLevelTipsGuide();
@@ -489,6 +508,24 @@ private:
     void hideBoosterBar();
     void giveFirstRedLantern();
     void showUnlockMarks();
+
+    // The lanterns' steps (PropLayerLanterns.cpp).
+    void onLanternTouch(int lantern, eng::Widget::TouchEventType type);
+    void pressLantern(int lantern);
+    void pressReadyLantern(int lantern);
+    void buyLantern(int lantern);
+    void useLantern(int lantern);
+    void finishLanternFiring(int lantern);
+    void chargeLantern(int lantern, bool partial);
+    void stepLanternBar(int lantern);
+    void makeLanternFull(int lantern);
+    void setLanternButtonAnimation(int lantern, int sequence);
+    void runLanternFullAnimation(int lantern);
+    void runLanternFireAnimation(int lantern);
+    void showLanternButtonParticle(int lantern, bool first);
+    void showLanternGlow();
+    void emptyLantern(int lantern);
+    void clearBlueTutorialCharge();
 
     // Score popups' pieces (PropLayerScore.cpp).
     void flyPopup(eng::Node* popup, const eng::Vec2& at, int score, float delay);

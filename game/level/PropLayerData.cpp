@@ -43,6 +43,7 @@ void PropLayer::initData() {
     superSwapVideoRequested = videoPlayOnRequested = false;
     outOfMovesOpen = outOfMovesClosing = closeWarned = declined = lossFlowStarted = false;
     deleteFiveArmed = boosterTouchOn = false;
+    lanternInUse = effectRunning = false;
     pendingLanternTutorial.fill(false);
     readPreLevelChoices();
     levelIndex = LevelNodes::clampLevelIndex(UserData::getInstance()->getLevelId());
@@ -199,9 +200,7 @@ void PropLayer::resetLanterns() {
         if (lantern.chargeBar) {
             lantern.chargeBar->setPercent(0);
         }
-        lantern.full = false;
-        lantern.lanternTarget = 0;
-        lantern.lanternRising = lantern.lanternFalling = false;
+        lantern.resetCharge();
         LevelNodes::show(lantern.slot, false);
         if (lantern.button) {
             lantern.button->setVisible(false);

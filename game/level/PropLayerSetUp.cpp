@@ -309,10 +309,8 @@ void PropLayer::takeLanterns() {
 
 // Prices follow the installed version: later versions charge more.
 void PropLayer::writePrices() {
-    int redGreenBlue = versions < 3 ? 39 : versions <= 4 ? 50 : versions <= 10 ? 80 : 100;
-    int yellow = versions < 3 ? 39 : versions <= 4 ? 50 : 60;
     for (int i = 0; i < kLanterns; ++i) {
-        setLabelText(lanterns[static_cast<size_t>(i)].priceText, formatDecimal(i == kYellow ? yellow : redGreenBlue));
+        setLabelText(lanterns[static_cast<size_t>(i)].priceText, formatDecimal(lanternPrice(i, versions)));
     }
     const int prices[kBoosterCount] = {versions > 4 ? 90 : 60, 50, 0, 190, 200, 200, 200, 70, 90, 90};
     for (int i = 0; i < kBoosterCount; ++i) {
