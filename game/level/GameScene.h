@@ -123,6 +123,9 @@ public:
     bool isLanternLoaded(BubbleType lantern) override;
     void setBoardTouchEnabled(bool enabled) override;
     void showLanternToolEffect(BubbleType lantern) override;
+    void showLimitAdsLayer() override { showLimitAdsLayer(0); }
+    void showSuperEffect() override;
+    void resetToolState() override;
 
     // --- what the board asks of its scene and the HUD (GameSceneBoardHost.cpp) ---
     void gameOver(bool flag) override;
@@ -169,7 +172,7 @@ public:
     void addGoldNum(int amount, bool quiet, bool starterPack, bool adsBonus, bool piggyBank) override;
     void grantPurchaseReward(int pack) override;
     void updateCoinsLabels();
-    void updateToolStateAfterBuy(ShowBuyToolType kind, int price);
+    void updateToolStateAfterBuy(ShowBuyToolType kind, int price) override;
     void updateRedDotNum(int n) override;
     void updateLanguageTexts() override;
     // What the shared popups and the purchase delivery ask of the scene (PopupHost).
@@ -187,7 +190,7 @@ public:
     void showMoresGameLayer() override;
     bool moresGameActualReady() const override { return false; }
     void showAchievements();
-    void showStoreCoinsLayer();
+    void showStoreCoinsLayer() override;
     void showSmallAdNode() override;
     void hideSmallAdNode();
     void showBoostersBuyOkLayer(ShowBuyToolType kind);

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
@@ -169,6 +170,12 @@ public:
     bool isBoosterModeArmed() const;
 
     // --- booster states (PropLayerBoosterStates.cpp) ---
+    void updateToolCountDisplays();
+    void showToolFreeBadges();
+    void buySwap();
+    void playToolUseSound();
+    void runToolEntranceAni(eng::Node* node, int kind);
+    void onToolReachedLanternBar(BubbleType kind);
     void updateToolState();
     void updateToolFreeState();
     void updateToolUseState(int pack);
@@ -208,6 +215,14 @@ public:
     bool lanternInUse = false;
     // A pre-level booster effect runs; the bar refuses presses meanwhile.
     bool effectRunning = false;
+    // Per booster, in the bar's order: asked for and applied by the next updateToolUseState;
+    // a once-per-level booster used in this level; an armed booster's board mode waiting for the
+    // shot; the button placed in the bar.
+    std::array<bool, kBoosterCount> toolRequest{}, toolUsed{}, toolArmed{}, toolShown{};
+    int shownToolCount = 0;
+    bool smallAdAllowed = true, smallAdInBar = false;
+    // Where each node of the bar's entrance comes to rest.
+    std::unordered_map<eng::Node*, eng::Vec2> entranceHomes;
 
     // --- guides and tips (PropLayerGuides.cpp) ---
     void showLevelTipsGuide();
@@ -526,6 +541,20 @@ private:
     void showLanternGlow();
     void emptyLantern(int lantern);
     void clearBlueTutorialCharge();
+
+    // The booster bar's steps (PropLayerBoosterStates.cpp, PropLayerBoosterButtons.cpp).
+    void showCount(int booster, int stock);
+    void showUnlimited(int booster);
+    bool isUnlockFree(int booster) const;
+    void placeShownButtons();
+    void applySwapRequest();
+    void applyArmedRequest(int booster);
+    void consumeArmed(int booster);
+    void returnArmed(int booster);
+    void tintBooster(eng::Ref* sender, eng::Widget::TouchEventType type, eng::Node* skeleton);
+    void pressParrot();
+    void pressSwap(int tag);
+    void toggleBoosterHintPanel();
 
     // Score popups' pieces (PropLayerScore.cpp).
     void flyPopup(eng::Node* popup, const eng::Vec2& at, int score, float delay);

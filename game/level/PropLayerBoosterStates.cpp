@@ -1,11 +1,328 @@
-// The booster bar's layout and states: which buttons show, their counts, badges, free periods,
-// and the pre-level choices applied once. Filled by the booster-state work; until then the bar
-// keeps what set-up gave it.
-#include "game/level/PropLayer.h"
+// The booster bar's layout and states: which buttons show and where, their counts, badges and
+// free periods, and requests applied once.
+#include <algorithm>
+#include <vector>
 
-void PropLayer::updateToolState() {}
-void PropLayer::updateToolFreeState() {}
-void PropLayer::updateToolUseState(int pack) { (void)pack; }
-void PropLayer::updateColorBubbleCount() {}
-void PropLayer::updateParrotToolState() {}
-void PropLayer::updateToolCounts() {}
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "game/board/LevelTable.h"
+#include "game/common/HostMessages.h"
+#include "game/common/NumberFormat.h"
+#include "game/common/Settings.h"
+#include "game/common/TimeStamp.h"
+#include "game/common/UserData.h"
+#include "game/level/BoosterKinds.h"
+#include "game/level/LevelNodes.h"
+#include "game/level/PropLayer.h"
+#include "game/level/PropLayerListener.h"
+#include "game/promo/SmallAdNode.h"
+#include "game/shop/PurchaseMailbox.h"
+
+namespace {
+
+constexpr int kSlots = 5;
+constexpr float kSlotX[kSlots] = {-190, -69.94f, 50.12f, 170.18f, 290.24f};
+constexpr float kSlotY = -9.18f;
+constexpr float kButtonScale = 1.15f;
+constexpr int kFreePeriodLengths[5] = {3600, 43200, 86400, 259200, 604800};
+
+// The order the shown buttons take the bar's slots.
+constexpr int kSlotOrder[] = {PropLayer::kColourBubble, PropLayer::kSparklingBlast, PropLayer::kSuperSwap,
+                              PropLayer::kParrot,       PropLayer::kBadBoon,        PropLayer::kDeath,
+                              PropLayer::kDarkPowers,   PropLayer::kDeleteFive,     PropLayer::kFireball};
+
+// The boosters whose buttons a timed free period makes free.
+constexpr int kTimedFree[] = {PropLayer::kSuperSight, PropLayer::kSuperSwap, PropLayer::kBadBoon, PropLayer::kDeath,
+                              PropLayer::kDarkPowers};
+
+}  // namespace
+
+bool PropLayer::isUnlockFree(int booster) const {
+    switch (booster) {
+        case kColourBubble: return unlockFree[kUnlockColour];
+        case kParrot: return unlockFree[kUnlockParrot];
+        case kFireball: return unlockFree[kUnlockFireball];
+        case kSparklingBlast: return unlockFree[kUnlockSparkling];
+        case kDeleteFive: return unlockFree[kUnlockDeleteFive];
+        default: return false;
+    }
+}
+
+// The count with its badge, or the price badge when none is left; the swap's price badge is
+// its video badge while a video is ready, else its coin badge.
+void PropLayer::showCount(int booster, int stock) {
+    BoosterButton& b = boosters[static_cast<size_t>(booster)];
+    bool stocked = stock != 0;
+    LevelNodes::show(b.countBadge, stocked);
+    LevelNodes::show(b.badge, stocked);
+    if (auto* label = dynamic_cast<eng::Text*>(b.countBadge); label && stocked) {
+        label->setString(formatDecimal(stock));
+    }
+    if (booster == kSuperSwap) {
+        bool video = isVideoReady();
+        LevelNodes::show(swapVideoBadge, !stocked && video);
+        LevelNodes::show(swapCoinBadge, !stocked && !video);
+    } else {
+        LevelNodes::show(b.priceBadge, !stocked);
+    }
+    if (isUnlockFree(booster)) {
+        showUnlimited(booster);
+    }
+}
+
+void PropLayer::showUnlimited(int booster) {
+    BoosterButton& b = boosters[static_cast<size_t>(booster)];
+    for (eng::Node* node : {b.countBadge, b.plusBadge, b.badge, b.priceBadge}) {
+        LevelNodes::show(node, false);
+    }
+    LevelNodes::show(b.unlimitedMarks[0], true);
+    LevelNodes::show(b.unlimitedMarks[1], true);
+}
+
+void PropLayer::updateToolState() {
+    smallAdInBar = false;
+    toolShown.fill(false);
+    if (!dailyChallenge) {
+        LevelRecord record = LevelTable::current().record(levelIndex);
+        for (int i = 0; i < kBoosterCount; ++i) {
+            if (kBoosterKinds[i].recordFloat >= 0) {
+                toolShown[static_cast<size_t>(i)] = record.rawHeader(kBoosterKinds[i].recordFloat) != 0;
+            }
+        }
+    }
+    toolShown[kDeath] = toolShown[kDeath] && !deathChosen;
+    toolShown[kBadBoon] = toolShown[kBadBoon] && !badBoonChosen;
+    toolShown[kDarkPowers] = toolShown[kDarkPowers] && !darkPowersChosen;
+    if (toolUsed[kSuperSwap] || getBoolSetting("bUseSwap", 0) || getBoolSetting("btn_super_swap_free", 0)) {
+        toolShown[kSuperSwap] = false;
+    }
+    toolShown[kSuperSight] = false;
+    int maxLevel = UserData::getInstance()->getMaxLevelId();
+    toolShown[kDeleteFive] =
+        maxLevel > 18 && levelIndex >= 3 && sparklingBlastOpen && getBoolSetting("bOpenDeleteFiveBubble", 0);
+    toolShown[kFireball] = maxLevel >= 18 && levelIndex >= 10 && getBoolSetting("bOpenFireball", 0) &&
+                           !(toolShown[kBadBoon] || toolShown[kDeath] || toolShown[kDarkPowers]);
+    if (toolShown[kParrot] && !getBoolSetting("bBtnParrotShow", 0)) {
+        setBoolSetting("bBtnParrotShow", true);
+    }
+    toolShown[kParrot] = getBoolSetting("bBtnParrotShow", 0);
+    toolShown[kSparklingBlast] = sparklingBlastOpen;
+    placeShownButtons();
+    updateToolCountDisplays();
+}
+
+// Five slots: with six to show the swap gives its place; past five the rest stay out.
+void PropLayer::placeShownButtons() {
+    std::vector<int> shown;
+    for (int booster : kSlotOrder) {
+        if (toolShown[static_cast<size_t>(booster)]) {
+            shown.push_back(booster);
+        }
+    }
+    shownToolCount = static_cast<int>(shown.size());
+    if (shownToolCount >= kSlots) {
+        smallAdAllowed = false;
+    } else if (smallAdAllowed && smallAd && SmallAdNode::isNewGameReady() && canShowAds(7) &&
+               getIntSetting("no_ad", 0) != 100 && levelIndex >= 11) {
+        smallAdInBar = true;
+        smallAd->setScale(0.72f);
+        smallAd->startRefresh();
+        SmallAdNode::showPlace = 0;
+        smallAd->show();
+        smallAd->setPositionX(kSlotX[kSlots - 1]);
+    }
+    if (shown.size() == kSlots + 1) {
+        auto swap = std::find(shown.begin(), shown.end(), static_cast<int>(kSuperSwap));
+        if (swap != shown.end()) {
+            shown.erase(swap);
+            toolShown[kSuperSwap] = false;
+        }
+    }
+    while (shown.size() > kSlots) {
+        toolShown[static_cast<size_t>(shown.back())] = false;
+        shown.pop_back();
+    }
+    for (BoosterButton& b : boosters) {
+        if (b.button) {
+            b.button->setScale(kButtonScale);
+        }
+    }
+    for (size_t slot = 0; slot < shown.size(); ++slot) {
+        eng::Widget* button = boosters[static_cast<size_t>(shown[slot])].button;
+        if (button) {
+            button->setPosition(kSlotX[slot], kSlotY);
+            entranceHomes[button] = button->getPosition();
+        }
+    }
+}
+
+void PropLayer::updateToolCountDisplays() {
+    for (int i = 0; i < kBoosterCount; ++i) {
+        showCount(i, kBoosterKinds[i].stock());
+    }
+}
+
+void PropLayer::updateToolCounts() {
+    for (int i = 0; i < kBoosterCount; ++i) {
+        BoosterButton& b = boosters[static_cast<size_t>(i)];
+        LevelNodes::show(b.countBadge, true);
+        LevelNodes::show(b.badge, true);
+        LevelNodes::show(b.priceBadge, false);
+        if (auto* label = dynamic_cast<eng::Text*>(b.countBadge)) {
+            label->setString(formatDecimal(kBoosterKinds[i].stock()));
+        }
+    }
+    LevelNodes::show(swapVideoBadge, false);
+    LevelNodes::show(swapCoinBadge, false);
+    updateToolFreeState();
+    for (int i = 0; i < kBoosterCount; ++i) {
+        if (isUnlockFree(i)) {
+            showUnlimited(i);
+        }
+    }
+}
+
+void PropLayer::updateToolFreeState() {
+    UserData* user = UserData::getInstance();
+    freePeriodRunning = false;
+    freePeriodLength = 0;
+    freePeriodStart = user->getUsedToolFreeOldTime();
+    int type = user->getUsedToolFreeTimeType();
+    if (type >= 1 && type <= 5) {
+        freePeriodLength = kFreePeriodLengths[type - 1];
+        freePeriodRunning = secondsLeftInPeriod(freePeriodStart, freePeriodLength) > 0;
+    }
+    showToolFreeBadges();
+}
+
+void PropLayer::showToolFreeBadges() {
+    for (int booster : kTimedFree) {
+        BoosterButton& b = boosters[static_cast<size_t>(booster)];
+        for (eng::Node* node : {b.freeBadge, b.countBadge, b.badge, b.priceBadge}) {
+            LevelNodes::show(node, false);
+        }
+    }
+    LevelNodes::show(swapCoinBadge, false);
+    if (freePeriodRunning) {
+        for (int booster : kTimedFree) {
+            LevelNodes::show(boosters[static_cast<size_t>(booster)].freeBadge, true);
+        }
+        return;
+    }
+    updateToolCountDisplays();
+}
+
+void PropLayer::refreshAfterFreePeriod() { showToolFreeBadges(); }
+
+// Requests and choices made before the level, applied once. Only the boosters whose board
+// operation exists are applied; the others' keys stay stored and their stocks untouched.
+void PropLayer::updateToolUseState(int pack) {
+    (void)pack;
+    if (getBoolSetting("bUseSwap", 0) || getBoolSetting("btn_super_swap_free", 0)) {
+        toolRequest[kSuperSwap] = true;
+        if (!toolUsed[kSuperSwap] && listener) {
+            listener->showSuperEffect();
+        }
+    }
+    if (toolRequest[kSuperSwap] && listener) {
+        applySwapRequest();
+    }
+    if (toolRequest[kParrot] && listener) {
+        applyArmedRequest(kParrot);
+    }
+    showToolFreeBadges();
+}
+
+// A swap asked for while the level's one is used goes to the stock.
+void PropLayer::applySwapRequest() {
+    bool free = getBoolSetting("btn_super_swap_free", 0);
+    setBoolSetting("bUseSwap", false);
+    setBoolSetting("btn_super_swap_free", false);
+    toolRequest[kSuperSwap] = false;
+    const BoosterKind& swap = kBoosterKinds[kSuperSwap];
+    int n = swap.stock();
+    if (toolUsed[kSuperSwap]) {
+        n += 1;
+    } else {
+        sendStatistics(swap.appliedEvent);
+        toolUsed[kSuperSwap] = true;
+        listener->onSwapButton();
+        if (!free) {
+            n -= 1;
+        }
+    }
+    n = n < 1 ? 0 : n;
+    showCount(kSuperSwap, n);
+    swap.setStock(n);
+    if (toolUsed[kSuperSwap]) {
+        LevelNodes::show(boosters[kSuperSwap].button, false);
+        updateToolState();
+    }
+}
+
+// The board's mode goes on; the stock falls only when a shot uses it.
+void PropLayer::applyArmedRequest(int booster) {
+    const BoosterKind& kind = kBoosterKinds[booster];
+    BoosterButton& b = boosters[static_cast<size_t>(booster)];
+    sendStatistics(kind.appliedEvent);
+    toolRequest[static_cast<size_t>(booster)] = false;
+    toolArmed[static_cast<size_t>(booster)] = true;
+    int stock = kind.stock();
+    LevelNodes::show(b.countBadge, stock > 0);
+    LevelNodes::show(b.badge, stock > 0);
+    LevelNodes::show(b.priceBadge, stock <= 0);
+    if (auto* label = dynamic_cast<eng::Text*>(b.countBadge); label && stock > 0) {
+        label->setString(formatDecimal(stock));
+    }
+    LevelNodes::show(b.unlimitedMarks[0], false);
+    LevelNodes::show(b.unlimitedMarks[1], false);
+    if (isUnlockFree(booster)) {
+        showUnlimited(booster);
+    }
+    if (booster == kParrot) {
+        listener->onParrotButton();
+    }
+}
+
+// The introducing level neither shows nor changes the stock.
+void PropLayer::consumeArmed(int booster) {
+    const BoosterKind& kind = kBoosterKinds[booster];
+    BoosterButton& b = boosters[static_cast<size_t>(booster)];
+    LevelNodes::show(b.highlight, false);
+    int n = kind.stock() - 1;
+    if (n <= 0) {
+        LevelNodes::show(b.badge, false);
+        LevelNodes::show(b.countBadge, false);
+        LevelNodes::show(b.priceBadge, true);
+        n = 0;
+    } else if (auto* label = dynamic_cast<eng::Text*>(b.countBadge)) {
+        label->setString(formatDecimal(n));
+    }
+    toolArmed[static_cast<size_t>(booster)] = false;
+    if (isUnlockFree(booster)) {
+        showUnlimited(booster);
+    } else {
+        kind.setStock(n);
+    }
+}
+
+void PropLayer::returnArmed(int booster) {
+    if (!toolArmed[static_cast<size_t>(booster)]) {
+        return;
+    }
+    BoosterButton& b = boosters[static_cast<size_t>(booster)];
+    toolArmed[static_cast<size_t>(booster)] = false;
+    LevelNodes::show(b.countBadge, true);
+    LevelNodes::show(b.badge, true);
+    LevelNodes::show(b.priceBadge, false);
+    if (auto* label = dynamic_cast<eng::Text*>(b.countBadge)) {
+        label->setString(formatDecimal(kBoosterKinds[booster].stock()));
+    }
+    LevelNodes::show(b.highlight, false);
+    if (isUnlockFree(booster)) {
+        showUnlimited(booster);
+    }
+}
+
+void PropLayer::updateColorBubbleCount() { returnArmed(kColourBubble); }
+void PropLayer::updateParrotToolState() { returnArmed(kParrot); }

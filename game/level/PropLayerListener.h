@@ -37,6 +37,16 @@ public:
     virtual void setBoardTouchEnabled(bool enabled) = 0;
     // The cannon's lantern effect, as a fired lantern's particle arrives.
     virtual void showLanternToolEffect(BubbleType lantern) = 0;
+    // Takes the price of a booster bought in the bar.
+    virtual void updateToolStateAfterBuy(ShowBuyToolType kind, int price) = 0;
+    // The coin store, when the coins fall short.
+    virtual void showStoreCoinsLayer() = 0;
+    // The notice that no video is ready.
+    virtual void showLimitAdsLayer() = 0;
+    // The cannon's flourish as a super swap is used.
+    virtual void showSuperEffect() = 0;
+    // The board leaves an armed booster's mode unused.
+    virtual void resetToolState() = 0;
 
 protected:
     ~PropLayerListener() = default;

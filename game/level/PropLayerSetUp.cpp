@@ -10,6 +10,7 @@
 #include "game/common/GameLayout.h"
 #include "game/common/HostMessages.h"
 #include "game/common/NumberFormat.h"
+#include "game/level/BoosterKinds.h"
 #include "game/level/LevelNodes.h"
 #include "game/level/PropLayer.h"
 #include "game/shop/PurchaseMailbox.h"
@@ -312,10 +313,14 @@ void PropLayer::writePrices() {
     for (int i = 0; i < kLanterns; ++i) {
         setLabelText(lanterns[static_cast<size_t>(i)].priceText, formatDecimal(lanternPrice(i, versions)));
     }
-    const int prices[kBoosterCount] = {versions > 4 ? 90 : 60, 50, 0, 190, 200, 200, 200, 70, 90, 90};
     for (int i = 0; i < kBoosterCount; ++i) {
+        int price = i == kColourBubble ? colourBubblePrice(versions) : kBoosterKinds[i].price;
+        // The sight is never sold in the bar; its hidden badge keeps the pre-level price.
+        if (i == kSuperSight) {
+            price = 50;
+        }
         if (i != kSuperSwap) {
-            setLabelText(boosters[static_cast<size_t>(i)].priceText, formatDecimal(prices[i]));
+            setLabelText(boosters[static_cast<size_t>(i)].priceText, formatDecimal(price));
         }
     }
 }

@@ -47,6 +47,14 @@ public:
         calls.push_back("cannonEffect " + std::to_string(lantern));
     }
 
+    void updateToolStateAfterBuy(ShowBuyToolType kind, int price) override {
+        calls.push_back("afterBuy " + std::to_string(static_cast<int>(kind)) + " " + std::to_string(price));
+    }
+    void showStoreCoinsLayer() override { calls.push_back("store"); }
+    void showLimitAdsLayer() override { calls.push_back("noVideo"); }
+    void showSuperEffect() override { calls.push_back("superEffect"); }
+    void resetToolState() override { calls.push_back("resetTool"); }
+
     int count(const std::string& call) const {
         int n = 0;
         for (const std::string& c : calls) n += c == call ? 1 : 0;
