@@ -227,7 +227,7 @@ TEST_F(GameSceneRelayTest, TheDailyChallengeRecordsNothing) {
 TEST_F(GameSceneRelayTest, BoughtBoostersWriteTheirUseKeys) {
     GameScene* level = makeLevel();
     const std::pair<ShowBuyToolType, const char*> cases[] = {
-        {ShowBuyToolType::SuperSight, "bUseSight"}, {ShowBuyToolType::SuperSwap, "bUseSwap"},
+        {ShowBuyToolType::SuperSight, "bUseSight"},
         {ShowBuyToolType::BadBoon, "bUseBadBoon"},   {ShowBuyToolType::Death, "bUseDeath"},
         {ShowBuyToolType::DarkPowers, "bUseDarkPowers"},
     };
@@ -238,6 +238,10 @@ TEST_F(GameSceneRelayTest, BoughtBoostersWriteTheirUseKeys) {
     }
     level->applyBoughtBooster(ShowBuyToolType::DeleteFive, 3);
     EXPECT_TRUE(level->propLayer->deleteFiveArmed);
+    // A bought swap is used at once and its key cleared.
+    level->applyBoughtBooster(ShowBuyToolType::SuperSwap, 3);
+    EXPECT_FALSE(getBoolSetting("bUseSwap", 0));
+    EXPECT_TRUE(level->propLayer->toolUsed[PropLayer::kSuperSwap]);
     level->applyBoughtBooster(static_cast<ShowBuyToolType>(99), 1);  // nothing to apply
 }
 
