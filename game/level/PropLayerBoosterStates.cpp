@@ -35,6 +35,20 @@ constexpr int kSlotOrder[] = {PropLayer::kColourBubble, PropLayer::kSparklingBla
 constexpr int kTimedFree[] = {PropLayer::kSuperSight, PropLayer::kSuperSwap, PropLayer::kBadBoon, PropLayer::kDeath,
                               PropLayer::kDarkPowers};
 
+// The count is the text on the count badge.
+eng::Text* countLabel(const PropLayer::BoosterButton& b) {
+    if (auto* text = dynamic_cast<eng::Text*>(b.countBadge)) {
+        return text;
+    }
+    return LevelNodes::childNamed<eng::Text>(b.countBadge, "num");
+}
+
+void writeCount(const PropLayer::BoosterButton& b, int n) {
+    if (eng::Text* label = countLabel(b)) {
+        label->setString(formatDecimal(n));
+    }
+}
+
 }  // namespace
 
 bool PropLayer::isUnlockFree(int booster) const {
@@ -55,8 +69,8 @@ void PropLayer::showCount(int booster, int stock) {
     bool stocked = stock != 0;
     LevelNodes::show(b.countBadge, stocked);
     LevelNodes::show(b.badge, stocked);
-    if (auto* label = dynamic_cast<eng::Text*>(b.countBadge); label && stocked) {
-        label->setString(formatDecimal(stock));
+    if (stocked) {
+        writeCount(b, stock);
     }
     if (booster == kSuperSwap) {
         bool video = isVideoReady();
@@ -168,9 +182,7 @@ void PropLayer::updateToolCounts() {
         LevelNodes::show(b.countBadge, true);
         LevelNodes::show(b.badge, true);
         LevelNodes::show(b.priceBadge, false);
-        if (auto* label = dynamic_cast<eng::Text*>(b.countBadge)) {
-            label->setString(formatDecimal(kBoosterKinds[i].stock()));
-        }
+        writeCount(b, kBoosterKinds[i].stock());
     }
     LevelNodes::show(swapVideoBadge, false);
     LevelNodes::show(swapCoinBadge, false);
@@ -271,8 +283,8 @@ void PropLayer::applyArmedRequest(int booster) {
     LevelNodes::show(b.countBadge, stock > 0);
     LevelNodes::show(b.badge, stock > 0);
     LevelNodes::show(b.priceBadge, stock <= 0);
-    if (auto* label = dynamic_cast<eng::Text*>(b.countBadge); label && stock > 0) {
-        label->setString(formatDecimal(stock));
+    if (stock > 0) {
+        writeCount(b, stock);
     }
     LevelNodes::show(b.unlimitedMarks[0], false);
     LevelNodes::show(b.unlimitedMarks[1], false);
@@ -295,8 +307,8 @@ void PropLayer::consumeArmed(int booster) {
         LevelNodes::show(b.countBadge, false);
         LevelNodes::show(b.priceBadge, true);
         n = 0;
-    } else if (auto* label = dynamic_cast<eng::Text*>(b.countBadge)) {
-        label->setString(formatDecimal(n));
+    } else {
+        writeCount(b, n);
     }
     toolArmed[static_cast<size_t>(booster)] = false;
     if (isUnlockFree(booster)) {
@@ -315,9 +327,7 @@ void PropLayer::returnArmed(int booster) {
     LevelNodes::show(b.countBadge, true);
     LevelNodes::show(b.badge, true);
     LevelNodes::show(b.priceBadge, false);
-    if (auto* label = dynamic_cast<eng::Text*>(b.countBadge)) {
-        label->setString(formatDecimal(kBoosterKinds[booster].stock()));
-    }
+    writeCount(b, kBoosterKinds[booster].stock());
     LevelNodes::show(b.highlight, false);
     if (isUnlockFree(booster)) {
         showUnlimited(booster);

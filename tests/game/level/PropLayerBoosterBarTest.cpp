@@ -8,6 +8,7 @@
 #include "game/board/LevelHelpFile.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
+#include "engine/ui/Text.h"
 #include "game/level/LevelNodes.h"
 
 namespace level_test {
@@ -100,6 +101,20 @@ TEST_F(PropLayerBoosterBarTest, ShownButtonsTakeTheSlotsInTheBarsOrder) {
     EXPECT_NEAR(hud->boosters[PropLayer::kSuperSwap].button->getPositionX(), -69.94, 0.01);
     EXPECT_NEAR(hud->boosters[PropLayer::kParrot].button->getPositionX(), 50.12, 0.01);
     EXPECT_TRUE(getBoolSetting("bBtnParrotShow", 0));
+}
+
+TEST_F(PropLayerBoosterBarTest, CountBadgesShowTheStockAndThePriceBadgeWhenNoneIsLeft) {
+    setIntSetting("levelId", 30);
+    UserData::getInstance()->setParrotCount(2);
+    UserData::getInstance()->setFireballBubbleCount(0);
+    PropLayer* hud = makeHud();
+    const PropLayer::BoosterButton& parrot = hud->boosters[PropLayer::kParrot];
+    const PropLayer::BoosterButton& fireball = hud->boosters[PropLayer::kFireball];
+    EXPECT_TRUE(parrot.countBadge->isVisible());
+    EXPECT_EQ(LevelNodes::childNamed<eng::Text>(parrot.countBadge, "num")->getString(), "2");
+    EXPECT_FALSE(parrot.priceBadge->isVisible());
+    EXPECT_FALSE(fireball.countBadge->isVisible());
+    EXPECT_TRUE(fireball.priceBadge->isVisible());
 }
 
 TEST_F(PropLayerBoosterBarTest, TheParrotStaysAfterOneLevelThatShowedIt) {
