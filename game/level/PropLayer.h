@@ -27,6 +27,16 @@ class Timeline;
 
 class PropLayerListener;
 class SmallAdNode;
+enum class PreLevelBooster : int;
+
+// The free keys of the level-start dialog, in the order of PreLevelBooster (the sight has none).
+inline constexpr const char* kPreLevelFreeKeys[7] = {"",
+                                                     "btn_super_swap_free",
+                                                     "btn_badboon_free",
+                                                     "btn_death_free",
+                                                     "btn_dark_powers_free",
+                                                     "btn_lightning_free",
+                                                     "btn_add_bubble_free"};
 
 // The heads-up display of one level attempt: the top bar (score, stars, targets, coins, seeds,
 // level timer), the shots panel, the booster bar, the four lanterns, and the panels and banners
@@ -221,6 +231,10 @@ public:
     std::array<bool, kBoosterCount> toolRequest{}, toolUsed{}, toolArmed{}, toolShown{};
     int shownToolCount = 0;
     bool smallAdAllowed = true, smallAdInBar = false;
+    // Free keys stored before this level for a booster its start row does not offer.
+    std::array<bool, 7> heldBackFreeKeys{};
+    // A free key that this level may spend.
+    bool freeKeySet(PreLevelBooster booster) const;
     // Where each node of the bar's entrance comes to rest.
     std::unordered_map<eng::Node*, eng::Vec2> entranceHomes;
 
@@ -512,6 +526,7 @@ private:
 
     // initData's steps (PropLayerData.cpp).
     void readPreLevelChoices();
+    void holdBackUnofferedFreeKeys();
     void adoptSmallAd();
     void chooseUnlockFree();
     void advanceReadySkeleton();

@@ -11,6 +11,7 @@
 #include "game/common/Settings.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
+#include "game/dialogs/BoosterRow.h"
 #include "game/level/BoosterKinds.h"
 #include "game/level/LevelNodes.h"
 #include "game/level/PropLayer.h"
@@ -107,7 +108,7 @@ void PropLayer::updateToolState() {
     toolShown[kDeath] = toolShown[kDeath] && !deathChosen;
     toolShown[kBadBoon] = toolShown[kBadBoon] && !badBoonChosen;
     toolShown[kDarkPowers] = toolShown[kDarkPowers] && !darkPowersChosen;
-    if (toolUsed[kSuperSwap] || getBoolSetting("bUseSwap", 0) || getBoolSetting("btn_super_swap_free", 0)) {
+    if (toolUsed[kSuperSwap] || getBoolSetting("bUseSwap", 0) || freeKeySet(PreLevelBooster::Swap)) {
         toolShown[kSuperSwap] = false;
     }
     toolShown[kSuperSight] = false;
@@ -230,7 +231,7 @@ void PropLayer::refreshAfterFreePeriod() { showToolFreeBadges(); }
 // operation exists are applied; the others' keys stay stored and their stocks untouched.
 void PropLayer::updateToolUseState(int pack) {
     (void)pack;
-    if (getBoolSetting("bUseSwap", 0) || getBoolSetting("btn_super_swap_free", 0)) {
+    if (getBoolSetting("bUseSwap", 0) || freeKeySet(PreLevelBooster::Swap)) {
         toolRequest[kSuperSwap] = true;
         if (!toolUsed[kSuperSwap] && listener) {
             listener->showSuperEffect();
@@ -247,9 +248,11 @@ void PropLayer::updateToolUseState(int pack) {
 
 // A swap asked for while the level's one is used goes to the stock.
 void PropLayer::applySwapRequest() {
-    bool free = getBoolSetting("btn_super_swap_free", 0);
+    bool free = freeKeySet(PreLevelBooster::Swap);
     setBoolSetting("bUseSwap", false);
-    setBoolSetting("btn_super_swap_free", false);
+    if (free) {
+        setBoolSetting("btn_super_swap_free", false);
+    }
     toolRequest[kSuperSwap] = false;
     const BoosterKind& swap = kBoosterKinds[kSuperSwap];
     int n = swap.stock();

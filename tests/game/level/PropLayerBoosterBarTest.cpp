@@ -246,6 +246,31 @@ TEST_F(PropLayerBoosterBarTest, ButtonsWaitingForTheirBoardOperationChargeNothin
     EXPECT_EQ(UserData::getInstance()->getGoldCount(), 1000);
 }
 
+TEST_F(PropLayerBoosterBarTest, AFreeSwapKeyIsSpentOnlyByALevelThatOffersTheSwap) {
+    LevelFixture noSwap, swap;
+    swap.header(14, 1);
+    FixtureTable table({{30, noSwap}, {31, swap}});
+    UserData::getInstance()->setSuperSwapCount(2);
+    setBoolSetting("btn_super_swap_free", true);
+    setIntSetting("levelId", 30);
+    PropLayer* hud = makeHud();
+    hud->updateToolUseState(3);
+    EXPECT_TRUE(getBoolSetting("btn_super_swap_free", 0)) << "kept for a level that offers it";
+    EXPECT_EQ(listener.count("swap"), 0);
+    hud->removeFromParent();
+    setIntSetting("levelId", 31);
+    hud = makeHud();
+    hud->updateToolUseState(3);
+    EXPECT_FALSE(getBoolSetting("btn_super_swap_free", 0));
+    EXPECT_EQ(listener.count("swap"), 1);
+    EXPECT_EQ(UserData::getInstance()->getSuperSwapCount(), 2) << "a free choice keeps the stock";
+    // One set in the level (the gift box) applies at once.
+    hud->toolUsed[PropLayer::kSuperSwap] = false;
+    setBoolSetting("btn_super_swap_free", true);
+    hud->updateToolUseState(3);
+    EXPECT_EQ(listener.count("swap"), 2);
+}
+
 TEST_F(PropLayerBoosterBarTest, FreePeriods) {
     struct Case {
         const char* name;
