@@ -11,6 +11,7 @@
 #include "game/dialogs/LevelEndHost.h"
 #include "game/level/OperateFlag.h"
 #include "game/level/PropLayerListener.h"
+#include "game/shop/TurntableHost.h"
 
 namespace eng {
 class EventListenerKeyboard;
@@ -53,7 +54,8 @@ class GameScene : public eng::Layer,
                   public BubbleLayerListener,
                   public BoardSceneHost,
                   public PopupHost,
-                  public LevelEndHost {
+                  public LevelEndHost,
+                  public TurntableHost {
 public:
     static constexpr int kSettingLayerOrder = 20;
     static constexpr int kLanguageLayerOrder = 20;
@@ -224,7 +226,10 @@ public:
     // --- loss flow and the prize wheel (GameSceneLossFlow.cpp) ---
     void showLoseLayer();
     void showTurntable();
-    void onTurntableClosed(bool continuePlay);
+    void onTurntableClosed(bool continuePlay) override;
+    // What the prize wheel asks beside the store and the coin counters.
+    void resetFreeSpinTime() override;
+    void updateToolCounts() override;
 
     // --- quit-level panel (GameSceneQuitPanel.cpp) ---
     void showQuitLevelPanel();
