@@ -195,6 +195,7 @@ public:
     void showLimitAdsLayer(int kind);
     void onBtnLimitAdsOk(eng::Ref* sender, eng::Widget::TouchEventType type);
     void showPiggyBankFull();
+    void showPiggyBankSuccess(int paid);
     // What the back key and the loop ask of the popups this scene may hold.
     bool isStoreVisible() const;
     bool isBoostersBuyVisible() const;
@@ -326,11 +327,9 @@ public:
     // The level index the scene was set up with (0 to 839).
     int levelIndex = 0;
 
-    // The no-video notice while it is up; where the small ad sat in the HUD; whether the full
-    // piggy bank has been shown in this scene.
+    // The no-video notice while it is up; where the small ad sat in the HUD.
     LimitAdsNotice* limitAdsNotice = nullptr;
     eng::Vec2 smallAdHudPosition;
-    bool piggyBankFullShown = false;
     // The free-coins dialog (layout, timeline, widgets), null while none is up.
     eng::Node* freeCoinsDialog = nullptr;
     eng::Timeline* freeCoinsTimeline = nullptr;

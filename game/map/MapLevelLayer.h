@@ -22,6 +22,8 @@ class Timeline;
 class CoinsData;
 class LanguageLayer;
 class MapLevelPath;
+class PiggyBankLayer;
+class PiggyBankSuccessLayer;
 class StoreCoinsLayer;
 struct PackReward;
 
@@ -81,6 +83,9 @@ public:
     virtual void showButtonGuide();
     virtual void startLevelBox();
     virtual void showPiggyBank(bool full);
+    // The bought piggy bank's coins, shown once in a map scene (MapLevelLayerPiggyBank.cpp).
+    void showPiggyBankSuccess(int paid);
+    void onPiggyBankClosed() override;
     virtual void showDailyLoginLayer();
     virtual void showBuyLivesLayer();
     // Opens the level-start dialog (levels from kFirstDialogLevel) or enters the level.
@@ -298,4 +303,6 @@ private:
     CoinsData* coinsData_ = nullptr;
     StoreCoinsLayer* storeCoinsLayer_ = nullptr;
     LanguageLayer* languageLayer_ = nullptr;
+    PiggyBankLayer* piggyBankLayer_ = nullptr;
+    PiggyBankSuccessLayer* piggyBankSuccessLayer_ = nullptr;
 };
