@@ -22,6 +22,7 @@ bool SkeletonAtlas::load(const std::string& atlasFile) {
 
 bool SkeletonAtlas::parse(const std::string& text, const std::string& directory, const std::string& label) {
     directory_ = directory;
+    label_ = label;
     std::istringstream lines(text);
     std::string line, error;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -45,7 +46,7 @@ bool SkeletonAtlas::parseLine(const std::string& line, std::string& error) {
         }
         if (keyword == "page") return addPage(name, error);
         std::string path = findFileNear(name, directory_);
-        if (path.empty()) log("skeleton atlas: sheet '%s' not found", name.c_str());
+        if (path.empty()) log("skeleton atlas: '%s': sheet '%s' not found", label_.c_str(), name.c_str());
         else SpriteFrameCache::getInstance()->addSpriteFramesWithFile(path);
         return true;
     }
@@ -68,7 +69,7 @@ bool SkeletonAtlas::addPage(const std::string& file, std::string& /*error*/) {
     Texture2D* texture = path.empty() ? nullptr : TextureCache::getInstance()->addImage(path);
     if (!texture) {
         // The skeleton still loads; what this page shows is simply not drawn.
-        log("skeleton atlas: page picture '%s' not found", file.c_str());
+        log("skeleton atlas: '%s': page picture '%s' not found or unreadable", label_.c_str(), file.c_str());
         return true;
     }
     page_ = texture;
