@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/SkeletonReader.h"
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/RefPtr.h"
 #include "engine/storage/LogCapture.h"
 
@@ -17,9 +18,15 @@ std::string withEvent(const std::string& declared, const std::string& key) {
            R"(}, "animations": {"walk": {"events": [)" + key + "]}}}";
 }
 
+// Readers hand back autoreleased data; no frame drains it here.
+class SkeletonReaderTest : public ::testing::Test {
+protected:
+    void TearDown() override { eng::AutoreleasePool::current().drain(); }
+};
+
 }  // namespace
 
-TEST(SkeletonReaderTest, NumbersOutsideTheirTypeRefuseTheFileNamingIt) {
+TEST_F(SkeletonReaderTest, NumbersOutsideTheirTypeRefuseTheFileNamingIt) {
     struct Case {
         const char* name;
         std::string json;
@@ -42,7 +49,7 @@ TEST(SkeletonReaderTest, NumbersOutsideTheirTypeRefuseTheFileNamingIt) {
     }
 }
 
-TEST(SkeletonReaderTest, EventIntsAtTheEdgesOfTheirRangeAreKept) {
+TEST_F(SkeletonReaderTest, EventIntsAtTheEdgesOfTheirRangeAreKept) {
     SkeletonAtlas atlas;
     eng::RefPtr<SkeletonData> data(SkeletonReader().readJson(
         withEvent(R"({"int": 2147483647})", R"({"time": 0, "name": "step", "int": -2147483648})"),
