@@ -31,6 +31,9 @@ bool SkeletonAtlas::parse(const std::string& text, const std::string& directory,
             return false;
         }
     }
+    // Pictures may still come from files beside it, so the skeleton loads; but an atlas that
+    // lists nothing is almost always an emptied file.
+    if (!hasPage_ && !hasSheet_) log("skeleton atlas: '%s' lists no page or sheet", label.c_str());
     return true;
 }
 
@@ -45,6 +48,7 @@ bool SkeletonAtlas::parseLine(const std::string& line, std::string& error) {
             return false;
         }
         if (keyword == "page") return addPage(name, error);
+        hasSheet_ = true;
         std::string path = findFileNear(name, directory_);
         if (path.empty()) log("skeleton atlas: '%s': sheet '%s' not found", label_.c_str(), name.c_str());
         else SpriteFrameCache::getInstance()->addSpriteFramesWithFile(path);

@@ -28,6 +28,7 @@ private:
     std::string directory_;
     std::string label_;  // the atlas file, for log lines
     bool hasPage_ = false;
+    bool hasSheet_ = false;
     RefPtr<Texture2D> page_;  // null when the page picture is missing
     std::map<std::string, RefPtr<SpriteFrame>> regions_;
 };

@@ -24,6 +24,8 @@ TEST_F(SkeletonAtlasTest, EveryFaultLogsTheAtlasName) {
         {"region with a huge number", "page parts.png\nregion hand 0 0 1e39 16\n", false},
         {"missing page picture", "page gone.png\nregion hand 0 0 16 16\n", true},
         {"missing sheet", "sheet gone.plist\n", true},
+        {"emptied", "", true},
+        {"only comments", "# nothing else\n\n", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
