@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/TempDir.h"
+#include "engine/storage/UserDefault.h"
 
 // The real program started on a res/ in which one file is damaged: it must still reach the
 // map and a level (or start with defaults), name the file in a log line, and neither crash,
@@ -90,6 +91,7 @@ const char* const kFiles[] = {
     "vardel/help_1.xml",
     "solution/bird.csv",
     "text.ttf",
+    "UserDefault.sqlite",  // the player's store, in the data directory
 };
 
 // res/ as links to the built files, except for real folders down to the damaged one.
@@ -108,6 +110,8 @@ void linkTreeExcept(const fs::path& real, const fs::path& out, const fs::path& d
     }
 }
 
+const std::string kStore = eng::UserDefault::kFileName;
+
 struct Outcome {
     int exitCode = -1;
     bool map = false, level = false, named = false, sanitizer = false;
@@ -125,12 +129,16 @@ protected:
         if (ec) fs::copy_file(QUILLON_PROGRAM, program);
     }
 
+    // `file` in res/, or the player's store when it is kStore.
     Outcome run(const std::string& file, const std::string& bytes) {
         fs::path install = dir.path() + "/install";
         fs::remove_all(install / "res");
         fs::remove_all(dir.path() + "/data");
-        linkTreeExcept(kRes, install / "res", file);
-        std::ofstream(install / "res" / file, std::ios::binary) << bytes;
+        bool store = file == kStore;
+        linkTreeExcept(kRes, install / "res", store ? "(none)" : file);
+        fs::path damagedFile = store ? fs::path(dir / "data") / file : install / "res" / file;
+        fs::create_directories(damagedFile.parent_path());
+        std::ofstream(damagedFile, std::ios::binary) << bytes;
         std::string script = dir.write("script.txt",
                                        "wait 5\ndump " + dir / "map.json" + "\ntap level_button\nwait 4\ndump " +
                                            dir / "level.json" + "\n");
@@ -159,9 +167,19 @@ protected:
 
 }  // namespace
 
+// A store of a player some way into the game.
+std::string aStore(const TempDir& dir) {
+    std::string file = dir / "made.sqlite";
+    eng::UserDefault* store = eng::UserDefault::openAt(file);
+    for (int i = 0; i < 300; ++i) store->setIntegerForKey("level_" + std::to_string(i) + "_starCount_", 3);
+    store->setIntegerForKey("goldCount", 1234);
+    eng::UserDefault::destroyInstance();
+    return slurp(file);
+}
+
 TEST_P(DamagedAssetsTest, TheGameReachesTheMapAndALevelAndNamesTheFile) {
     const std::string file = GetParam();
-    const std::string bytes = slurp(kRes / file);
+    const std::string bytes = file == kStore ? aStore(dir) : slurp(kRes / file);
     ASSERT_FALSE(bytes.empty()) << file << " is not in the built res/";
     for (Damage d : {Damage::Empty, Damage::Truncated, Damage::Random, Damage::Nested, Damage::HugeNumbers}) {
         std::optional<std::string> broken = damaged(bytes, file, d);
@@ -175,7 +193,10 @@ TEST_P(DamagedAssetsTest, TheGameReachesTheMapAndALevelAndNamesTheFile) {
         EXPECT_NE(o.exitCode, 124) << "the program hung";
         EXPECT_TRUE(o.exitCode == 0 || o.exitCode == 1) << o.err;
         EXPECT_TRUE(o.map) << o.err;
-        EXPECT_TRUE(o.named) << "no log line names " << file << "\n" << o.err;
+        bool freshStore = file == kStore && d == Damage::Empty;  // an empty file is a new store, not damage
+        if (!freshStore) {
+            EXPECT_TRUE(o.named) << "no log line names " << file << "\n" << o.err;
+        }
         if (file != "map_level.json") {  // without its layout the map has no button to a level
             EXPECT_TRUE(o.level) << o.err;
         }
