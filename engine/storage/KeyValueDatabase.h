@@ -12,7 +12,8 @@ struct sqlite3_stmt;
 namespace eng {
 
 // A SQLite table of typed values by key. Every put is its own committed statement in WAL
-// mode, so a value is in the file once put() returns and survives the process dying.
+// mode, so a value is in the file once put() returns and survives the process dying; puts
+// between begin() and commit() land together, when commit() returns.
 // A file that is not a sound database is renamed aside and a fresh one started; if no
 // file can be used at all the values live in memory for this run.
 class KeyValueDatabase {
