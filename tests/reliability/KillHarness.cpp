@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -172,6 +173,24 @@ json KillHarness::storeOf(const std::string& dataDir) {
     return store;
 }
 
+// A seeded moment inside a seeded step of the twin (its dumps' times mark the steps' ends),
+// so that short steps, such as a delivery, are hit as often as long ones.
+double KillHarness::killMoment(size_t stepCount, const std::string& refDumps, fs::file_time_type start,
+                               double total) {
+    std::vector<double> ends;
+    for (size_t i = 0; i < stepCount; ++i) {
+        std::error_code ec;
+        auto written = fs::last_write_time(dumpName(refDumps, i), ec);
+        if (ec) break;
+        ends.push_back(std::chrono::duration<double>(written - start).count());
+    }
+    ends.push_back(total);
+    size_t step = std::uniform_int_distribution<size_t>(0, ends.size() - 1)(random_);
+    double begin = step == 0 ? 0.0 : ends[step - 1];
+    double end = std::max(begin, ends[step]);
+    return begin + std::uniform_real_distribution<double>(0.0, 1.0)(random_) * (end - begin);
+}
+
 void KillHarness::runSession() {
     ++session_;
     ++figures_.sessions;
@@ -184,12 +203,13 @@ void KillHarness::runSession() {
     fs::copy(data_, twin, fs::copy_options::recursive);
     json before = storeOf(twin);
 
+    auto twinStart = fs::file_time_type::clock::now();
     Run ref = runProgram(twin, scriptFor(steps, refDumps), refDumps + "/final.json", -1);
     std::string where = "session " + std::to_string(session_);
     if (sanitizerReported(slurp(dir_ + "/stderr.txt")) || ref.exitStatus < 0)
         figures_.faults.push_back(where + ": the uninterrupted twin failed: " + slurp(dir_ + "/stderr.txt"));
 
-    double moment = std::uniform_real_distribution<double>(0.0, 1.0)(random_) * ref.seconds;
+    double moment = killMoment(steps.size(), refDumps, twinStart, ref.seconds);
     Run cut = runProgram(data_, scriptFor(steps, killDumps), killDumps + "/final.json", moment);
     if (cut.killed) ++figures_.killed;
     if (!cut.killed && sanitizerReported(slurp(dir_ + "/stderr.txt")))

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -48,6 +49,8 @@ private:
     };
 
     std::vector<Step> makeSession();
+    double killMoment(size_t stepCount, const std::string& refDumps, std::filesystem::file_time_type start,
+                      double total);
     std::string scriptFor(const std::vector<Step>& steps, const std::string& dumpDir) const;
     Run runProgram(const std::string& dataDir, const std::string& script, const std::string& finalDump,
                    double killAfter);
