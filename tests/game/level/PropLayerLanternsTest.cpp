@@ -333,6 +333,23 @@ TEST_F(PropLayerLanternsTest, AChargeArrivingDuringTheFallRisesFromWhereTheBarIs
     EXPECT_FALSE(hud->lanterns[PropLayer::kRed].lanternFalling);
 }
 
+TEST_F(PropLayerLanternsTest, AToolBubbleFillsItsLanternWhenItArrivesAndTypeSeventyFillsNone) {
+    setIntSetting("levelId", 30);
+    PropLayer* hud = makeHud();
+    hud->flyToolToLanternBar(3, eng::Vec2(661, 580), 0);  // 0.3 s from the yellow button
+    hud->flyToolToLanternBar(70, eng::Vec2(64, 580), 0);
+    runner.advance(0.65f);
+    EXPECT_FALSE(hud->lanterns[PropLayer::kYellow].lanternRising) << "arrived before its flight ended";
+    runner.advance(0.1f);
+    EXPECT_FLOAT_EQ(hud->lanterns[PropLayer::kYellow].lanternTarget, 101);
+    EXPECT_TRUE(hud->lanterns[PropLayer::kYellow].lanternRising);
+    for (int lantern : {PropLayer::kRed, PropLayer::kGreen, PropLayer::kBlue}) {
+        EXPECT_FALSE(hud->lanterns[static_cast<size_t>(lantern)].lanternRising) << lantern;
+    }
+    stepBars(hud, 102);
+    EXPECT_TRUE(hud->lanterns[PropLayer::kYellow].lanternReady);
+}
+
 TEST_F(PropLayerLanternsTest, ALanternPressDoesNothingWhileTheBarGuardHolds) {
     setIntSetting("levelId", 30);
     PropLayer* hud = makeHud();
