@@ -385,6 +385,17 @@ public:
     void resetColorState();
     void resetToolState();
 
+    // --- the add-shots booster ---
+    // Kinds: 1 and up the paid play-on tiers (1 also loads a colour bubble), 0 the bought
+    // add-ten booster and the prize wheel, -1 the extra-shots video, -4 to -2 the pre-level
+    // extra bubbles (five, two, three).
+    void onBtnEnergyBubble(int kind);
+    static int addedShotsOf(int kind, int versions);
+    void showAddBubblesEffect();
+    void showAddShotsParticle();
+    // Ends every running smoke particle at once and empties their list.
+    void stopSmokeParticles();
+
     // --- reactions of special bubbles and per-shot obstacle steps (their own work fills them in) ---
     void triggerNeighbourSpecials(int row, int column, bool parity);
     void breakNeighbourGlass(int row, int column, bool parity);
@@ -691,6 +702,9 @@ public:
 
 private:
     BoardSceneHost* sceneHost() const;
+    void addShotsStep(int kind);
+    void finishAddShots();
+    void loadColourBubble();
     // Stops every delayed call-back of the current attempt, so none acts on a rebuilt board.
     void stopPendingSequences();
     void removeAttemptNodes();

@@ -121,12 +121,7 @@ void BubbleLayer::decideWin() {
 void BubbleLayer::storeWinProgress() {
     UserData* player = UserData::getInstance();
     player->setFeatherNum(player->getFeatherNum() + targetCount);
-    if (deathBubbleHit) {
-        for (int i = 0; i < smokeParticleCount && i < static_cast<int>(smokeParticles.size()); ++i) {
-            if (smokeParticles[static_cast<size_t>(i)]) smokeParticles[static_cast<size_t>(i)]->setDuration(0.01f);
-        }
-        smokeParticleCount = 0;
-    }
+    if (deathBubbleHit) stopSmokeParticles();
     int next = std::min(player->getLevelId() + 1, kLastLevel);
     int highest = player->getMaxLevelId();
     if (getIntSetting("createBoxStarIndex", 0) < next) {
@@ -155,10 +150,7 @@ void BubbleLayer::showGameOver() {
 }
 
 void BubbleLayer::resumeAfterContinue() {
-    for (int i = 0; i < smokeParticleCount && i < static_cast<int>(smokeParticles.size()); ++i) {
-        if (smokeParticles[static_cast<size_t>(i)]) smokeParticles[static_cast<size_t>(i)]->setDuration(0.01f);
-    }
-    smokeParticleCount = 0;
+    stopSmokeParticles();
     deathBubbleHit = false;
     if (tips4Toggle) {
         if (BoardSceneHost* host = sceneHost()) host->advanceTips4Guide();

@@ -103,6 +103,9 @@ public:
     // The back key's questions (PropLayerBackKey.cpp).
     bool canOpenMenu();
     bool checkPropShowSpace();
+    bool isOutOfMovesPanelShown() const;
+    // The coin store over the level closed: an out-of-moves panel under it is open again.
+    void onStoreClosed();
 
     // --- score, stars and seeds (PropLayerScore.cpp) ---
     void UpdateScoreNum(int delta, bool levelWon);
