@@ -18,6 +18,7 @@
 #include "game/common/SettingLayer.h"
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/GamePlayLayer.h"
+#include "game/level/GameScene.h"
 #include "game/level/PropLayer.h"
 
 namespace {
@@ -62,6 +63,8 @@ void collectHudPanels(const PropLayer* hud, std::vector<std::string>& out) {
 void collectPopups(const eng::Node* node, std::vector<std::string>& out) {
     if (!node->isVisible()) return;
     if (const auto* hud = dynamic_cast<const PropLayer*>(node)) collectHudPanels(hud, out);
+    if (const auto* level = dynamic_cast<const GameScene*>(node); level && level->bonusDialog && shown(level->bonusDialog))
+        out.push_back("GameScene/coinsBonus");
     if (dynamic_cast<const eng::Layer*>(node)) {
         std::string name = SceneProbe::classOf(node);
         if (name.rfind("eng::", 0) != 0 && !isScreenPart(name)) {

@@ -396,6 +396,12 @@ public:
     // Ends every running smoke particle at once and empties their list.
     void stopSmokeParticles();
 
+    // --- the lightning strike ---
+    void strikeRandomBubbles();
+    void showLightningEffect();
+    eng::Node* getLightningAni();
+    void showLightningParticles(const eng::Vec2& point, float scaleA, float scaleB);
+
     // --- reactions of special bubbles and per-shot obstacle steps (their own work fills them in) ---
     void triggerNeighbourSpecials(int row, int column, bool parity);
     void breakNeighbourGlass(int row, int column, bool parity);

@@ -43,7 +43,8 @@ bool grantTwoHourLives(int now) {
     if (type == 4 && unlimitedSecondsLeft(now) > 0) {
         setIntSetting("add2HRTimes", times + 1);  // the running two hours grow by two more
     } else if (unlimitedSecondsLeft(now) >= unlimitedPeriodSeconds(4, 1)) {
-        return false;
+        user->setLivesNum(user->getMaxLivesNum());
+        return false;  // the running period covers the two hours
     } else {
         // A fresh two hours from now, whatever an earlier period left in the counter.
         setIntSetting("lives_type", 4);

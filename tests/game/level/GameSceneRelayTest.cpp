@@ -227,8 +227,9 @@ TEST_F(GameSceneRelayTest, TheDailyChallengeRecordsNothing) {
 TEST_F(GameSceneRelayTest, BoughtBoostersWriteTheirUseKeys) {
     GameScene* level = makeLevel();
     const std::pair<ShowBuyToolType, const char*> cases[] = {
-        {ShowBuyToolType::SuperSight, "bUseSight"}, {ShowBuyToolType::SuperSwap, "bUseSwap"},
-        {ShowBuyToolType::BadBoon, "bUseBadBoon"},   {ShowBuyToolType::Death, "bUseDeath"},
+        {ShowBuyToolType::SuperSight, "bUseSight"},
+        {ShowBuyToolType::BadBoon, "bUseBadBoon"},
+        {ShowBuyToolType::Death, "bUseDeath"},
         {ShowBuyToolType::DarkPowers, "bUseDarkPowers"},
     };
     for (auto [kind, key] : cases) {
@@ -236,6 +237,12 @@ TEST_F(GameSceneRelayTest, BoughtBoostersWriteTheirUseKeys) {
         level->applyBoughtBooster(kind, 1);
         EXPECT_TRUE(getBoolSetting(key, 0)) << key;
     }
+    // The bar applies a bought super swap at once: the board takes the third bubble.
+    UserData::getInstance()->setSuperSwapCount(1);
+    level->applyBoughtBooster(ShowBuyToolType::SuperSwap, 1);
+    EXPECT_FALSE(getBoolSetting("bUseSwap", 0)) << "applied once";
+    EXPECT_TRUE(level->bubbleLayer->superSwapOn);
+    EXPECT_EQ(UserData::getInstance()->getSuperSwapCount(), 0);
     level->applyBoughtBooster(ShowBuyToolType::DeleteFive, 3);
     EXPECT_TRUE(level->propLayer->deleteFiveArmed);
     level->applyBoughtBooster(static_cast<ShowBuyToolType>(99), 1);  // nothing to apply
