@@ -254,6 +254,8 @@ void GameScene::grantPurchaseReward(int pack) {
         LevelNodes::show(node, false);
     }
     bonusLivesShown = bonusGiftShown = false;
+    // The free-booster packs show the dialog's own picture: their goods are a period, not items.
+    LevelNodes::show(LevelNodes::childNamed(bonusDialog, "bonus_base_art"), pack >= 29 && pack <= 33);
     if (pack == 22) {
         LevelNodes::show(bonusPackPanel, true);
         addCoins(500);
