@@ -8,10 +8,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 #include "game/common/ButtonTouch.h"
-#include "game/common/GameLayout.h"
+#include "game/common/LayoutPopup.h"
 #include "game/common/LocalTime.h"
 #include "game/common/LocalizedText.h"
-#include "game/common/NameTable.h"
 #include "game/common/NumberFormat.h"
 #include "game/common/SettingLayer.h"
 #include "game/common/Settings.h"
@@ -31,9 +30,6 @@ constexpr const char* kCoinSound = "dh_wid_toronto";
 constexpr int kBonusDialogLayout = 216;
 constexpr int kBonusDialogOrder = 22;
 constexpr int kBonusOpenLast = 40;
-constexpr int kBonusCloseFirst = 182;
-constexpr int kBonusCloseLast = 204;
-constexpr float kCloseSeconds = 1.0f / 3;
 constexpr float kBannerSeconds = 3;
 
 // What the gift packs 0 to 4 held, as the dialog shows them (the delivery granted them).
@@ -285,27 +281,19 @@ void GameScene::grantPurchaseReward(int pack) {
     if (bonusOkButton) {
         bonusOkButton->setEnabled(true);
     }
-    if (bonusTimeline) {
-        bonusTimeline->gotoFrameAndPlay(0, kBonusOpenLast, false);
-    }
+    layout_popup::play(bonusTimeline, 0, kBonusOpenLast);
 }
 
 void GameScene::showCoinsBonusLayer() {
     if (bonusDialog) {
         return;
     }
-    eng::Node* dialog = createLayoutNode(getUiName(kBonusDialogLayout));
+    eng::Node* dialog = layout_popup::open(this, kBonusDialogLayout, kBonusDialogOrder, bonusTimeline);
     if (!dialog) {
         return;
     }
     playPopupOpenSound(this);
     bonusDialog = dialog;
-    addChild(dialog, kBonusDialogOrder);
-    bonusTimeline = createLayoutTimeline(getUiName(kBonusDialogLayout));
-    if (bonusTimeline) {
-        dialog->runAction(bonusTimeline);
-        bonusTimeline->gotoFrameAndPlay(0, 0, false);
-    }
     eng::Node* panel = LevelNodes::child(dialog, 218);
     bonusOkButton = LevelNodes::child<eng::Widget>(panel, 121);
     onWidgetTouch(bonusOkButton, this, &GameScene::onBtnOkTouch);
@@ -353,15 +341,14 @@ void GameScene::onBtnOkTouch(eng::Ref* sender, eng::Widget::TouchEventType type)
 }
 
 void GameScene::closeCoinsBonusLayer() {
-    if (bonusTimeline) {
-        bonusTimeline->gotoFrameAndPlay(kBonusCloseFirst, kBonusCloseLast, false);
-    }
+    layout_popup::play(bonusTimeline, layout_popup::kCloseFrom, layout_popup::kCloseTo);
     const int opening = bonusOpenings;
-    runAction(eng::Sequence::create(eng::DelayTime::create(kCloseSeconds), eng::CallFunc::create([this, opening] {
+    runAction(eng::Sequence::create(eng::DelayTime::create(layout_popup::kCloseSeconds),
+                                    eng::CallFunc::create([this, opening] {
                                         if (!bonusDialog || bonusOpenings != opening) {
                                             return;  // a new grant re-filled it meanwhile
                                         }
-                                        bonusDialog->removeFromParentAndCleanup(false);
+                                        layout_popup::remove(bonusDialog, bonusTimeline);
                                         forgetBonusDialog();
                                     })));
 }
