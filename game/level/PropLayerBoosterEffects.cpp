@@ -35,6 +35,31 @@ eng::Sprite* addGlow(eng::Node* hud) {
     return glow;
 }
 
+// The panel of a pre-level booster's effect with its icon, small in the middle of the screen.
+eng::Sprite* addEffectPanel(eng::Node* hud, const char* iconFrame) {
+    eng::Sprite* panel = LevelNodes::spriteFromFrame("praise/assign/oran_cts.png");
+    hud->addChild(panel, kEffectOrder);
+    eng::Sprite* icon = LevelNodes::spriteFromFrame(iconFrame);
+    icon->setPosition(40, 40);
+    panel->addChild(icon);
+    panel->setScale(0.5f);
+    panel->setPosition(kCentre);
+    return panel;
+}
+
+// It grows, waits, and flies to the cannon; the two particles come on the way.
+eng::FiniteTimeAction* flyToCannon(PropLayer* hud, int particleA, int particleB) {
+    return eng::Sequence::create({
+        eng::ScaleTo::create(0.5f, 2),
+        eng::DelayTime::create(1),
+        eng::Spawn::create({eng::ScaleTo::create(0.5f, 1), eng::EaseQuarticIn::create(eng::MoveTo::create(0.5f, kCannon)),
+                            eng::Sequence::create(eng::DelayTime::create(0.25f), eng::CallFunc::create([=] {
+                                                      hud->showToolParticle(particleA);
+                                                      hud->showToolParticle(particleB);
+                                                  }))}),
+    });
+}
+
 const char* extraBubblesIcon(bool two, bool three) {
     if (two && three) return "praise/assign/add_bubble5.png";
     if (two) return "praise/assign/add_bubble.png";
@@ -92,13 +117,7 @@ void PropLayer::useToolAddBubbleEffect() {
     eng::Sprite* glow = addGlow(this);
     const bool two = getBoolSetting("bAdd2Bubble", 0);
     const bool three = getBoolSetting("bAdd3Bubble", 0);
-    eng::Sprite* panel = LevelNodes::spriteFromFrame("praise/assign/oran_cts.png");
-    addChild(panel, kEffectOrder);
-    eng::Sprite* icon = LevelNodes::spriteFromFrame(extraBubblesIcon(two, three));
-    icon->setPosition(40, 40);
-    panel->addChild(icon);
-    panel->setScale(0.5f);
-    panel->setPosition(kCentre);
+    eng::Sprite* panel = addEffectPanel(this, extraBubblesIcon(two, three));
     PropLayer* self = this;
     const int kind = extraBubblesKind(two, three);
     eng::RefPtr<eng::Sprite> keepGlow(glow);
@@ -117,13 +136,7 @@ void PropLayer::useToolAddBubbleEffect() {
         keepGlow->removeFromParent();
     };
     panel->runAction(eng::Sequence::create({
-        eng::ScaleTo::create(0.5f, 2),
-        eng::DelayTime::create(1),
-        eng::Spawn::create({eng::ScaleTo::create(0.5f, 1), eng::EaseQuarticIn::create(eng::MoveTo::create(0.5f, kCannon)),
-                            eng::Sequence::create(eng::DelayTime::create(0.25f), eng::CallFunc::create([self] {
-                                                      self->showToolParticle(2);
-                                                      self->showToolParticle(3);
-                                                  }))}),
+        flyToCannon(this, 2, 3),
         eng::CallFunc::create(end),
         eng::RemoveSelf::create(),
     }));
@@ -133,22 +146,10 @@ void PropLayer::useToolLightningEffect() {
     playEffect("dh_sat_grade", 1);
     effectRunning = true;
     eng::RefPtr<eng::Sprite> glow(addGlow(this));
-    eng::Sprite* panel = LevelNodes::spriteFromFrame("praise/assign/oran_cts.png");
-    addChild(panel, kEffectOrder);
-    eng::Sprite* icon = LevelNodes::spriteFromFrame("praise/assign/oran_paddle.png");
-    icon->setPosition(40, 40);
-    panel->addChild(icon);
-    panel->setScale(0.5f);
-    panel->setPosition(kCentre);
+    eng::Sprite* panel = addEffectPanel(this, "praise/assign/oran_paddle.png");
     PropLayer* self = this;
     panel->runAction(eng::Sequence::create({
-        eng::ScaleTo::create(0.5f, 2),
-        eng::DelayTime::create(1),
-        eng::Spawn::create({eng::ScaleTo::create(0.5f, 1), eng::EaseQuarticIn::create(eng::MoveTo::create(0.5f, kCannon)),
-                            eng::Sequence::create(eng::DelayTime::create(0.25f), eng::CallFunc::create([self] {
-                                                      self->showToolParticle(5);
-                                                      self->showToolParticle(6);
-                                                  }))}),
+        flyToCannon(this, 5, 6),
         eng::CallFunc::create([self, glow] {
             self->showToolParticle(4);
             glow->removeFromParent();
