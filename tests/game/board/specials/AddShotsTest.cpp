@@ -118,3 +118,28 @@ TEST_F(AddShotsTest, TheSecondPlayOnLoadsAColourBubble) {
 }
 
 }  // namespace
+
+namespace {
+
+// The colour bubble the second play-on loads takes the groups around its landing cell.
+TEST_F(AddShotsTest, TheLoadedColourBubbleTakesTheGroupsAroundIt) {
+    build(LevelFixture().parity(true).targets(2).rows({"1 1 2 2 3 3 4 4 1 2 3 4+52", ". . . . . . . . . . . ."}), 0, 3);
+    ASSERT_TRUE(waitUntilReady());
+    board->onBtnEnergyBubble(1);
+    runner.advance(2.8);
+    ASSERT_EQ(board->readyBubble->getType(), BubbleKinds::kColourBubble);
+    ASSERT_TRUE(waitUntilReady());
+    eng::Vec2 point;
+    ASSERT_TRUE(aimInto({1, 2}, point));
+    fireAndLand(point);
+    ASSERT_TRUE(settle());
+    // Its upper neighbours are (0, 2) and (0, 3): their group of kind 2 goes.
+    EXPECT_EQ(board->board[0][2], nullptr);
+    EXPECT_EQ(board->board[0][3], nullptr);
+    EXPECT_EQ(board->board[1][2], nullptr) << "the colour bubble goes with them";
+    EXPECT_NE(board->board[0][1], nullptr) << "groups it does not touch stay";
+    EXPECT_NE(board->board[0][4], nullptr);
+    EXPECT_FALSE(board->colourModeOn);
+}
+
+}  // namespace
