@@ -17,16 +17,17 @@
 #include "game/common/Sound.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
-#include "game/dialogs/LivesState.h"
 #include "game/level/GameScene.h"
 #include "game/level/LevelNodes.h"
 #include "game/level/PropLayer.h"
+#include "game/map/UnlimitedLives.h"
 #include "game/shop/CoinCap.h"
 #include "game/shop/StoreCoinsLayer.h"
 
 namespace {
 
 constexpr const char* kCoinSound = "dh_wid_toronto";
+constexpr int kTwoHourLives = 4;  // the "lives_type" of the coin packs' two hours
 constexpr int kBonusDialogLayout = 216;
 constexpr int kBonusDialogOrder = 22;
 constexpr int kBonusOpenLast = 40;
@@ -72,7 +73,7 @@ void grantPlanetGift() {
     UserData* user = UserData::getInstance();
     const int lives = user->getLivesNum() + 5;
     if (lives >= user->getMaxLivesNum()) {
-        if (!hasUnlimitedLives()) {
+        if (!unlimitedPeriodRuns()) {
             user->setOldTime(getTimeStampSeconds());
         }
         user->setLivesNum(user->getMaxLivesNum());
@@ -93,7 +94,7 @@ void grantFreePeriodPack(int pack) {
     const std::size_t i = std::size_t(pack - 29);
     user->setUsedToolFreeTimeType(int(i) + 1);
     if (kPeriodPackLives[i] != 0) {
-        grantUnlimitedPeriod(kPeriodPackLives[i], now);
+        grantUnlimitedLives(kPeriodPackLives[i]);
     }
     addCoins(kPeriodPackCoins[i]);
     const int n = kPeriodPackBoosters[i];
@@ -176,7 +177,8 @@ void GameScene::applyTwoHourLives() {
         return;
     }
     setBoolSetting("add2HR", false);
-    if (!grantTwoHourLives(getTimeStampSeconds())) {
+    const UnlimitedPeriod before = storedUnlimitedPeriod();
+    if (grantUnlimitedLives(kTwoHourLives) == before) {
         return;  // a longer period runs; it covers the two hours
     }
     place(bannerCoinIcon, 525.55f, 99.38f);

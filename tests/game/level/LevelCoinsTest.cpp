@@ -7,7 +7,6 @@
 #include "game/common/NumberFormat.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
-#include "game/dialogs/LivesState.h"
 #include "game/shop/StoreCoinsLayer.h"
 
 namespace level_test {
@@ -197,10 +196,11 @@ TEST_F(LevelCoinsTest, APlanetGiftFillsTheLivesAndStartsTheRefillOnlyWhenFull) {
         user->setMaxLivesNum(c.max);
         user->setLivesNum(c.lives);
         setIntSetting("lives_type", c.livesType);
-        user->setOldTime(17);
+        const int start = getTimeStampSeconds() - 100;  // a day of unlimited lives began 100 s ago
+        user->setOldTime(start);
         level->grantPurchaseReward(15);
         EXPECT_EQ(user->getLivesNum(), c.livesAfter) << c.lives << "/" << c.max;
-        EXPECT_EQ(user->getOldTime() != 17, c.stamped) << "an unlimited period keeps its start";
+        EXPECT_EQ(user->getOldTime() != start, c.stamped) << "an unlimited period keeps its start";
     }
 }
 
