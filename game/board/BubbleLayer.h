@@ -395,6 +395,7 @@ public:
     void showAddShotsParticle();
     // Ends every running smoke particle at once and empties their list.
     void stopSmokeParticles();
+    void onBtnSuperSight();
 
     // --- the lightning strike ---
     void strikeRandomBubbles();

@@ -12,7 +12,11 @@ void GameScene::onBlueLanternButton() {}
 void GameScene::onBombButton() {}
 void GameScene::onColorBubbleButton() {}
 void GameScene::onParrotButton() {}
-void GameScene::onSightBoosterButton() {}
+void GameScene::onSightBoosterButton() {
+    if (bubbleLayer) {
+        bubbleLayer->onBtnSuperSight();
+    }
+}
 void GameScene::onBadBoonButton() {}
 void GameScene::onDeathButton() {}
 void GameScene::addShotsOnBoard(int kind) {

@@ -1,6 +1,7 @@
 // The add-shots booster: shots bought, watched for or granted arrive on the board after a short
 // show; the first paid play-on tier also loads a colour bubble. The smoke of a death bubble that
-// lost the level ends here too, since buying shots is how the player goes on after it.
+// lost the level ends here, since buying shots is how the player goes on after it. The sight
+// booster, which a gift may bring as well, lives here too.
 #include <cstdio>
 
 #include "engine/core/EventListener.h"
@@ -177,3 +178,6 @@ void BubbleLayer::showAddShotsParticle() {
         burst->setLocalZOrder(kParticleOrder);
     }
 }
+
+// The long aim line for the rest of the level.
+void BubbleLayer::onBtnSuperSight() { superSightOn = true; }

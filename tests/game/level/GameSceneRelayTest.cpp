@@ -272,3 +272,17 @@ TEST_F(GameSceneRelayTest, ResettingTheBoardHidesTheCharactersAndClearsThePass) 
 
 }  // namespace
 }  // namespace level_test
+
+namespace level_test {
+namespace {
+
+TEST_F(GameSceneRelayTest, TheSightBoosterTurnsTheLongAimLineOnForTheLevel) {
+    GameScene* level = makeLevel();
+    ASSERT_NE(level->bubbleLayer, nullptr);
+    EXPECT_FALSE(level->bubbleLayer->superSightOn);
+    level->onSightBoosterButton();
+    EXPECT_TRUE(level->bubbleLayer->superSightOn);
+}
+
+}  // namespace
+}  // namespace level_test
