@@ -2,6 +2,7 @@
 // with the coins bonus dialog, paying for boosters.
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/core/actions/Actions.h"
 #include "engine/render/Sprite.h"
@@ -22,6 +23,8 @@
 #include "game/level/PropLayer.h"
 #include "game/map/UnlimitedLives.h"
 #include "game/shop/CoinCap.h"
+#include "game/shop/PackReward.h"
+#include "game/shop/PurchaseItem.h"
 #include "game/shop/StoreCoinsLayer.h"
 
 namespace {
@@ -33,16 +36,7 @@ constexpr int kBonusDialogOrder = 22;
 constexpr int kBonusOpenLast = 40;
 constexpr float kBannerSeconds = 3;
 
-// What the gift packs 0 to 4 held, as the dialog shows them (the delivery granted them).
-constexpr std::array<int, 5> kGiftCoins = {200, 600, 1000, 2500, 5000};
-constexpr std::array<int, 5> kGiftBoosters = {1, 1, 3, 5, 8};
-
-// Free-booster period packs 29 to 33: the period, coins and boosters of each.
 constexpr std::array<int, 5> kPeriodSeconds = {3600, 43200, 86400, 259200, 604800};
-constexpr std::array<int, 5> kPeriodPackCoins = {500, 1000, 2500, 5000, 10000};
-constexpr std::array<int, 5> kPeriodPackBoosters = {1, 2, 4, 10, 24};
-// The unlimited-lives period that comes with packs 31 to 33 (none for 29 and 30).
-constexpr std::array<int, 5> kPeriodPackLives = {0, 0, 3, 5, 2};
 
 int freePeriodSeconds(int type) { return type >= 1 && type <= 5 ? kPeriodSeconds[std::size_t(type - 1)] : 0; }
 
@@ -57,19 +51,17 @@ void addCoins(int amount) {
     user->setGoldCount(cappedGold(user->getGoldCount(), amount));
 }
 
-void addBoosters(int colour, int badBoon, int deleteFive, int parrot, int fireball, int sparkling) {
+// A free-booster period bought in a level follows on from one of this year that still runs.
+int freePeriodStart(int now) {
     UserData* user = UserData::getInstance();
-    user->setColorBubble(user->getColorBubble() + colour);
-    user->setBadBoonCount(user->getBadBoonCount() + badBoon);
-    user->setLinearFiveBubbleCount(user->getLinearFiveBubbleCount() + deleteFive);
-    user->setParrotCount(user->getParrotCount() + parrot);
-    user->setFireballBubbleCount(user->getFireballBubbleCount() + fireball);
-    user->setWoodBlastBubbleCount(user->getWoodBlastBubbleCount() + sparkling);
+    const int runningEnd = user->getUsedToolFreeOldTime() + freePeriodSeconds(user->getUsedToolFreeTimeType());
+    const bool sameYear = getIntSetting("curYear", 0) == getYear();
+    return runningEnd - now >= 1 && sameYear ? runningEnd : now;
 }
 
-// Pack 15: five lives, up to the maximum (the refill clock starts once they are full), and two
-// of six boosters.
-void grantPlanetGift() {
+// Five lives, up to the maximum; once they are full the refill clock starts, unless an
+// unlimited period runs (its start must stay).
+void grantFiveLives() {
     UserData* user = UserData::getInstance();
     const int lives = user->getLivesNum() + 5;
     if (lives >= user->getMaxLivesNum()) {
@@ -80,25 +72,25 @@ void grantPlanetGift() {
     } else {
         user->setLivesNum(lives);
     }
-    addBoosters(2, 2, 2, 2, 2, 2);
 }
 
-// Packs 29 to 33: a timed free-booster period that follows on from a running one of this year,
-// coins and boosters, and for the three largest an unlimited-lives period as well.
-void grantFreePeriodPack(int pack) {
-    UserData* user = UserData::getInstance();
-    const int now = getTimeStampSeconds();
-    const int runningEnd = user->getUsedToolFreeOldTime() + freePeriodSeconds(user->getUsedToolFreeTimeType());
-    const bool sameYear = getIntSetting("curYear", 0) == getYear();
-    user->setUsedToolFreeOldTime(runningEnd - now >= 1 && sameYear ? runningEnd : now);
-    const std::size_t i = std::size_t(pack - 29);
-    user->setUsedToolFreeTimeType(int(i) + 1);
-    if (kPeriodPackLives[i] != 0) {
-        grantUnlimitedLives(kPeriodPackLives[i]);
+// The goods of packs 15, 22 and 29 to 33, with the level's own lives and period rules.
+void grantPackInLevel(int pack) {
+    const std::optional<PackReward> reward = packRewardFor(pack);
+    if (!reward) {
+        return;
     }
-    addCoins(kPeriodPackCoins[i]);
-    const int n = kPeriodPackBoosters[i];
-    addBoosters(n, 0, n, n, n, n);
+    const int now = getTimeStampSeconds();
+    const int periodStart = freePeriodStart(now);
+    grantPackGoods(*reward);
+    if (reward->freeToolType != 0) {
+        UserData::getInstance()->setUsedToolFreeOldTime(periodStart);
+    }
+    if (reward->lives == PackLivesRule::PlusFive) {
+        grantFiveLives();
+    } else if (reward->lives == PackLivesRule::Unlimited) {
+        grantUnlimitedLives(reward->unlimitedType);
+    }
 }
 
 }  // namespace
@@ -256,11 +248,7 @@ void GameScene::grantPurchaseReward(int pack) {
     LevelNodes::show(LevelNodes::childNamed(bonusDialog, "bonus_base_art"), pack >= 29 && pack <= 33);
     if (pack == 22) {
         LevelNodes::show(bonusPackPanel, true);
-        addCoins(500);
-        UserData* user = UserData::getInstance();
-        user->setParrotCount(user->getParrotCount() + 2);
-        user->setColorBubble(user->getColorBubble() + 2);
-        user->setLinearFiveBubbleCount(user->getLinearFiveBubbleCount() + 2);
+        grantPackInLevel(pack);
     } else if (pack == 15) {
         LevelNodes::show(bonusLivesPanel, true);
         LevelNodes::show(bonusItems, true);
@@ -268,16 +256,16 @@ void GameScene::grantPurchaseReward(int pack) {
         for (std::size_t i = 0; i < bonusLabels.size(); ++i) {
             setLabelText(bonusLabels[i], formatInt("x%d", i == 0 ? 5 : 2));
         }
-        grantPlanetGift();
+        grantPackInLevel(pack);
     } else if (pack >= 29 && pack <= 33) {
-        grantFreePeriodPack(pack);
-    } else if (pack >= 0 && pack < int(kGiftCoins.size())) {
+        grantPackInLevel(pack);
+    } else if (pack >= 0 && pack < kGiftPackCount) {
         LevelNodes::show(bonusItems, true);
         LevelNodes::show(bonusGiftPanel, true);
         bonusGiftShown = true;
         for (std::size_t i = 0; i < bonusLabels.size(); ++i) {
             const std::size_t g = std::size_t(pack);
-            setLabelText(bonusLabels[i], formatInt("/%d", i == 0 ? kGiftCoins[g] : kGiftBoosters[g]));
+            setLabelText(bonusLabels[i], formatInt("/%d", i == 0 ? kGiftPackCoins[g] : kGiftPackBoosters[g]));
         }
     }
     if (bonusOkButton) {
