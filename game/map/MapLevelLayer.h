@@ -79,8 +79,9 @@ public:
     void onKeyReleased(eng::KeyCode key, eng::Event* event);
     // The level-box button's label: text 8 and the next target level.
     void updateLevelBoxLabel();
-    // The developer key: the current level one forward (the highest at most one more, never
-    // past the last level).
+    // The developer key (the phone's key code 146): the current level one forward (the highest
+    // at most one more, never past the last level).
+    static constexpr int kLevelAdvanceKeyCode = 146;
     void advanceLevelByKey();
 
     // --- popups the arrival opens; the ones not built yet only log ---

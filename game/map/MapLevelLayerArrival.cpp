@@ -338,6 +338,8 @@ void MapLevelLayer::refreshLevelBoxLabel(float fitHeight) {
 void MapLevelLayer::onKeyReleased(eng::KeyCode key, eng::Event*) {
     if (key == eng::KeyCode::Back) {
         performBackKey(chooseBackKeyAction(backKeyState()));
+    } else if (static_cast<int>(key) == kLevelAdvanceKeyCode) {
+        advanceLevelByKey();
     }
 }
 

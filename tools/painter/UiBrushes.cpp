@@ -81,14 +81,34 @@ void digits(cairo_t* cr, const PaintRecipe& s) {
     }
 }
 
+// A gold coin seen face on: a milled rim, a raised inner face with a shine, and a round mint
+// mark, so that it reads as money and not as a star.
 void coin(cairo_t* cr, const PaintRecipe& s) {
-    double r = std::min(s.width, s.height) / 2.0 - 2, c = s.width / 2.0;
-    Canvas::glossyBall(cr, c, s.height / 2.0, r, Color{0.98, 0.78, 0.2, 1});
-    cairo_arc(cr, c, s.height / 2.0, r * 0.75, 0, 2 * M_PI);
-    Canvas::setColor(cr, Color{0.7, 0.48, 0.05, 1});
-    cairo_set_line_width(cr, r * 0.06);
+    double r = std::min(s.width, s.height) / 2.0 - 2, cx = s.width / 2.0, cy = s.height / 2.0;
+    Canvas::glossyBall(cr, cx, cy, r, Color{0.98, 0.78, 0.2, 1});
+    Color rim = s.color.darker(0.2);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.07));
+    Canvas::setColor(cr, rim);
+    for (int i = 0; i < 24; ++i) {  // the milled edge
+        double a = 2 * M_PI * i / 24;
+        cairo_move_to(cr, cx + r * 0.86 * std::cos(a), cy + r * 0.86 * std::sin(a));
+        cairo_line_to(cr, cx + r * 0.98 * std::cos(a), cy + r * 0.98 * std::sin(a));
+    }
     cairo_stroke(cr);
-    Marks::draw(cr, "star", c, s.height / 2.0, r * 0.55, s.color);
+    cairo_arc(cr, cx, cy, r * 0.72, 0, 2 * M_PI);
+    Canvas::setColor(cr, Color{1.0, 0.86, 0.35, 1});
+    cairo_fill_preserve(cr);
+    Canvas::setColor(cr, rim);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.08));
+    cairo_stroke(cr);
+    // The mint mark: an open ring, like a C, thick enough to read at 22 px.
+    cairo_set_line_width(cr, std::max(1.5, r * 0.16));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_arc(cr, cx, cy, r * 0.38, M_PI * 0.3, M_PI * 1.7);
+    Canvas::setColor(cr, rim);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    Canvas::glow(cr, cx - r * 0.35, cy - r * 0.4, r * 0.25, r * 0.15, kWhite, 0.6);
 }
 
 // A playing card face with its rank in the corners and the middle.

@@ -1,23 +1,28 @@
 // Board boosters that aim or land (colour bubble, delete-five, sparkling blast, fireball) and
-// the booster modes; the booster work fills them in. The colour bubble (which the second paid
-// play-on loads) already takes the plain groups and rescue targets around it; the specials among
-// them react with their own work.
+// the booster modes. The board mask and leaving the parrot mode serve the lanterns too; the
+// colour bubble (which the second paid play-on loads) takes the plain groups, targets and board
+// lanterns around it; the rest the booster work fills in, and until then none of those boosters
+// can be armed.
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/actions/FadeTo.h"
+#include "engine/core/actions/Sequence.h"
+#include "engine/core/actions/Visibility.h"
 #include "game/board/BoardGeometry.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleLayer.h"
+#include "game/board/BubbleLayerListener.h"
 
 namespace {
 constexpr float kSecondsPerCell = 0.05f;
 constexpr float kBookingDelay = 0.6f;
 
-// Lanterns, chains, attachments, death, dark powers, smoke, clouds and tool bubbles answer a
-// colour bubble in their own way; until they do they stay where they are.
+// Chains, attachments, death, dark powers, smoke, clouds and tool bubbles answer a colour
+// bubble in their own way; until they do they stay where they are.
 bool hasOwnColourReaction(const Bubble* bubble) {
     const BubbleType type = bubble->getType(), sub = bubble->getSubType();
-    if ((type >= 6 && type <= 9) || type == 14 || type == 65 || type == 64) return true;
+    if (type == 14 || type == 65 || type == 64) return true;
     if (type == 73 || type == 74 || type == 77 || type == 78) return true;
     return sub == 15 || sub == 16 || sub == 63 || (sub >= 20 && sub <= 22) || (sub >= 45 && sub <= 50);
 }
@@ -50,6 +55,7 @@ void BubbleLayer::bubbleColor(int row, int column, bool parity) {
             if (bubble->getSubType() == BubbleKinds::kRescueTarget && rescuePandas[r][c]) {
                 runSaveTargetAni(r, c, t, rescuePandas[r][c]->getPosition());
             }
+            if (setOffBoardLantern(r, c, bubble)) continue;
             runBoardEachAni(r, c, t + kBookingDelay, false, eng::Vec2(0, 0), false);
             bubbleAction(bubble, t, false, false);
             board[r][c] = nullptr;
@@ -59,6 +65,20 @@ void BubbleLayer::bubbleColor(int row, int column, bool parity) {
         bubbleAction(landed, 0, false, false);
         board[row][column] = nullptr;
     }
+}
+
+// A board lantern in a colour bubble's groups fires its own effect.
+bool BubbleLayer::setOffBoardLantern(int row, int column, Bubble* lantern) {
+    const bool flag = lantern->getFlag();
+    switch (lantern->getType()) {
+        case 6: bubbleBlast(row, column, flag, 0.2f, "SuperBubble_Fire", 7, 0.05f, true); break;
+        case 7: bubbleBlueLantern(row, column, flag); break;
+        case 8: bubbleGreenLantern(row, column, flag); break;
+        case 9: bubbleYellowLantern(row, column, flag, true, true); break;
+        default: return false;
+    }
+    lanternEffectCount += 1;
+    return true;
 }
 
 void BubbleLayer::deleteFiveBubbles(int row, int column, bool parity) { (void)row, (void)column, (void)parity; }
@@ -76,8 +96,36 @@ bool BubbleLayer::checkFireballCollide(Bubble* bubble) {
     return false;
 }
 
-void BubbleLayer::clearBoardMask() {}
+void BubbleLayer::clearBoardMask() {
+    for (int row = 0; row <= getLastGridRow(); ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            Bubble* bubble = board[row][column];
+            if (!bubble) continue;
+            eng::Node* overlay = bubble->getChildByTag(kOverlayTag);
+            if (!overlay) continue;
+            overlay->runAction(eng::Sequence::create({eng::FadeOut::create(0.3f), eng::Hide::create()}));
+            BubbleType t = bubble->getType();
+            if (t == 12 || t == 11 || t == 85 || t == 86) bubble->setColor(eng::Color3B::WHITE);
+        }
+    }
+}
 
 void BubbleLayer::resetColorState() {}
 
-void BubbleLayer::resetToolState() {}
+// Leaves the parrot mode: the cannon bubble gets its own kind back and its lanterns go.
+void BubbleLayer::resetToolState() {
+    if (!listener || !toolModeOn) return;
+    setReadyBubbleType(savedReadyType);
+    loadedLanternCount = 0;
+    showYellowSideBubbles();
+    const bool loaded[4] = {redLanternLoaded, greenLanternLoaded, yellowLanternLoaded, blueLanternLoaded};
+    Bubble* const marks[4] = {redLanternMark, greenLanternMark, yellowLanternMarks[0], blueLanternMark};
+    for (int i = 0; i < 4; ++i) {
+        if (!loaded[i] || !marks[i]) continue;
+        marks[i]->stopAllActions();
+        marks[i]->setVisible(false);
+    }
+    toolModeOn = false;
+    redLanternLoaded = greenLanternLoaded = yellowLanternLoaded = blueLanternLoaded = false;
+    listener->onToolStateChanged();
+}

@@ -1,7 +1,8 @@
 // The lightning strike: up to eight bubbles of the lowest thirteen occupied rows are struck at
-// once; struck bubbles fall with the drop and a struck rescue target is freed. The specials
-// that react to a strike in their own way (lanterns, attachments, chains, rock and leaf covers)
-// are left out of the draw until their reactions exist, so a strike never breaks them.
+// once; struck bubbles fall with the drop, a struck rescue target is freed and a struck board
+// lantern goes off. The specials that react to a strike in their own way (attachments, chains,
+// rock and leaf covers, ...) are left out of the draw until their reactions exist, so a strike
+// never breaks them.
 #include <algorithm>
 #include <vector>
 
@@ -35,7 +36,7 @@ bool isStrikeCandidate(const Bubble* bubble) {
     const BubbleType sub = bubble->getSubType();
     if (isOneOf(type, {12, 11, 14, 65, 66, 67, 68, 69}) || BubbleLayer::isBlastProofBubble(bubble)) return false;
     if (isOneOf(sub, {15, 17, 18, 19, 36, 37, 38, 39, 40, 41, 87, 132})) return false;
-    if ((type >= 6 && type <= 9) || isOneOf(type, {13, 85, 86, 73, 74, 77, 78, 116})) return false;
+    if (isOneOf(type, {13, 85, 86, 73, 74, 77, 78, 116})) return false;
     if (isOneOf(sub, {16, 63, 64, 124, 89, 891}) || (sub >= 20 && sub <= 22) || (sub >= 45 && sub <= 50)) return false;
     return true;
 }
@@ -52,6 +53,7 @@ struct LightningSpark {
 void BubbleLayer::strikeRandomBubbles() {
     setDisable();
     resetShotState();
+    boardLanternTriggered = false;
     dropUnconnectedBubbles();
     std::vector<GridCell> candidates;
     int lowest = -1;
@@ -78,7 +80,11 @@ void BubbleLayer::strikeRandomBubbles() {
     for (const GridCell& cell : struck) {
         Bubble* bubble = board[cell.row][cell.column];
         bubble->setLocalZOrder(kStruckOrder);
-        if (bubble->getSubType() == BubbleKinds::kRescueTarget && rescuePandas[cell.row][cell.column]) {
+        if (bubble->getType() >= 6 && bubble->getType() <= 9) {
+            boardLanternTriggered = true;
+            scheduleCellReaction(cell.row, cell.column, 0);
+            lanternEffectCount += 1;
+        } else if (bubble->getSubType() == BubbleKinds::kRescueTarget && rescuePandas[cell.row][cell.column]) {
             runSaveTargetAni(cell.row, cell.column, 0, rescuePandas[cell.row][cell.column]->getPosition());
             bubbleAction(bubble, 0, false, false);
             board[cell.row][cell.column] = nullptr;
@@ -95,7 +101,7 @@ void BubbleLayer::strikeRandomBubbles() {
         if (specialReactionWait >= 1) wait = specialReactionWait;
     }
     postShotWait = wait;
-    runEndOfShotChecks(postShotWait);
+    if (!boardLanternTriggered) runEndOfShotChecks(postShotWait);  // a struck lantern ends the shot itself
 }
 
 void BubbleLayer::showLightningEffect() {

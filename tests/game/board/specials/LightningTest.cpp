@@ -62,12 +62,22 @@ TEST_F(LightningTest, OnlyTheLowestThirteenRowsAreStruck) {
     EXPECT_LE(occupied(), 16 * 12 - 8);
 }
 
-TEST_F(LightningTest, LanternsAndCoveredCellsAreLeftForTheirOwnReactions) {
-    build(level({"6 7 8 9 6 7 8 9 1 2 3 4+52"}), 0, 10);
+TEST_F(LightningTest, AttachmentsAreLeftForTheirOwnReactions) {
+    build(level({"1+16 2+16 3+16 4+16 1+16 2+16 3+16 4+16 1 2 3 4+52"}), 0, 10);
     ASSERT_TRUE(waitUntilReady());
     board->strikeRandomBubbles();
     for (int column = 0; column < 8; ++column) EXPECT_NE(board->board[0][column], nullptr) << column;
     for (int column = 8; column < 12; ++column) EXPECT_EQ(board->board[0][column], nullptr) << column;
+}
+
+TEST_F(LightningTest, AStruckBoardLanternGoesOffAndEndsTheShot) {
+    build(level({". 1 1 6 1 2+52 . . . . . ."}), 0, 10);  // five candidates: every one is struck
+    ASSERT_TRUE(waitUntilReady());
+    board->strikeRandomBubbles();
+    EXPECT_TRUE(board->boardLanternTriggered);
+    runner.advance(3);
+    EXPECT_EQ(board->board[0][3], nullptr) << "the lantern went off";
+    ASSERT_TRUE(waitUntilReady(8)) << "the lantern's effect ends the shot and the board takes shots again";
 }
 
 TEST_F(LightningTest, TheStrikeEndsLikeAShotAndGivesTouchBack) {
