@@ -101,7 +101,7 @@ void GameScene::addGoldNum(int amount, bool quiet, bool starterPack, bool adsBon
     (void)starterPack;  // no product carries it in a level
     addCoins(amount);
     if (piggyBank) {
-        creditPiggyBank();
+        creditPiggyBank(amount);
         return;
     }
     placeBannerItemsAtRest();
@@ -117,18 +117,13 @@ void GameScene::addGoldNum(int amount, bool quiet, bool starterPack, bool adsBon
     updateCoinsLabels();
 }
 
-// The piggy bank's success popup counts the coins in on its own collect button; without it the
-// counters are refreshed here, so the coins are never credited unseen.
-void GameScene::creditPiggyBank() {
-    if (piggyBankSuccessLayer == nullptr) {
-        updateGoldNum();
-    }
+// The bought piggy bank: its success popup counts the coins in on its own collect button, and
+// the bank starts empty and closed.
+void GameScene::creditPiggyBank(int coins) {
+    showPiggyBankSuccess(coins);
     if (versions >= 2) {
         setBoolSetting("biggyBankOpen", false);
         setIntSetting("showBiggyBankGoldTimes", 1);
-        if (storeLayer) {
-            storeLayer->updateStoreItems();
-        }
     }
 }
 

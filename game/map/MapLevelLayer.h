@@ -22,6 +22,8 @@ class Timeline;
 class CoinsData;
 class LanguageLayer;
 class MapLevelPath;
+class PiggyBankLayer;
+class PiggyBankSuccessLayer;
 class StoreCoinsLayer;
 struct PackReward;
 
@@ -91,6 +93,9 @@ public:
     void onBtnBuildTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
     virtual void startLevelBox();
     virtual void showPiggyBank(bool full);
+    // The bought piggy bank's coins, shown once in a map scene (MapLevelLayerPiggyBank.cpp).
+    void showPiggyBankSuccess(int paid);
+    void onPiggyBankClosed() override;
     virtual void showDailyLoginLayer();
     virtual void showBuyLivesLayer();
     // Opens the level-start dialog (levels from kFirstDialogLevel) or enters the level.
@@ -311,4 +316,6 @@ private:
     CoinsData* coinsData_ = nullptr;
     StoreCoinsLayer* storeCoinsLayer_ = nullptr;
     LanguageLayer* languageLayer_ = nullptr;
+    PiggyBankLayer* piggyBankLayer_ = nullptr;
+    PiggyBankSuccessLayer* piggyBankSuccessLayer_ = nullptr;
 };

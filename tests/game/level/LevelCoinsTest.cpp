@@ -7,6 +7,7 @@
 #include "game/common/NumberFormat.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
+#include "game/shop/PiggyBankSuccessLayer.h"
 #include "game/shop/StoreCoinsLayer.h"
 
 namespace level_test {
@@ -17,12 +18,14 @@ protected:
     void SetUp() override {
         LevelSceneFixture::SetUp();
         StoreCoinsLayer::destroyInstance();
+        PiggyBankSuccessLayer::destroyInstance();
         level = makeLevel();
         ASSERT_NE(level, nullptr);
         user = UserData::getInstance();
     }
     void TearDown() override {
         StoreCoinsLayer::destroyInstance();
+        PiggyBankSuccessLayer::destroyInstance();
         LevelSceneFixture::TearDown();
     }
     std::string label(int i) const { return level->bonusLabels[size_t(i)] ? level->bonusLabels[size_t(i)]->getString() : "?"; }
@@ -81,7 +84,9 @@ TEST_F(LevelCoinsTest, APiggyBankPurchaseCreditsItsCoinsAndClosesTheBank) {
     user->setGoldCount(5);
     level->addGoldNum(300, false, false, false, true);
     EXPECT_EQ(user->getGoldCount(), 305);
-    EXPECT_EQ(level->propLayer->coinsText->getString(), formatDecimal(305)) << "no success popup here: the HUD counts them in";
+    ASSERT_NE(level->piggyBankSuccessLayer, nullptr) << "the success popup counts them in on its collect button";
+    EXPECT_EQ(level->piggyBankSuccessLayer->getParent(), level);
+    EXPECT_TRUE(level->piggyBankSuccessLayer->isVisible());
     EXPECT_FALSE(getBoolSetting("biggyBankOpen", 1));
     EXPECT_EQ(getIntSetting("showBiggyBankGoldTimes", 0), 1);
     EXPECT_FALSE(level->rewardBanner->isVisible());
