@@ -1,5 +1,5 @@
 // HUD requests that reach the board: one board call each. Those whose board operations (the
-// booster bubbles, extra shots) come with the board's booster work reach nothing until then.
+// booster bubbles) come with the board's booster work reach nothing until then.
 #include <utility>
 
 #include "engine/render/ParticleSystem.h"
@@ -8,6 +8,7 @@
 #include "game/common/Sound.h"
 #include "game/level/LevelNodes.h"
 #include "game/level/GameScene.h"
+#include "game/level/PropLayer.h"
 
 void GameScene::onRedLanternButton() {
     if (bubbleLayer) bubbleLayer->onBtnRedLantern();
@@ -28,10 +29,18 @@ void GameScene::onColorBubbleButton() {}
 void GameScene::onParrotButton() {
     if (bubbleLayer) bubbleLayer->onBtnParrot();
 }
-void GameScene::onSightBoosterButton() {}
+void GameScene::onSightBoosterButton() {
+    if (bubbleLayer) bubbleLayer->onBtnSuperSight();
+}
 void GameScene::onBadBoonButton() {}
 void GameScene::onDeathButton() {}
-void GameScene::addShotsOnBoard(int kind) { (void)kind; }
+void GameScene::addShotsOnBoard(int kind) {
+    if (bubbleLayer) {
+        bubbleLayer->onBtnEnergyBubble(kind);
+    }
+}
+
+void GameScene::showAddBubbleCount(int added) { propLayer->showAddBubbleCount(added); }
 void GameScene::armDeleteFiveOnBoard() {}
 
 bool GameScene::isLanternLoaded(BubbleType lantern) {

@@ -49,16 +49,6 @@ void PropLayer::tintBooster(eng::Ref* sender, eng::Widget::TouchEventType type, 
     }
 }
 
-void PropLayer::playToolUseSound() {
-    if (!topPanel) {
-        playEffect("dh_tho_discover", 1);
-        return;
-    }
-    topPanel->stopAllActions();
-    topPanel->runAction(eng::Sequence::create(eng::DelayTime::create(0.1f),
-                                              eng::CallFunc::create([] { playEffect("dh_tho_discover", 1); })));
-}
-
 // --- the super swap ---------------------------------------------------------------------------
 
 // No guard: the swap's buttons work during guides and the intro.

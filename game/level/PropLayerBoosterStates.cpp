@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/actions/Actions.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/board/LevelTable.h"
@@ -26,6 +27,20 @@ constexpr float kSlotX[kSlots] = {-190, -69.94f, 50.12f, 170.18f, 290.24f};
 constexpr float kSlotY = -9.18f;
 constexpr float kButtonScale = 1.15f;
 constexpr int kFreePeriodLengths[5] = {3600, 43200, 86400, 259200, 604800};
+
+constexpr float kAfterOtherEffect = 2;
+constexpr float kAfterBothEffects = 4.3f;
+
+// Reads a use key and the free key this level may spend, and clears both: the request is
+// applied once. A free key held back for another level is neither read nor cleared.
+bool takeRequest(const char* useKey, const char* freeKey) {
+    const bool requested = getBoolSetting(useKey, 0) || (freeKey && getBoolSetting(freeKey, 0));
+    setBoolSetting(useKey, false);
+    if (freeKey) {
+        setBoolSetting(freeKey, false);
+    }
+    return requested;
+}
 
 // The order the shown buttons take the bar's slots.
 constexpr int kSlotOrder[] = {PropLayer::kColourBubble, PropLayer::kSparklingBlast, PropLayer::kSuperSwap,
@@ -228,9 +243,11 @@ void PropLayer::showToolFreeBadges() {
 void PropLayer::refreshAfterFreePeriod() { showToolFreeBadges(); }
 
 // Requests and choices made before the level, applied once. Only the boosters whose board
-// operation exists are applied; the others' keys stay stored and their stocks untouched.
+// operation exists are applied (swap, parrot, extra bubbles, lightning); the others' keys stay
+// stored and their stocks untouched.
 void PropLayer::updateToolUseState(int pack) {
     (void)pack;
+    float delay = readPreLevelTiming();
     if (getBoolSetting("bUseSwap", 0) || freeKeySet(PreLevelBooster::Swap)) {
         toolRequest[kSuperSwap] = true;
         if (!toolUsed[kSuperSwap] && listener) {
@@ -240,10 +257,66 @@ void PropLayer::updateToolUseState(int pack) {
     if (toolRequest[kSuperSwap] && listener) {
         applySwapRequest();
     }
+    applyExtraBubblesRequest(delay);
+    applyLightningRequest(delay);
     if (toolRequest[kParrot] && listener) {
         applyArmedRequest(kParrot);
     }
     showToolFreeBadges();
+}
+
+// Sight first, then the extra bubbles, then the lightning: each waits for the one before.
+float PropLayer::readPreLevelTiming() {
+    const bool sight = getBoolSetting("bUseSight", 0);
+    const bool extra = getBoolSetting("bUsePlayAddBubble", 0) || freeKeySet(PreLevelBooster::ExtraBubbles);
+    const bool lightning = getBoolSetting("bUseLightning", 0) || freeKeySet(PreLevelBooster::Lightning);
+    addBubblesAfterSight = lightningAfterOther = false;
+    float delay = 0;
+    if (!lightning && sight && extra) {
+        addBubblesAfterSight = true;
+        delay = kAfterOtherEffect;
+    } else if (lightning && sight != extra) {
+        lightningAfterOther = true;
+    } else if (lightning && sight && extra) {
+        addBubblesAfterSight = lightningAfterOther = true;
+    }
+    return delay;
+}
+
+void PropLayer::applyExtraBubblesRequest(float delay) {
+    const bool free = freeKeySet(PreLevelBooster::ExtraBubbles);
+    if (!takeRequest("bUsePlayAddBubble", free ? "btn_add_bubble_free" : nullptr)) {
+        return;
+    }
+    sendStatistics("booster_add_3_bubbles_used");
+    PropLayer* self = this;
+    runAction(eng::Sequence::create(eng::DelayTime::create(addBubblesAfterSight ? kAfterOtherEffect : delay),
+                                    eng::CallFunc::create([self] { self->useToolAddBubbleEffect(); })));
+    // Two extra bubbles come from a video; only the bought ones are taken from the stock.
+    if (!free && (getBoolSetting("bAdd3Bubble", 0) || !getBoolSetting("bAdd2Bubble", 0))) {
+        UserData* user = UserData::getInstance();
+        user->setPlayAddBubbleCount(std::max(0, user->getPlayAddBubbleCount() - 1));
+    }
+}
+
+void PropLayer::applyLightningRequest(float& delay) {
+    const bool free = freeKeySet(PreLevelBooster::Lightning);
+    if (!takeRequest("bUseLightning", free ? "btn_lightning_free" : nullptr)) {
+        return;
+    }
+    sendStatistics("booster_lightning_used");
+    if (lightningAfterOther) {
+        lightningPending = true;
+        delay = kAfterOtherEffect;
+    }
+    const float wait = addBubblesAfterSight && lightningAfterOther ? kAfterBothEffects : delay;
+    PropLayer* self = this;
+    runAction(eng::Sequence::create(eng::DelayTime::create(wait),
+                                    eng::CallFunc::create([self] { self->useToolLightningEffect(); })));
+    if (!free) {
+        UserData* user = UserData::getInstance();
+        user->setLightningCount(std::max(0, user->getLightningCount() - 1));
+    }
 }
 
 // A swap asked for while the level's one is used goes to the stock.

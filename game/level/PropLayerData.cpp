@@ -44,7 +44,10 @@ void PropLayer::initData() {
     superSwapVideoRequested = videoPlayOnRequested = false;
     outOfMovesOpen = outOfMovesClosing = closeWarned = declined = lossFlowStarted = false;
     deleteFiveArmed = boosterTouchOn = false;
-    lanternInUse = effectRunning = false;
+    lanternInUse = false;
+    giftKind = 0;
+    giftOpened = giftShowing = false;
+    addBubblesAfterSight = lightningAfterOther = lightningPending = effectRunning = false;
     pendingLanternTutorial.fill(false);
     levelIndex = LevelNodes::clampLevelIndex(UserData::getInstance()->getLevelId());
     holdBackUnofferedFreeKeys();
