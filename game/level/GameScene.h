@@ -128,6 +128,7 @@ public:
     void showLimitAdsLayer() override { showLimitAdsLayer(0); }
     void showSuperEffect() override;
     void resetToolState() override;
+    bool isShotSaleClosed() override;
 
     // --- what the board asks of its scene and the HUD (GameSceneBoardHost.cpp) ---
     void gameOver(bool flag) override;

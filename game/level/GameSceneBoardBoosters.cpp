@@ -64,6 +64,7 @@ void GameScene::setBoardTouchEnabled(bool enabled) {
 void GameScene::showLanternToolEffect(BubbleType lantern) {
     if (bubbleLayer) bubbleLayer->showLanternToolEffect(lantern);
 }
+bool GameScene::isShotSaleClosed() { return levelFinished || (bubbleLayer && bubbleLayer->addShotsPending); }
 void GameScene::resetToolState() {
     if (bubbleLayer) bubbleLayer->resetToolState();
 }

@@ -17,6 +17,7 @@ namespace {
 constexpr eng::Color3B kPressedTint(213, 213, 213);
 constexpr eng::Color3B kPlainTint(255, 255, 255);
 constexpr int kSwapVideoReward = 24;
+constexpr int kAddTenPrice = 99;
 
 }  // namespace
 
@@ -254,10 +255,27 @@ void PropLayer::onBtnSparklingBlastTouch(eng::Ref* sender, eng::Widget::TouchEve
 void PropLayer::onBtnFireballTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
     onBtnColorBubbleTouch(sender, type);
 }
+// Bought and used in one step; the board need not be taking shots, but the level must go on.
 void PropLayer::onBtnAddTenBubblesTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
     tintBooster(sender, type, nullptr);
-    if (type == eng::Widget::TouchEventType::ENDED && passesBarGuard(false, false)) {
-        playEffect("dh_sax_worse");
+    if (type != eng::Widget::TouchEventType::ENDED || !passesBarGuard(false, false)) {
+        return;
+    }
+    playEffect("dh_sax_worse");
+    if (listener->isShotSaleClosed()) {
+        return;
+    }
+    if (UserData::getInstance()->getGoldCount() < kAddTenPrice) {
+        listener->showStoreCoinsLayer();
+        return;
+    }
+    for (const char* event : {"booster_add_10_buy", "booster_add_10_used", "buy_booster_20"}) {
+        sendStatistics(event);
+    }
+    listener->updateToolStateAfterBuy(ShowBuyToolType::AddTenBubbles, kAddTenPrice);
+    listener->onAddBubblesBought(0);
+    for (eng::Widget* button : addBubbleButtons) {
+        LevelNodes::show(button, false);
     }
 }
 

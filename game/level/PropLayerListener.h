@@ -47,6 +47,8 @@ public:
     virtual void showSuperEffect() = 0;
     // The board leaves an armed booster's mode unused.
     virtual void resetToolState() = 0;
+    // The level is won or lost, or the board is adding shots: no shots are sold now.
+    virtual bool isShotSaleClosed() = 0;
 
 protected:
     ~PropLayerListener() = default;

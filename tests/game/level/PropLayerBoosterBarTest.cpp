@@ -238,8 +238,7 @@ TEST_F(PropLayerBoosterBarTest, ButtonsWaitingForTheirBoardOperationChargeNothin
     using Handler = void (PropLayer::*)(eng::Ref*, eng::Widget::TouchEventType);
     for (Handler h : {&PropLayer::onBtnColorBubbleTouch, &PropLayer::onBtnBadBoonTouch, &PropLayer::onBtnDeathTouch,
                       &PropLayer::onBtnDarkPowersTouch, &PropLayer::onBtnDeleteFiveTouch,
-                      &PropLayer::onBtnSparklingBlastTouch, &PropLayer::onBtnFireballTouch,
-                      &PropLayer::onBtnAddTenBubblesTouch}) {
+                      &PropLayer::onBtnSparklingBlastTouch, &PropLayer::onBtnFireballTouch}) {
         tap(hud, h, nullptr);
     }
     EXPECT_TRUE(listener.calls.empty());
@@ -269,6 +268,32 @@ TEST_F(PropLayerBoosterBarTest, AFreeSwapKeyIsSpentOnlyByALevelThatOffersTheSwap
     setBoolSetting("btn_super_swap_free", true);
     hud->updateToolUseState(3);
     EXPECT_EQ(listener.count("swap"), 2);
+}
+
+// Add ten: (coins, board taking shots, sale closed) → what happens.
+TEST_F(PropLayerBoosterBarTest, AddTenPresses) {
+    struct Case {
+        const char* name;
+        int coins;
+        bool boardEnabled, saleClosed;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"bought while the board is busy", 99, false, false, {"afterBuy 10 99", "addBubbles 0"}},
+        {"short of coins opens the store", 98, true, false, {"store"}},
+        {"nothing once the level is over", 500, true, true, {}},
+    };
+    setIntSetting("levelId", 30);
+    for (const Case& c : cases) {
+        listener.calls.clear();
+        listener.boardEnabled = c.boardEnabled;
+        listener.shotSaleClosed = c.saleClosed;
+        UserData::getInstance()->setGoldCount(c.coins);
+        PropLayer* hud = makeHud();
+        tap(hud, &PropLayer::onBtnAddTenBubblesTouch, hud->addBubbleButtons[0]);
+        EXPECT_EQ(listener.calls, c.calls) << c.name;
+        hud->removeFromParent();
+    }
 }
 
 TEST_F(PropLayerBoosterBarTest, FreePeriods) {

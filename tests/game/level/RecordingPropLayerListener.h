@@ -54,6 +54,7 @@ public:
     void showLimitAdsLayer() override { calls.push_back("noVideo"); }
     void showSuperEffect() override { calls.push_back("superEffect"); }
     void resetToolState() override { calls.push_back("resetTool"); }
+    bool isShotSaleClosed() override { return shotSaleClosed; }
 
     int count(const std::string& call) const {
         int n = 0;
@@ -66,6 +67,7 @@ public:
     std::vector<std::pair<ShowBuyToolType, int>> applied;
     std::vector<BubbleType> loadedLanterns;
     bool boardEnabled = true;
+    bool shotSaleClosed = false;
 };
 
 }  // namespace level_test
