@@ -41,11 +41,7 @@ constexpr int kWinWithoutBoosterCode = 30001;
 constexpr int kWinWithBoosterOrLossCode = 40001;
 constexpr int kBonusPoints = 500;
 
-eng::FiniteTimeAction* sunBurst() {
-    eng::Animation* animation = addAnimation("SuperBubble_SunBurst", 12, 0.02f, "SuperBubble_SunBurst", 0);
-    if (animation && !animation->getFrames().empty()) return eng::Animate::create(animation);
-    return eng::DelayTime::create(12 * 0.02f);
-}
+eng::FiniteTimeAction* sunBurst() { return framesOrWait("SuperBubble_SunBurst", 12, 0.02f); }
 }  // namespace
 
 void BubbleLayer::checkGameResult() {
@@ -121,12 +117,7 @@ void BubbleLayer::decideWin() {
 void BubbleLayer::storeWinProgress() {
     UserData* player = UserData::getInstance();
     player->setFeatherNum(player->getFeatherNum() + targetCount);
-    if (deathBubbleHit) {
-        for (int i = 0; i < smokeParticleCount && i < static_cast<int>(smokeParticles.size()); ++i) {
-            if (smokeParticles[static_cast<size_t>(i)]) smokeParticles[static_cast<size_t>(i)]->setDuration(0.01f);
-        }
-        smokeParticleCount = 0;
-    }
+    if (deathBubbleHit) stopSmokeParticles();
     int next = std::min(player->getLevelId() + 1, kLastLevel);
     int highest = player->getMaxLevelId();
     if (getIntSetting("createBoxStarIndex", 0) < next) {
@@ -155,10 +146,7 @@ void BubbleLayer::showGameOver() {
 }
 
 void BubbleLayer::resumeAfterContinue() {
-    for (int i = 0; i < smokeParticleCount && i < static_cast<int>(smokeParticles.size()); ++i) {
-        if (smokeParticles[static_cast<size_t>(i)]) smokeParticles[static_cast<size_t>(i)]->setDuration(0.01f);
-    }
-    smokeParticleCount = 0;
+    stopSmokeParticles();
     deathBubbleHit = false;
     if (tips4Toggle) {
         if (BoardSceneHost* host = sceneHost()) host->advanceTips4Guide();

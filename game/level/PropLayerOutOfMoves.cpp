@@ -58,16 +58,8 @@ constexpr int shotsLeftExtra = 1171;
 GameScene* sceneOf(PropLayer& hud) { return dynamic_cast<GameScene*>(hud.getParent()); }
 
 // Ends the smoke of the board's death bubbles, as the board's own step does when it gives up
-// on the level: each system runs out at once and the list is emptied.
-void endBoardSmoke(BubbleLayer& board) {
-    for (int i = 0; i < board.smokeParticleCount && i < static_cast<int>(board.smokeParticles.size()); ++i) {
-        if (eng::ParticleSystem* smoke = board.smokeParticles[static_cast<std::size_t>(i)]) {
-            smoke->setDuration(0.01f);
-        }
-        board.smokeParticles[static_cast<std::size_t>(i)] = nullptr;
-    }
-    board.smokeParticleCount = 0;
-}
+// on the level.
+void endBoardSmoke(BubbleLayer& board) { board.stopSmokeParticles(); }
 
 void takeTexts(PropLayer& hud) {
     if (hud.outOfMovesTextsTaken || !hud.outOfMovesPanel) {

@@ -104,6 +104,7 @@ class TestLevelScene : public eng::Layer, public BoardSceneHost {
 public:
     std::vector<int> peopleStates;
     int levelPassed = 0, gameOverCalls = 0, almostThere = 0, catGuides = 0, addShotsHints = 0;
+    int lanternChargeClears = 0;
     std::vector<int> seedsStates;
     std::vector<bool> feverEffects;
     BubbleLayer* board = nullptr;
@@ -138,6 +139,7 @@ public:
     void showRemainingCountChange(bool, float, const eng::Vec2&, const eng::Vec2&, float) override {}
     void addExperience(int, BubbleType) override {}
     void hideLanternLight() override {}
+    void clearLanternCharges() override { ++lanternChargeClears; }
     void initCollectManLantern() override {}
     void setToolLanternUse(bool) override {}
     void setCannonPosition(const eng::Vec2&) override {}
