@@ -4,12 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/FileUtils.h"
 #include "game/board/PlayFixture.h"
 
 // Boards of special bubbles built from text, with a shot put straight into a landing cell so
 // that one reaction at a time can be watched; and a real shot where the whole road matters.
 class SpecialsFixture : public playtest::PlayFixture {
 protected:
+    void TearDown() override {
+        if (pathsChanged_) eng::FileUtils::getInstance()->setSearchPaths(savedPaths_);
+        PlayFixture::TearDown();
+    }
+
+    // Reads particles and pictures from what the build wrote, for this test only.
+    void useBuiltResources() {
+        savedPaths_ = eng::FileUtils::getInstance()->getSearchPaths();
+        pathsChanged_ = true;
+        eng::FileUtils::getInstance()->addSearchPath(std::string(QUILLON_BINARY_DIR) + "/res", true);
+    }
+
     // Builds the rows (row 0 unshifted) and lets the board settle in.
     BubbleLayer* buildRows(const std::vector<std::string>& rows, int index = 0, int shots = 30) {
         BubbleLayer* b = build(LevelFixture().parity(true).targets(1).rows(rows), index, shots);
@@ -56,4 +69,8 @@ protected:
         ASSERT_TRUE(aimInto(cell, point)) << "no release reaches (" << cell.row << ", " << cell.column << ")";
         fireAndLand(point);
     }
+
+private:
+    std::vector<std::string> savedPaths_;
+    bool pathsChanged_ = false;
 };
