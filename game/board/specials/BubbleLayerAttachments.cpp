@@ -115,8 +115,11 @@ void BubbleLayer::triggerDiceBubble(int row, int column) {
             next = landedColour;
         } else {
             collectBoardColors(startColours.data());
+            // Only the entries just collected: the rest of the list may hold colours that
+            // have left the board.
             std::vector<BubbleType> candidates;
-            for (BubbleType colour : startColours) {
+            for (int i = 0; i < boardTypeCount && i < 6; ++i) {
+                BubbleType colour = startColours[static_cast<size_t>(i)];
                 if (colour != 0 && colour != own) candidates.push_back(colour);
             }
             // With no other colour on the board the dice keeps its own.
