@@ -21,8 +21,10 @@ void BubbleLayer::findChainLine(int row, int column, bool parity, BubbleType kin
     bool flag = parity;
     for (;;) {
         Bubble* piece = bubbleAt(cell.row, cell.column);
-        // A marked piece ends the walk, so crossing lines and two-way walks mark each piece once.
-        if (!piece || piece->getIsChain() || !ChainWalk::accepts(*walk, piece->getSubType())) return;
+        // A marked piece ends the walk, so crossing lines and two-way walks mark each piece once;
+        // so does one broken earlier in the shot, which would otherwise burst a second time.
+        if (!piece || piece->getIsChain() || piece->getIsChainDelete() || !ChainWalk::accepts(*walk, piece->getSubType()))
+            return;
         piece->setIsChain(true);
         if (walk->back != ChainWalk::Direction::None) {
             GridCell back = ChainWalk::step(cell, flag, walk->back);
