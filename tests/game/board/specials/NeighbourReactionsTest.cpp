@@ -102,25 +102,49 @@ TEST_F(NeighbourReactionsTest, EachKindBesideTheLandingReactsByItsRule) {
     }
 }
 
-TEST_F(NeighbourReactionsTest, AShotThatPoppedLeavesSpikesAloneButStillSetsOffDeath) {
-    buildRows({". . . . 12 85 . . . . . .", ". . . . . . 14 . . . . 4"});
-    // Nothing is put in the landing cell: the shot went with its group.
-    react(1, 5);
-    EXPECT_FALSE(board->spikeRockHit);
-    EXPECT_FALSE(board->spikesHit);
-    EXPECT_TRUE(board->deathBubbleHit);
-    EXPECT_EQ(at(1, 6), nullptr);
-    EXPECT_NE(at(0, 4), nullptr);
+TEST_F(NeighbourReactionsTest, SpikesTakeOnlyAShotStillThereAndDeathBurstsEitherWay) {
+    struct Case {
+        const char* name;
+        bool shotThere;  // false: the shot went with its group
+        bool spikeRock, spikes;
+    };
+    const std::vector<Case> cases = {
+        {"a shot that did not pop", true, true, false},
+        {"a shot that popped", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Spike rock and spikes above the landing, a death bubble to its right.
+        buildRows({". . . . . 12 85 . . . . .", ". . . . . . 14 . . . . 4"});
+        if (c.shotThere) land(1, 5, 1);
+        react(1, 5);
+        EXPECT_EQ(board->spikeRockHit, c.spikeRock);
+        EXPECT_EQ(board->spikesHit, c.spikes) << "the spike rock took the shot first";
+        EXPECT_TRUE(board->deathBubbleHit);
+        EXPECT_EQ(at(1, 6), nullptr);
+        EXPECT_EQ(at(1, 5), nullptr);
+        EXPECT_NE(at(0, 5), nullptr);
+        board->removeFromParent();
+        runner.stepFrame();
+    }
 }
 
-TEST_F(NeighbourReactionsTest, ASpikeRockTakesTheShotAndTheDeathGroupStillBursts) {
-    buildRows({". . . . . 12 . . . . . .", ". . . . . . 14 . . . . 4"});
+TEST_F(NeighbourReactionsTest, ARingOfKindsReactsInTheVisitingOrder) {
+    // Around (1, 5): a board lantern above, a spike rock above right, a death bubble below,
+    // a cloud below right, a rock cover left and a dice right.
+    buildRows({". . . . . 6 12 . . . . .", ". . . . 3+124 . 2+133 . . . . 4", ". . . . . 14 64 . . . . ."});
     land(1, 5, 1);
+    board->diceMode = 1;
     react(1, 5);
-    EXPECT_TRUE(board->spikeRockHit);
+    EXPECT_EQ(board->lanternEffectCount, 1);
+    EXPECT_TRUE(board->spikeRockHit) << "the spike rock comes before the death bubble and takes the shot";
     EXPECT_TRUE(board->deathBubbleHit);
-    EXPECT_EQ(at(1, 5), nullptr);
-    EXPECT_EQ(at(1, 6), nullptr);
+    EXPECT_TRUE(board->cloudHit);
+    EXPECT_TRUE(board->rockCoverHit);
+    EXPECT_TRUE(board->diceHit);
+    EXPECT_EQ(at(1, 6)->getType(), 1) << "the dice took the shot's colour";
+    EXPECT_FLOAT_EQ(postShotWait, 0.5f);
+    EXPECT_FALSE(board->releaseLandedBubble);
 }
 
 TEST_F(NeighbourReactionsTest, TwoBoardLanternsBothFire) {
