@@ -461,6 +461,7 @@ public:
     static bool checkScissorsLock(BubbleType type) { return BubbleKinds::isChainLink(type); }
     void findChainLine(int row, int column, bool parity, BubbleType kind);
     void breakMarkedChains(int row, int column, bool flag, float delay);
+    // Action call-back; the record stays its caller's.
     void showChainBreakParticle(eng::Node* node, CellActionData* record);
 
     // --- small board effects ---

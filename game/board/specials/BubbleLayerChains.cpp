@@ -48,10 +48,13 @@ void BubbleLayer::breakMarkedChains(int row, int column, bool flag, float delay)
             float t = delay + 0.15f * std::sqrt(dr * dr + dc * dc);
             postShotWait = std::max(postShotWait, t);
             if (eng::Node* overlay = piece->getChildByTag(piece->getSubType())) {
-                CellActionData* record = CellActionData::make(i, j);
+                // The cell rides in the call-back itself, so a burst cut short leaves nothing behind.
                 overlay->runAction(eng::Sequence::create({
                     eng::DelayTime::create(t),
-                    eng::CallFuncN::create([this, record](eng::Node* node) { showChainBreakParticle(node, record); }),
+                    eng::CallFuncN::create([this, i, j](eng::Node* node) {
+                        CellActionData cell{i, j, 0, 0};
+                        showChainBreakParticle(node, &cell);
+                    }),
                     framesOrWait("SuperBubble_SunBurst", 12, 0.05f),
                     eng::Hide::create(),
                 }));
@@ -67,7 +70,6 @@ void BubbleLayer::showChainBreakParticle(eng::Node* node, CellActionData* record
     (void)node;
     if (!record) return;
     eng::Vec2 centre = getPointByRowCol(record->row, record->column);
-    delete record;
     if (eng::Node* burst = BoardNodes::asNode(BoardNodes::particle(BoardNodes::readDictionary("eh_hea_although.plist")))) {
         burst->setPosition(centre);
         addChild(burst, 100);

@@ -47,18 +47,19 @@ void BubbleLayer::openGiftBag(int row, int column, float delay) {
     bag->setGiftBag(true);
     std::vector<eng::FiniteTimeAction*> steps{eng::DelayTime::create(delay), framesOrWait("giftBagAni", 8, 0.13f)};
     steps.push_back(eng::Hide::create());
-    steps.push_back(eng::CallFunc::create([this, row, column] {
+    // Each step acts only while the cell still holds this bag: one that fell or went is done.
+    steps.push_back(eng::CallFunc::create([this, bag, row, column] {
         Bubble* now = bubbleAt(row, column);
-        if (!now) return;
+        if (now != bag) return;
         if (eng::Node* burst = BoardNodes::asNode(BoardNodes::particle(BoardNodes::readDictionary("eh_fru_driver.plist")))) {
             burst->setPosition(now->getPosition());
             addChild(burst, 100);
         }
     }));
     steps.push_back(eng::DelayTime::create(0.5f));
-    steps.push_back(eng::CallFunc::create([this, row, column] {
+    steps.push_back(eng::CallFunc::create([this, bag, row, column] {
         Bubble* now = bubbleAt(row, column);
-        if (!now) return;
+        if (now != bag) return;
         now->setVisible(true);
         now->stopAllActions();
         rollGiftBag(now);

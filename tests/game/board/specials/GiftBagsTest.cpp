@@ -228,3 +228,14 @@ TEST_F(GiftBagsTest, ABagBesideTwoPoppedBubblesOpensOnce) {
     runner.advance(2);
     EXPECT_TRUE(bag->isVisible()) << "no second opening hides it again";
 }
+
+TEST_F(GiftBagsTest, ABagThatLeftItsCellWhileOpeningBecomesNothing) {
+    buildRows({"1 1 1 66 . . . . . . . .", ". . . . . . . . . . . ."}, 826);
+    Bubble* bag = at(0, 3);
+    board->openGiftBag(0, 3, 0);
+    runner.advance(0.5);
+    board->board[0][3] = nullptr;  // it fell
+    runner.advance(2);
+    EXPECT_EQ(bag->getType(), 66);
+    EXPECT_FALSE(bag->isVisible());
+}
