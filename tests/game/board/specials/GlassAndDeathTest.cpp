@@ -15,12 +15,15 @@ protected:
 };
 
 TEST_F(GlassAndDeathTest, ABoosterTurnsABubbleToGlassAndALandingBesideItBreaksIt) {
+    useBuiltResources();
     buildRows({". . . . . 125 2 . . . . .", ". . . . . . . . . . . 4"});
     for (int column : {5, 6}) board->changeToGlassBubble(nullptr, CellActionData::make(0, column));
     Bubble* countdown = at(0, 5);
     EXPECT_EQ(countdown->getType(), BubbleKinds::kGlass);
     EXPECT_TRUE(countdown->isVisible());
-    if (eng::Node* number = countdown->getChildByTag(125)) EXPECT_FALSE(number->isVisible()) << "no number on glass";
+    eng::Node* number = countdown->getChildByTag(125);
+    ASSERT_NE(number, nullptr);
+    EXPECT_FALSE(number->isVisible()) << "no number on glass";
     land(1, 5, 3);
     EXPECT_TRUE(board->isNextToGlassBubble(1, 5, false));
     Bubble* glass = at(0, 6);
@@ -138,4 +141,16 @@ TEST_F(GlassAndDeathTest, TwoDarkPowersInOneShotEmptyTheLanternChargesOnce) {
     board->darkPowersChargesCleared = false;
     reactLater(2, 2);
     EXPECT_EQ(levelScene->lanternChargeClears, 2);
+}
+
+TEST_F(GlassAndDeathTest, AReplayInTheSameSceneEndsTheLastAttemptsSmoke) {
+    useBuiltResources();
+    buildRows({"14 . . . . . . . . . . 4", ". . . . . . . . . . . ."});
+    reactLater(0, 0);
+    ASSERT_EQ(board->smokeParticles.size(), 1u);
+    eng::RefPtr<eng::ParticleSystem> smoke = board->smokeParticles[0];
+    board->onBtnReplay();
+    EXPECT_TRUE(board->smokeParticles.empty());
+    runner.advance(2);
+    EXPECT_EQ(smoke->getParent(), nullptr) << "no smoke over the fresh board";
 }
