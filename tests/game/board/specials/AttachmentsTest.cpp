@@ -122,6 +122,7 @@ TEST_F(AttachmentsTest, RockCoversAroundColumnZeroOfAShiftedRowAllBreakAtOnce) {
 }
 
 TEST_F(AttachmentsTest, ABadBoonPoppedWithDelayHandsItsSignOnAndHidesOnTime) {
+    useBuiltResources();
     buildRows({". . . . . 1+15 . . . . . .", ". . . . . . . . . . . 4"});
     Bubble* bubble = at(0, 5);
     size_t before = board->getChildrenCount();
@@ -133,13 +134,14 @@ TEST_F(AttachmentsTest, ABadBoonPoppedWithDelayHandsItsSignOnAndHidesOnTime) {
     ASSERT_GT(board->getChildrenCount(), before);
     eng::RefPtr<eng::Node> big(board->getChildren()[before]);
     eng::Node* score = board->scoreLabelPool[static_cast<size_t>(label)];
+    ASSERT_NE(score, nullptr);
     runner.advance(0.05);
     EXPECT_TRUE(big->isVisible()) << "the big sign shows from the start";
     runner.advance(0.8);  // 0.85 s
-    if (score) EXPECT_FALSE(score->isVisible());
+    EXPECT_FALSE(score->isVisible());
     EXPECT_TRUE(bubble->isVisible());
     runner.advance(0.1);  // 0.95 s
-    if (score) EXPECT_TRUE(score->isVisible()) << "handed on at 0.9 s";
+    EXPECT_TRUE(score->isVisible()) << "handed on at 0.9 s";
     EXPECT_TRUE(bubble->isVisible());
     EXPECT_TRUE(big->isVisible());
     runner.advance(0.1);  // 1.05 s

@@ -139,7 +139,9 @@ TEST_F(GiftBagsTest, ALevelsOutcomeMakesTheBagALanternAToolAnAddShotsBubbleOrNot
                 EXPECT_TRUE(BubbleKinds::isPlainColour(bubble->getType())) << "a colour of the board";
                 EXPECT_NE(bubble->getChildByTag(BubbleKinds::kAddShots), nullptr);
             }
-            if (becameOf(bubble)[0] == 'T') EXPECT_NE(bubble->getChildByTag(BubbleKinds::kToolAttachment), nullptr);
+            if (becameOf(bubble)[0] == 'T') {
+                EXPECT_NE(bubble->getChildByTag(BubbleKinds::kToolAttachment), nullptr);
+            }
         }
         board->removeFromParent();
         runner.stepFrame();

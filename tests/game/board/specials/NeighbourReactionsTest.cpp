@@ -92,7 +92,9 @@ TEST_F(NeighbourReactionsTest, EachKindBesideTheLandingReactsByItsRule) {
             EXPECT_EQ(neighbour->getSubType(), 0) << "the cover is broken";
             EXPECT_FLOAT_EQ(postShotWait, 0.5f);
         }
-        if (c.flags.count("dice")) EXPECT_EQ(board->diceCellCount, 2);
+        if (c.flags.count("dice")) {
+            EXPECT_EQ(board->diceCellCount, 2);
+        }
         if (c.shotGone) {
             runner.advance(0.5);
             EXPECT_FALSE(shot->isVisible()) << "the shot is taken off the board";
@@ -246,7 +248,9 @@ TEST_F(NeighbourReactionsTest, AReachedSpecialBubbleReactsByItsKindAndSetsNoLand
         EXPECT_EQ(at(0, 5) == nullptr, c.emptied);
         std::string also = c.also;
         EXPECT_EQ(bubble->getGiftBag(), also == "bag opening");
-        if (also == "chain wait") EXPECT_GE(postShotWait, 0.85f);
+        if (also == "chain wait") {
+            EXPECT_GE(postShotWait, 0.85f);
+        }
         EXPECT_EQ(board->addShotsPending, also == "adds shots");
         EXPECT_EQ(board->deathBubbleHit, also == "death");
         EXPECT_EQ(board->smokeParticles.size(), also == "death" ? 1u : 0u);
@@ -258,7 +262,9 @@ TEST_F(NeighbourReactionsTest, AReachedSpecialBubbleReactsByItsKindAndSetsNoLand
                      board->smokeHit || board->diceHit);
         EXPECT_EQ(board->lanternEffectCount, 0);
         runner.advance(1);
-        if (c.emptied) EXPECT_FALSE(bubble->isVisible()) << "the bubble has gone by now";
+        if (c.emptied) {
+            EXPECT_FALSE(bubble->isVisible()) << "the bubble has gone by now";
+        }
         board->removeFromParent();
         levelScene->lanternChargeClears = 0;
         runner.stepFrame();
