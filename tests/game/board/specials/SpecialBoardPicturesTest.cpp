@@ -68,14 +68,17 @@ TEST_F(SpecialBoardPicturesTest, EveryKindDrawsBeforeARedBlastAndItsRingIsCleare
         for (int column = 1; column <= 8; ++column) {
             // Board lanterns and the cloud show their sparse idle frames instead of a body.
             Bubble* b = at(row, column);
-            if (b && !BubbleKinds::isBoardLantern(b->getType()) && b->getType() != BubbleKinds::kCloud)
+            if (b && !BubbleKinds::isBoardLantern(b->getType()) && b->getType() != BubbleKinds::kCloud) {
                 EXPECT_TRUE(painted(row, column)) << row << "," << column;
+            }
         }
     }
     land(3, 5, 106);
     board->bubbleBlast(3, 5, false, 0.2f, "SuperBubble_Fire", 7, 0.05f, true);
+    runner.advance(0.3);
+    save("specials_blast_0.3.png");
     runner.advance(0.5);
-    save("specials_blast.png");
+    save("specials_blast_0.8.png");
     runner.advance(4);
     save("specials_after.png");
 }
