@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/storage/FileUtils.h"
+#include "game/common/LoadSkeleton.h"
 #include "game/board/PlayFixture.h"
 
 // Boards of special bubbles built from text, with a shot put straight into a landing cell so
@@ -12,8 +13,11 @@
 class SpecialsFixture : public playtest::PlayFixture {
 protected:
     void TearDown() override {
-        if (pathsChanged_) eng::FileUtils::getInstance()->setSearchPaths(savedPaths_);
         PlayFixture::TearDown();
+        if (pathsChanged_) {
+            eng::FileUtils::getInstance()->setSearchPaths(savedPaths_);
+            LoadSkeleton::getInstance()->ClearCache();
+        }
     }
 
     // Reads particles and pictures from what the build wrote, for this test only.
@@ -21,6 +25,8 @@ protected:
         savedPaths_ = eng::FileUtils::getInstance()->getSearchPaths();
         pathsChanged_ = true;
         eng::FileUtils::getInstance()->addSearchPath(std::string(QUILLON_BINARY_DIR) + "/res", true);
+        // Skeletons an earlier test could not read are cached as missing.
+        LoadSkeleton::getInstance()->ClearCache();
     }
 
     // Builds the rows (row 0 unshifted) and lets the board settle in.
