@@ -118,6 +118,9 @@ void BubbleLayer::storeWinProgress() {
     UserData* player = UserData::getInstance();
     player->setFeatherNum(player->getFeatherNum() + targetCount);
     if (deathBubbleHit) stopSmokeParticles();
+    if (isDaily) {
+        return;  // the daily level is no step on the map: the map's progress stays as it was
+    }
     int next = std::min(player->getLevelId() + 1, kLastLevel);
     int highest = player->getMaxLevelId();
     if (getIntSetting("createBoxStarIndex", 0) < next) {

@@ -178,8 +178,8 @@ protected:
     }
     void TearDown() override {
         table.reset();
-        BoardFixture::TearDown();
         UserData::destroyInstance();
+        BoardFixture::TearDown();
         eng::HostBridge::install(nullptr);
     }
 
