@@ -53,6 +53,7 @@ public:
     void clearLanternCharges() override {}
     void initCollectManLantern() override {}
     void setToolLanternUse(bool) override {}
+    void setToolParrotUsed() override {}
     void setCannonPosition(const eng::Vec2&) override {}
     void updateLoadingBarOrder(bool) override {}
     void hideFeverEffect() override {}

@@ -34,6 +34,7 @@ void GameScene::hideLanternLight() { propLayer->hideLanternLight(); }
 void GameScene::clearLanternCharges() { propLayer->clearLanternCharges(); }
 void GameScene::initCollectManLantern() { propLayer->initCollectManLantern(); }
 void GameScene::setToolLanternUse(bool used) { propLayer->setToolLanternUse(used); }
+void GameScene::setToolParrotUsed() { propLayer->setToolParrotUsed(); }
 void GameScene::setCannonPosition(const eng::Vec2& point) { propLayer->setCannonPosition(point); }
 void GameScene::updateLoadingBarOrder(bool flag) { propLayer->updateLoadingBarOrder(flag); }
 void GameScene::setSeedsState(int state) { propLayer->setSeedsState(state); }

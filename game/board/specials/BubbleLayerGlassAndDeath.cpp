@@ -118,17 +118,7 @@ void BubbleLayer::changeNeighbourDiamonds(int originRow, int originColumn, int r
 void BubbleLayer::runDiamondChange(int row, int column, BubbleType colour, float delay) {
     Bubble* diamond = bubbleAt(row, column);
     if (!diamond) return;
-    // The ice sheen plays over the cell on a sprite of its own, which goes when it ends.
-    eng::Sprite* ice = addPicture(this, emptyBubbleFrame, getPointByRowCol(row, column), 10, eng::Node::kInvalidTag);
-    ice->setName(kAttemptNodeName);
-    ice->setVisible(false);
-    ice->runAction(eng::Sequence::create({
-        eng::DelayTime::create(delay),
-        eng::Show::create(),
-        framesOrWait("game_ice", 23, 0.05f),
-        eng::Hide::create(),
-        eng::RemoveSelf::create(),
-    }));
+    runCellEffectAni(row, column, delay, "game_ice", 23, 0.05f);
     diamond->runAction(eng::Sequence::create({
         eng::DelayTime::create(delay),
         eng::CallFuncN::create([this](eng::Node* node) { showJewelParticle(node); }),

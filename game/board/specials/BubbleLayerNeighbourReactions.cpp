@@ -214,8 +214,3 @@ void BubbleLayer::runSpecialReaction(eng::Node* node, CellActionData* record) {
         return;
     }
 }
-
-// Stand-in until the lantern work brings the yellow burst.
-void BubbleLayer::bubbleYellowLantern(int row, int column, bool parity, bool destroyNeighbours, bool finishShot) {
-    (void)row, (void)column, (void)parity, (void)destroyNeighbours, (void)finishShot;
-}

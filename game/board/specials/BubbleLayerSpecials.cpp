@@ -44,3 +44,10 @@ void BubbleLayer::fireCannonObstacles() {}
 void BubbleLayer::showElvesMovIng() {}
 
 void BubbleLayer::showSpikesBreak(eng::Node* bubble) { (void)bubble; }
+
+bool BubbleLayer::clearLeafAt(int row, int column, float delay) {
+    (void)row, (void)column, (void)delay;
+    return false;
+}
+
+void BubbleLayer::removeLeafCover(int row, int column, float delay) { (void)row, (void)column, (void)delay; }
