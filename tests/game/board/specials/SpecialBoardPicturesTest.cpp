@@ -73,6 +73,7 @@ TEST_F(SpecialBoardPicturesTest, EveryKindDrawsBeforeARedBlastAndItsRingIsCleare
             }
         }
     }
+    Bubble* bag = at(2, 6);
     land(3, 5, 106);
     board->bubbleBlast(3, 5, false, 0.2f, "SuperBubble_Fire", 7, 0.05f, true);
     runner.advance(0.3);
@@ -81,4 +82,10 @@ TEST_F(SpecialBoardPicturesTest, EveryKindDrawsBeforeARedBlastAndItsRingIsCleare
     save("specials_blast_0.8.png");
     runner.advance(4);
     save("specials_after.png");
+    EXPECT_EQ(at(2, 5), nullptr) << "a plain bubble of the ring";
+    EXPECT_FALSE(painted(2, 5));
+    EXPECT_EQ(at(3, 4), nullptr) << "the board lanterns of the ring fired";
+    EXPECT_EQ(at(3, 6), nullptr);
+    EXPECT_TRUE(bag->getGiftBag()) << "the bag of the ring opened";
+    EXPECT_TRUE(board->deathBubbleHit) << "a death bubble went off";
 }
