@@ -255,6 +255,15 @@ protected:
         return false;
     }
 
+    // Loads the colour and fires a shot that lands in the cell, once the board takes one.
+    void shootInto(const GridCell& cell, BubbleType colour) {
+        ASSERT_TRUE(waitUntilReady());
+        board->setReadyBubbleType(colour);
+        eng::Vec2 point;
+        ASSERT_TRUE(aimInto(cell, point)) << "no release reaches (" << cell.row << ", " << cell.column << ")";
+        fireAndLand(point);
+    }
+
     // Steps frames until the shot's end-of-shot sequence has run and the board is ready again
     // or has a result.
     bool settle(double seconds = 20) {

@@ -65,16 +65,6 @@ protected:
     }
 
     Bubble* at(int row, int column) const { return board->board[row][column]; }
-    bool visible(Bubble* bubble) const { return bubble && bubble->isVisible(); }
-
-    // A real shot into the cell.
-    void shootInto(const GridCell& cell, BubbleType colour) {
-        ASSERT_TRUE(waitUntilReady());
-        board->setReadyBubbleType(colour);
-        eng::Vec2 point;
-        ASSERT_TRUE(aimInto(cell, point)) << "no release reaches (" << cell.row << ", " << cell.column << ")";
-        fireAndLand(point);
-    }
 
 private:
     std::vector<std::string> savedPaths_;
