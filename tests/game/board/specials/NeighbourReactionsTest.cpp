@@ -230,6 +230,10 @@ struct LaterCase {
 
 TEST_F(NeighbourReactionsTest, AReachedSpecialBubbleReactsByItsKindAndSetsNoLandingFlag) {
     const std::vector<LaterCase> cases = {
+        {"6", true, ""},
+        {"7", true, ""},
+        {"8", true, ""},
+        {"9", true, ""},
         {"13", true, ""},
         {"85", true, ""},
         {"86", true, ""},
