@@ -184,6 +184,7 @@ public:
     void showLanguageLayer() override;
     void onLanguageLayerClosed() override;
     void showEvaluationLayer() override;
+    void onEvaluationClosed() override;
     void showMoresGameLayer() override;
     bool moresGameActualReady() const override { return false; }
     void showAchievements();
