@@ -456,6 +456,22 @@ public:
     void resetColorState();
     void resetToolState();
 
+    // --- the add-shots booster ---
+    // Kinds: 1 and up the paid play-on tiers (1 also loads a colour bubble), 0 the bought
+    // add-ten booster and the prize wheel, -1 the extra-shots video, -4 to -2 the pre-level
+    // extra bubbles (five, two, three).
+    void onBtnEnergyBubble(int kind);
+    static int addedShotsOf(int kind, int versions);
+    void showAddBubblesEffect();
+    void showAddShotsParticle();
+    void onBtnSuperSight();
+
+    // --- the lightning strike ---
+    void strikeRandomBubbles();
+    void showLightningEffect();
+    eng::Node* getLightningAni();
+    void showLightningParticles(const eng::Vec2& point, float scaleA, float scaleB);
+
     // --- reactions of special bubbles and per-shot obstacle steps (their own work fills them in) ---
     void triggerNeighbourSpecials(int row, int column, bool parity);
     void breakNeighbourGlass(int row, int column, bool parity);
@@ -825,6 +841,10 @@ private:
     void addAttachmentPicture(Bubble* bubble, const char* frame, BubbleType tag);
     // The kind's own picture on a board bubble (the cannon's colour-bubble rule aside).
     static void showKindPicture(Bubble* bubble, BubbleType kind);
+    void addShotsStep(int kind);
+    bool setOffBoardLantern(int row, int column, Bubble* lantern);
+    void finishAddShots();
+    void loadColourBubble();
     // One cell reached by a lantern effect: destroyed, set off or handed to its reaction, with
     // the times and bookkeeping of the effect's profile.
     void hitLanternCell(int row, int column, float time, const LanternCellProfile& profile, LanternCellTally& tally);

@@ -57,10 +57,6 @@ constexpr int shotsLeftExtra = 1171;
 
 GameScene* sceneOf(PropLayer& hud) { return dynamic_cast<GameScene*>(hud.getParent()); }
 
-// Ends the smoke of the board's death bubbles, as the board's own step does when it gives up
-// on the level.
-void endBoardSmoke(BubbleLayer& board) { board.stopSmokeParticles(); }
-
 void takeTexts(PropLayer& hud) {
     if (hud.outOfMovesTextsTaken || !hud.outOfMovesPanel) {
         return;
@@ -501,7 +497,7 @@ void PropLayer::buyBubblesAndContinue() {
 void PropLayer::finishOutOfMovesClose() {
     GameScene* scene = sceneOf(*this);
     if (gameOverType == GameOverWithShotsLeft && scene && scene->bubbleLayer) {
-        endBoardSmoke(*scene->bubbleLayer);
+        scene->bubbleLayer->stopSmokeParticles();
     }
     if (outOfMovesTouchBlocker) {
         outOfMovesTouchBlocker->setSwallowTouches(false);
@@ -520,6 +516,13 @@ void PropLayer::resetFreeSpinTime() {
         LevelNodes::show(node, false);
     }
     showWheelOrOfflineClose(*this);
+}
+
+void PropLayer::onStoreClosed() {
+    updateGoldNum();
+    if (isOutOfMovesPanelShown() && !outOfMovesClosing) {
+        outOfMovesOpen = true;
+    }
 }
 
 void PropLayer::hideAddBubbleBtn() {
