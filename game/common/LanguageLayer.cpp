@@ -27,8 +27,9 @@ T* child(eng::Node* root, int entry) {
     return dynamic_cast<T*>(findLayoutChild(root, getUiName(entry)));
 }
 
+// The title's own box (its only text).
 void fitText(eng::Text* text, int id, float width, float height) {
-    setLocalizedText(text, id, 0, 0);
+    setLocalizedText(text, id, 0, 0);  // text ids 32
     if (text) {
         if (std::optional<float> scale = fitScale(text->getContentSize(), width, height)) {
             text->setScale(*scale);

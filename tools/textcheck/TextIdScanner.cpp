@@ -1,0 +1,308 @@
+#include "tools/textcheck/TextIdScanner.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <regex>
+
+namespace {
+
+constexpr std::size_t kMostIds = 480;
+
+// Comments and the insides of string and character literals become blanks (newlines stay), so
+// that offsets and line numbers still match the source.
+std::string blanked(const std::string& s) {
+    std::string out = s;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s.compare(i, 2, "//") == 0) {
+            while (i < s.size() && s[i] != '\n') out[i++] = ' ';
+        } else if (s.compare(i, 2, "/*") == 0) {
+            std::size_t end = s.find("*/", i + 2);
+            end = end == std::string::npos ? s.size() : end + 2;
+            for (; i < end; ++i) {
+                if (s[i] != '\n') out[i] = ' ';
+            }
+            --i;
+        } else if (s[i] == '"' || s[i] == '\'') {
+            char quote = s[i];
+            for (++i; i < s.size() && s[i] != quote && s[i] != '\n'; ++i) {
+                if (s[i] == '\\' && i + 1 < s.size()) out[i++] = ' ';
+                out[i] = ' ';
+            }
+        }
+    }
+    return out;
+}
+
+int lineAt(const std::string& s, std::size_t at) {
+    return 1 + static_cast<int>(std::count(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+std::vector<std::string> tokenize(const std::string& s) {
+    std::vector<std::string> tokens;
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (std::isspace(c)) {
+            ++i;
+        } else if (std::isdigit(c)) {
+            std::size_t j = i;
+            while (j < s.size() && (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == '\'')) ++j;
+            tokens.push_back(s.substr(i, j - i));
+            i = j;
+        } else if (std::isalpha(c) || c == '_') {
+            // a name with its qualifiers and members: std::rand, hud.versions, a->b
+            std::size_t j = i;
+            while (j < s.size()) {
+                if (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == '_') ++j;
+                else if (s.compare(j, 2, "::") == 0 || s.compare(j, 2, "->") == 0) j += 2;
+                else if (s[j] == '.') ++j;
+                else break;
+            }
+            tokens.push_back(s.substr(i, j - i));
+            i = j;
+        } else {
+            static const char* const pairs[] = {"==", "!=", "<=", ">=", "&&", "||", "<<", ">>"};
+            std::string op(1, s[i]);
+            for (const char* p : pairs) {
+                if (s.compare(i, 2, p) == 0) op = p;
+            }
+            tokens.push_back(op);
+            i += op.size();
+        }
+    }
+    return tokens;
+}
+
+bool isNumber(const std::string& t) { return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])); }
+bool isName(const std::string& t) { return !t.empty() && (std::isalpha(static_cast<unsigned char>(t[0])) || t[0] == '_'); }
+
+long numberOf(const std::string& t) {
+    std::string digits;
+    for (char c : t) {
+        if (c != '\'') digits += c;
+    }
+    return std::strtol(digits.c_str(), nullptr, 0);
+}
+
+// Depth of brackets before each token.
+std::vector<int> depths(const std::vector<std::string>& tokens) {
+    std::vector<int> d;
+    int depth = 0;
+    for (const std::string& t : tokens) {
+        if (t == ")" || t == "]" || t == "}") --depth;
+        d.push_back(depth);
+        if (t == "(" || t == "[" || t == "{") ++depth;
+    }
+    return d;
+}
+
+bool isOperator(const std::string& t) { return !isNumber(t) && !isName(t) && t != ")" && t != "]"; }
+
+std::set<int> combine(const std::set<int>& a, const std::set<int>& b, char op) {
+    std::set<int> out;
+    for (int x : a) {
+        for (int y : b) {
+            out.insert(op == '+' ? x + y : op == '-' ? x - y : x * y);
+            if (out.size() > kMostIds) return out;
+        }
+    }
+    return out;
+}
+
+// Splits at commas outside brackets.
+std::vector<std::string> arguments(const std::string& inside) {
+    std::vector<std::string> args;
+    int depth = 0;
+    std::string current;
+    for (char c : inside) {
+        if (c == '(' || c == '[' || c == '{') ++depth;
+        if (c == ')' || c == ']' || c == '}') --depth;
+        if (c == ',' && depth == 0) {
+            args.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    args.push_back(current);
+    return args;
+}
+
+std::string trimmed(const std::string& s) {
+    std::size_t a = s.find_first_not_of(" \t\n"), b = s.find_last_not_of(" \t\n");
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+std::string lastPart(const std::string& name) {
+    std::size_t at = name.rfind("::");
+    return at == std::string::npos ? name : name.substr(at + 2);
+}
+
+}  // namespace
+
+void TextIdScanner::addFile(const std::string& path, const std::string& text) {
+    files_.push_back({path, text, blanked(text)});
+}
+
+void TextIdScanner::readConstants(const File& file) {
+    static const std::regex scalar(R"((?:constexpr|const)\s+(?:int|std::size_t|size_t|unsigned|auto)\s+(\w+)\s*=\s*(\d+)\s*;)");
+    static const std::regex array(
+        R"((?:constexpr|const)\s+(?:std::array<\s*int\s*,\s*\w+\s*>|int)\s+(\w+)\s*(?:\[\s*\w*\s*\])?\s*=\s*\{([\d,\s]*)\})");
+    for (std::sregex_iterator it(file.code.begin(), file.code.end(), scalar), end; it != end; ++it) {
+        constants_[(*it)[1]][file.path].insert(static_cast<int>(numberOf((*it)[2])));
+    }
+    for (std::sregex_iterator it(file.code.begin(), file.code.end(), array), end; it != end; ++it) {
+        std::set<int>& values = constants_[(*it)[1]][file.path];
+        for (const std::string& v : arguments((*it)[2])) {
+            if (!trimmed(v).empty()) values.insert(static_cast<int>(numberOf(trimmed(v))));
+        }
+    }
+}
+
+bool TextIdScanner::lookUp(const std::string& name, const std::string& file, std::set<int>& out) const {
+    auto found = constants_.find(lastPart(name));
+    if (found == constants_.end()) return false;
+    auto own = found->second.find(file);
+    if (own != found->second.end()) {
+        out.insert(own->second.begin(), own->second.end());
+        return true;
+    }
+    for (const auto& [path, values] : found->second) out.insert(values.begin(), values.end());
+    return true;
+}
+
+bool TextIdScanner::resolve(const std::vector<std::string>& tokens, const std::string& file, std::set<int>& out) const {
+    if (tokens.empty()) return false;
+    std::vector<int> d = depths(tokens);
+    if (tokens.front() == "(" && tokens.back() == ")") {
+        bool wraps = true;
+        for (std::size_t i = 1; i + 1 < tokens.size(); ++i) wraps = wraps && d[i] > 0;
+        if (wraps) return resolve({tokens.begin() + 1, tokens.end() - 1}, file, out);
+    }
+    auto slice = [&](std::size_t a, std::size_t b) { return std::vector<std::string>(tokens.begin() + long(a), tokens.begin() + long(b)); };
+    // c ? a : b -> either
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (d[i] != 0 || tokens[i] != "?") continue;
+        int nested = 0;
+        for (std::size_t j = i + 1; j < tokens.size(); ++j) {
+            if (d[j] != 0) continue;
+            if (tokens[j] == "?") ++nested;
+            if (tokens[j] == ":" && nested-- == 0) {
+                return resolve(slice(i + 1, j), file, out) && resolve(slice(j + 1, tokens.size()), file, out);
+            }
+        }
+        return false;
+    }
+    // the last binary + or -, then * and %
+    for (const char* ops : {"+-", "*%"}) {
+        for (std::size_t k = tokens.size(); k-- > 1;) {
+            const std::string& t = tokens[k];
+            if (d[k] != 0 || t.size() != 1 || !std::strchr(ops, t[0]) || isOperator(tokens[k - 1])) continue;
+            std::vector<std::string> right = slice(k + 1, tokens.size());
+            if (t == "%") {
+                if (right.size() != 1 || !isNumber(right[0]) || numberOf(right[0]) <= 0) return false;
+                for (long v = 0; v < numberOf(right[0]) && out.size() <= kMostIds; ++v) out.insert(static_cast<int>(v));
+                return true;
+            }
+            std::set<int> a, b;
+            if (!resolve(slice(0, k), file, a) || !resolve(right, file, b)) return false;
+            std::set<int> c = combine(a, b, t[0]);
+            out.insert(c.begin(), c.end());
+            return true;
+        }
+    }
+    if (tokens.size() == 1 && isNumber(tokens[0])) {
+        out.insert(static_cast<int>(numberOf(tokens[0])));
+        return true;
+    }
+    // NAME, NAME[...], NAME.at(...)
+    if (isName(tokens[0]) && (tokens.size() == 1 || (tokens[1] == "[" && tokens.back() == "]"))) {
+        return lookUp(tokens[0], file, out);
+    }
+    if (tokens.size() >= 3 && isName(tokens[0]) && tokens[0].size() > 3 &&
+        tokens[0].compare(tokens[0].size() - 3, 3, ".at") == 0 && tokens[1] == "(" && tokens.back() == ")") {
+        return lookUp(tokens[0].substr(0, tokens[0].size() - 3), file, out);
+    }
+    return false;
+}
+
+bool TextIdScanner::forwarded(const std::string& text, std::size_t at) {
+    std::size_t end = text.find('\n', at);
+    return text.substr(at, end == std::string::npos ? std::string::npos : end - at).find("// text ids from the callers") !=
+           std::string::npos;
+}
+
+bool TextIdScanner::annotation(const std::string& text, std::size_t from, std::size_t to, std::set<int>& out) {
+    // from the start of the line above the call to the end of the call's last line
+    std::size_t start = text.rfind('\n', from == 0 ? 0 : from - 1);
+    start = start == std::string::npos || start == 0 ? 0 : text.rfind('\n', start - 1);
+    start = start == std::string::npos ? 0 : start;
+    std::size_t end = text.find('\n', to);
+    std::string span = text.substr(start, (end == std::string::npos ? text.size() : end) - start);
+    static const std::regex note(R"(//\s*text ids?\s+([0-9 ,to]+))");
+    std::smatch m;
+    if (!std::regex_search(span, m, note)) return false;
+    static const std::regex part(R"((\d+)(?:\s+to\s+(\d+))?)");
+    std::string list = m[1];
+    for (std::sregex_iterator it(list.begin(), list.end(), part), e; it != e; ++it) {
+        int a = std::stoi((*it)[1]);
+        int b = (*it)[2].matched ? std::stoi((*it)[2]) : a;
+        for (int v = a; v <= b && out.size() <= kMostIds; ++v) out.insert(v);
+    }
+    return !out.empty();
+}
+
+void TextIdScanner::scanFile(const File& file) {
+    struct Callee {
+        const char* name;
+        std::size_t argument;
+    };
+    for (Callee callee : {Callee{"setLocalizedText", 1}, Callee{"localizedString", 0}}) {
+        const std::string word = callee.name;
+        for (std::size_t at = file.code.find(word); at != std::string::npos; at = file.code.find(word, at + 1)) {
+            bool wordStart = at == 0 || !(std::isalnum(static_cast<unsigned char>(file.code[at - 1])) || file.code[at - 1] == '_');
+            std::size_t open = file.code.find_first_not_of(" \t\n", at + word.size());
+            if (!wordStart || open == std::string::npos || file.code[open] != '(') continue;
+            // A declaration or definition names the parameter's type: skip it.
+            std::size_t before = file.code.find_last_not_of(" \t\n", at == 0 ? 0 : at - 1);
+            std::size_t wordBegin = before;
+            while (wordBegin > 0 && (std::isalnum(static_cast<unsigned char>(file.code[wordBegin - 1])) || file.code[wordBegin - 1] == '_')) --wordBegin;
+            std::string previous = before == std::string::npos ? "" : file.code.substr(wordBegin, before - wordBegin + 1);
+            if (previous == "void" || previous == "string" || previous == "std::string") continue;
+            int depth = 0;
+            std::size_t close = open;
+            for (; close < file.code.size(); ++close) {
+                if (file.code[close] == '(') ++depth;
+                if (file.code[close] == ')' && --depth == 0) break;
+            }
+            std::vector<std::string> args = arguments(file.code.substr(open + 1, close - open - 1));
+            if (args.size() <= callee.argument) continue;
+            Use use{file.path, lineAt(file.code, at), trimmed(args[callee.argument]), {}};
+            if (forwarded(file.text, at)) continue;  // the callers' own calls are read
+            if (!annotation(file.text, at, close, use.ids) && !resolve(tokenize(use.argument), file.path, use.ids)) {
+                errors_.push_back(file.path + ":" + std::to_string(use.line) + ": cannot tell which text ids `" +
+                                  use.argument + "` can be: pass a literal or a named constant, or note them "
+                                  "on the line above (// text ids 119 to 122)");
+                continue;
+            }
+            for (int id : use.ids) {
+                if (id < 0 || id >= 480) {
+                    errors_.push_back(file.path + ":" + std::to_string(use.line) + ": text id " + std::to_string(id) +
+                                      " (from `" + use.argument + "`) is outside 0 to 479");
+                }
+            }
+            uses_.push_back(use);
+        }
+    }
+}
+
+void TextIdScanner::scan() {
+    for (const File& f : files_) readConstants(f);
+    for (const File& f : files_) scanFile(f);
+}
+
+std::set<int> TextIdScanner::ids() const {
+    std::set<int> all;
+    for (const Use& u : uses_) all.insert(u.ids.begin(), u.ids.end());
+    return all;
+}
