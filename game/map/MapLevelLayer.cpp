@@ -2,14 +2,23 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Text.h"
 #include "game/common/ButtonTouch.h"
+#include "game/common/GameLayout.h"
 #include "game/common/HostMessages.h"
 #include "game/common/LanguageLayer.h"
 #include "game/common/LocalTime.h"
+#include "game/common/LocalizedText.h"
+#include "game/common/NameTable.h"
 #include "game/common/SettingLayer.h"
 #include "game/common/Sound.h"
 #include "game/common/UserData.h"
 #include "game/map/MapLevelPath.h"
+
+namespace {
+constexpr int kFreeCoinsLabel = 647;  // the free-coins button's word
+constexpr int kFreeText = 61;
+}  // namespace
 
 int MapLevelLayer::BenefitTimeSec = 0;
 
@@ -119,6 +128,10 @@ void MapLevelLayer::onLanguageLayerClosed() {
 void MapLevelLayer::updateLanguageTexts() {
     refreshLevelLabel();
     refreshLevelBoxLabel();
+    if (widgets_.freeCoins) {
+        setLocalizedText(dynamic_cast<eng::Text*>(findLayoutChild(widgets_.freeCoins, getUiName(kFreeCoinsLabel))),
+                         kFreeText);
+    }
 }
 
 // The rate dialog is not part of the game yet: closing it is what follows.

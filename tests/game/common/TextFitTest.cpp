@@ -1,0 +1,98 @@
+// Every text the game shows, in every language the popup offers, put into a text widget the
+// way the screens do it (the language's real font at the layout's font size) and fitted to its
+// box: none may have to shrink below a readable share of its layout size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/storage/FileUtils.h"
+#include "engine/ui/Text.h"
+#include "game/common/GameEngineTest.h"
+#include "game/common/LanguageFonts.h"
+#include "game/common/Localization.h"
+#include "game/common/LocalizedText.h"
+#include "game/common/UserData.h"
+
+namespace {
+
+// Below this a label reads as small print next to its neighbours; shorten the text instead.
+constexpr float kReadableScale = 0.55f;
+
+std::vector<int> usedIds() {
+    std::ifstream in(std::string(QUILLON_BINARY_DIR) + "/generated/used_text_ids.txt");
+    std::vector<int> ids;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') ids.push_back(std::stoi(line));
+    }
+    return ids;
+}
+
+// The fourth column of the label-box table: the layout font size of the id's text.
+std::map<int, float> layoutFontSizes() {
+    std::ifstream in(std::string(QUILLON_SOURCE_DIR) + "/content/texts/hard_size.tsv");
+    std::map<int, float> sizes;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream cells(line);
+        int id = 0;
+        float w = 0, h = 0, size = 0;
+        if (cells >> id >> w >> h >> size) sizes[id] = size;
+    }
+    return sizes;
+}
+
+class TextFitTest : public GameEngineTest {
+protected:
+    void SetUp() override {
+        GameEngineTest::SetUp();
+        searchPaths = eng::FileUtils::getInstance()->getSearchPaths();
+        eng::FileUtils::getInstance()->addSearchPath("res");
+        initLanguageStrings();
+    }
+    void TearDown() override {
+        eng::FileUtils::getInstance()->setSearchPaths(searchPaths);
+        GameEngineTest::TearDown();  // the store, and with it the language, is dropped
+    }
+    std::vector<std::string> searchPaths;
+};
+
+TEST_F(TextFitTest, EveryShownTextFitsItsBoxReadablyInEveryOfferedLanguage) {
+    const std::vector<int> ids = usedIds();
+    ASSERT_GT(ids.size(), 50u) << "the build's text check wrote no id list";
+    const std::map<int, float> fontSizes = layoutFontSizes();
+    std::string report = "smallest fit scale by language (floor " + std::to_string(kReadableScale) + "):\n";
+    for (int language : LanguageFonts::kOffered) {
+        UserData::getInstance()->setLanguageType(language);
+        float smallest = 100;
+        int smallestId = -1;
+        for (int id : ids) {
+            auto size = fontSizes.find(id);
+            ASSERT_NE(size, fontSizes.end()) << "text id " << id << " has no layout font size in hard_size.tsv";
+            eng::Text* text = eng::Text::create("", "text.ttf", size->second);
+            setLocalizedText(text, id);
+            ASSERT_EQ(text->getFontName(), LanguageFonts::fontName(language, 0));
+            ASSERT_GT(text->getContentSize().width, 0) << "language " << language << ", id " << id << " shows nothing";
+            EXPECT_GE(text->getScale(), kReadableScale)
+                << "language " << language << ", id " << id << " \"" << text->getString() << "\" must shrink to "
+                << text->getScale() << " of its layout size";
+            if (text->getScale() < smallest) {
+                smallest = text->getScale();
+                smallestId = id;
+            }
+        }
+        char line[160];
+        std::snprintf(line, sizeof line, "  language %2d (%s): %.2f, text id %d\n", language,
+                      LanguageFonts::fontName(language, 0), smallest, smallestId);
+        report += line;
+    }
+    std::printf("%s", report.c_str());
+    RecordProperty("smallestFitScales", report);
+}
+
+}  // namespace
