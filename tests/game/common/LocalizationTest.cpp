@@ -133,10 +133,10 @@ TEST_F(LocalizationTest, TextWidgetTakesTextFontAndFit) {
 }
 
 TEST_F(LocalizationTest, EmptyTextKeepsItsScale) {
-    UserData::getInstance()->setLanguageType(53);  // no texts for it here
+    UserData::getInstance()->setLanguageType(53);  // no texts for it here, nor in English for 479
     eng::Text* text = eng::Text::create("old", "text.ttf", 30);
     text->setScale(0.7f);
-    setLocalizedText(text, 11);
+    setLocalizedText(text, 479);
     EXPECT_EQ(text->getString(), "");
     EXPECT_FLOAT_EQ(text->getScale(), 0.7f);
     setLocalizedText(nullptr, 11);
