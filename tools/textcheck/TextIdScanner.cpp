@@ -140,6 +140,46 @@ std::string lastPart(const std::string& name) {
 
 }  // namespace
 
+// The innermost named namespace around each offset of the code.
+class NamespaceMap {
+public:
+    explicit NamespaceMap(const std::string& code) {
+        static const std::regex opening(R"(namespace\s+(\w+)?\s*\{)");
+        std::map<std::size_t, std::string> opens;
+        for (std::sregex_iterator it(code.begin(), code.end(), opening), end; it != end; ++it) {
+            opens[static_cast<std::size_t>(it->position() + it->length() - 1)] = (*it)[1].matched ? (*it)[1].str() : "";
+        }
+        std::vector<std::pair<bool, std::string>> stack;  // (is a namespace, its name)
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            if (code[i] == '{') {
+                auto found = opens.find(i);
+                stack.emplace_back(found != opens.end(), found != opens.end() ? found->second : "");
+                changes_.emplace_back(i, current(stack));
+            } else if (code[i] == '}' && !stack.empty()) {
+                stack.pop_back();
+                changes_.emplace_back(i, current(stack));
+            }
+        }
+    }
+    std::string at(std::size_t offset) const {
+        std::string name;
+        for (const auto& [from, ns] : changes_) {
+            if (from > offset) break;
+            name = ns;
+        }
+        return name;
+    }
+
+private:
+    static std::string current(const std::vector<std::pair<bool, std::string>>& stack) {
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+            if (it->first && !it->second.empty()) return it->second;
+        }
+        return "";
+    }
+    std::vector<std::pair<std::size_t, std::string>> changes_;
+};
+
 void TextIdScanner::addFile(const std::string& path, const std::string& text) {
     files_.push_back({path, text, blanked(text)});
 }
@@ -148,11 +188,13 @@ void TextIdScanner::readConstants(const File& file) {
     static const std::regex scalar(R"((?:constexpr|const)\s+(?:int|std::size_t|size_t|unsigned|auto)\s+(\w+)\s*=\s*(\d+)\s*;)");
     static const std::regex array(
         R"((?:constexpr|const)\s+(?:std::array<\s*int\s*,\s*\w+\s*>|int)\s+(\w+)\s*(?:\[\s*\w*\s*\])?\s*=\s*\{([\d,\s]*)\})");
+    const NamespaceMap namespaces(file.code);
     for (std::sregex_iterator it(file.code.begin(), file.code.end(), scalar), end; it != end; ++it) {
-        constants_[(*it)[1]][file.path].insert(static_cast<int>(numberOf((*it)[2])));
+        constants_[(*it)[1]][file.path][namespaces.at(std::size_t(it->position()))].insert(
+            static_cast<int>(numberOf((*it)[2])));
     }
     for (std::sregex_iterator it(file.code.begin(), file.code.end(), array), end; it != end; ++it) {
-        std::set<int>& values = constants_[(*it)[1]][file.path];
+        std::set<int>& values = constants_[(*it)[1]][file.path][namespaces.at(std::size_t(it->position()))];
         for (const std::string& v : arguments((*it)[2])) {
             if (!trimmed(v).empty()) values.insert(static_cast<int>(numberOf(trimmed(v))));
         }
@@ -162,13 +204,22 @@ void TextIdScanner::readConstants(const File& file) {
 bool TextIdScanner::lookUp(const std::string& name, const std::string& file, std::set<int>& out) const {
     auto found = constants_.find(lastPart(name));
     if (found == constants_.end()) return false;
+    const std::size_t colons = name.rfind("::");
+    const std::string qualifier = colons == std::string::npos ? "" : lastPart(name.substr(0, colons));
+    auto take = [&](const std::map<std::string, std::set<int>>& byNamespace) {
+        bool any = false;
+        for (const auto& [ns, values] : byNamespace) {
+            if (!qualifier.empty() && ns != qualifier) continue;
+            out.insert(values.begin(), values.end());
+            any = true;
+        }
+        return any;
+    };
     auto own = found->second.find(file);
-    if (own != found->second.end()) {
-        out.insert(own->second.begin(), own->second.end());
-        return true;
-    }
-    for (const auto& [path, values] : found->second) out.insert(values.begin(), values.end());
-    return true;
+    if (own != found->second.end() && take(own->second)) return true;
+    bool any = false;
+    for (const auto& [path, byNamespace] : found->second) any = take(byNamespace) || any;
+    return any;
 }
 
 bool TextIdScanner::resolve(const std::vector<std::string>& tokens, const std::string& file, std::set<int>& out) const {

@@ -6,7 +6,8 @@
 
 // Finds the text ids the game's code can pass to setLocalizedText (its second argument) and
 // localizedString (its first). An argument is read as a literal, a named integer constant or
-// an element of a named constant array (from any scanned file, the call's own file first), a
+// an element of a named constant array (from any scanned file, the call's own file first; a
+// qualified name `text::title` only from a namespace of that name), a
 // choice `c ? a : b`, sums and products of those, and `x % N` (0 to N - 1). An argument none of
 // these describe needs a comment on the call's line or the line above naming its ids:
 // `// text ids 119 to 122` or `// text ids 32, 84`. A call that only passes on its caller's id
@@ -43,8 +44,8 @@ private:
     static bool annotation(const std::string& text, std::size_t from, std::size_t to, std::set<int>& out);
 
     std::vector<File> files_;
-    // name -> file -> values
-    std::map<std::string, std::map<std::string, std::set<int>>> constants_;
+    // name -> file -> enclosing namespace ("" for none or an unnamed one) -> values
+    std::map<std::string, std::map<std::string, std::map<std::string, std::set<int>>>> constants_;
     std::vector<Use> uses_;
     std::vector<std::string> errors_;
 };

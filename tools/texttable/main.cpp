@@ -147,7 +147,7 @@ int runHardSize(int argc, char** argv) {
         std::fprintf(stderr, "usage: texttable_tool hardsize SRC ROWS OUT_CPP\n");
         return 2;
     }
-    TsvSource src(static_cast<int>(rows), 3, false);  // the font size column is for the tests
+    TsvSource src(static_cast<int>(rows), 4, false);  // font size and wrap width are for the tests
     std::string out;
     if (!load(src, argv[2]) || !renderHardSize(src, argv[2], out)) {
         return 1;

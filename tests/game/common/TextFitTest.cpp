@@ -33,18 +33,26 @@ std::vector<int> usedIds() {
     return ids;
 }
 
-// The fourth column of the label-box table: the layout font size of the id's text.
-std::map<int, float> layoutFontSizes() {
+// The fourth and fifth columns of the label-box table: the layout font size of the id's text and
+// the width it wraps at (0: one line).
+struct LayoutText {
+    float fontSize = 0, wrapWidth = 0;
+};
+std::map<int, LayoutText> layoutTexts() {
     std::ifstream in(std::string(QUILLON_SOURCE_DIR) + "/content/texts/hard_size.tsv");
-    std::map<int, float> sizes;
+    std::map<int, LayoutText> texts;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream cells(line);
         int id = 0;
-        float w = 0, h = 0, size = 0;
-        if (cells >> id >> w >> h >> size) sizes[id] = size;
+        float w = 0, h = 0;
+        LayoutText t;
+        if (cells >> id >> w >> h >> t.fontSize) {
+            cells >> t.wrapWidth;
+            texts[id] = t;
+        }
     }
-    return sizes;
+    return texts;
 }
 
 class TextFitTest : public GameEngineTest {
@@ -65,16 +73,17 @@ protected:
 TEST_F(TextFitTest, EveryShownTextFitsItsBoxReadablyInEveryOfferedLanguage) {
     const std::vector<int> ids = usedIds();
     ASSERT_GT(ids.size(), 50u) << "the build's text check wrote no id list";
-    const std::map<int, float> fontSizes = layoutFontSizes();
+    const std::map<int, LayoutText> layout = layoutTexts();
     std::string report = "smallest fit scale by language (floor " + std::to_string(kReadableScale) + "):\n";
     for (int language : LanguageFonts::kOffered) {
         UserData::getInstance()->setLanguageType(language);
         float smallest = 100;
         int smallestId = -1;
         for (int id : ids) {
-            auto size = fontSizes.find(id);
-            ASSERT_NE(size, fontSizes.end()) << "text id " << id << " has no layout font size in hard_size.tsv";
-            eng::Text* text = eng::Text::create("", "text.ttf", size->second);
+            auto found = layout.find(id);
+            ASSERT_NE(found, layout.end()) << "text id " << id << " has no layout font size in hard_size.tsv";
+            eng::Text* text = eng::Text::create("", "text.ttf", found->second.fontSize);
+            text->setTextAreaSize(eng::Size(found->second.wrapWidth, 0));
             setLocalizedText(text, id);
             ASSERT_EQ(text->getFontName(), LanguageFonts::fontName(language, 0));
             ASSERT_GT(text->getContentSize().width, 0) << "language " << language << ", id " << id << " shows nothing";
