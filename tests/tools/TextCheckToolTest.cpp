@@ -19,9 +19,11 @@ struct CheckFixture {
     std::map<std::pair<int, int>, std::string> overrides;  // (language, id) -> text
     std::string source = "void f(eng::Text* t, bool won) {\n"
                          "    setLocalizedText(t, 5);\n"
-                         "    setLocalizedText(t, won ? kPlay : 7);\n"
+                         "    setLocalizedText(t, won ? kPlay : text::replay);\n"
                          "}\n"
-                         "constexpr int kPlay = 6;\n";
+                         "constexpr int kPlay = 6;\n"
+                         "namespace entry { constexpr int replay = 1200; }  // a widget's name entry\n"
+                         "namespace text { constexpr int replay = 7; }\n";
 
     ~CheckFixture() { std::filesystem::remove_all(dir); }
 
@@ -91,7 +93,11 @@ TEST(TextCheckTool, FailsTheBuildOnTextsTheGameWouldShowWrong) {
 
 TEST(TextCheckTool, ReadsComputedIdsFromTheirNoteAndRefusesThoseWithout) {
     CheckFixture f;
-    f.source += "void g(eng::Text* t, int i) {\n"
+    f.source = "void f(eng::Text* t) { setLocalizedText(t, 5); }\n"
+               "constexpr int kPlay = 6;\n"
+               "void h(eng::Text* t) { setLocalizedText(t, kPlay); setLocalizedText(t, 7); }\n"
+               "\n\n"
+               "void g(eng::Text* t, int i) {\n"
                 "    // text ids 8 to 9\n"
                 "    setLocalizedText(t, 8 + i);\n"
                 "    setLocalizedText(t, 177 + std::rand() % 2);\n"
