@@ -256,19 +256,12 @@ std::string format4(const std::map<std::uint32_t, std::uint16_t>& map) {
     }
     segments.push_back({0xFFFF, 0xFFFF, 1});
     const auto segCount = static_cast<std::uint16_t>(segments.size());
-    std::uint16_t power = 1, log2 = 0;
-    while (power * 2 <= segCount) {
-        power = static_cast<std::uint16_t>(power * 2);
-        ++log2;
-    }
     std::string t;
     BE::append16(t, 4);
     BE::append16(t, 0);  // length, set below
     BE::append16(t, 0);
     BE::append16(t, static_cast<std::uint16_t>(segCount * 2));
-    BE::append16(t, static_cast<std::uint16_t>(power * 2));
-    BE::append16(t, log2);
-    BE::append16(t, static_cast<std::uint16_t>(segCount * 2 - power * 2));
+    BE::appendSearchFields(t, segCount, 2);
     for (const Segment& s : segments) BE::append16(t, s.end);
     BE::append16(t, 0);
     for (const Segment& s : segments) BE::append16(t, s.start);

@@ -31,6 +31,17 @@ void BigEndian::append32(std::string& b, std::uint32_t v) {
     append16(b, static_cast<std::uint16_t>(v & 0xFFFF));
 }
 
+void BigEndian::appendSearchFields(std::string& b, std::uint16_t count, std::uint16_t unit) {
+    std::uint16_t power = 1, log2 = 0;
+    while (power * 2 <= count) {
+        power = static_cast<std::uint16_t>(power * 2);
+        ++log2;
+    }
+    append16(b, static_cast<std::uint16_t>(power * unit));
+    append16(b, log2);
+    append16(b, static_cast<std::uint16_t>((count - power) * unit));
+}
+
 namespace {
 
 std::uint32_t checksum(const std::string& padded) {
@@ -88,17 +99,10 @@ const std::string& SfntFile::table(const std::string& tag) const {
 
 std::string SfntFile::serialize() const {
     const auto count = static_cast<std::uint16_t>(tables_.size());
-    std::uint16_t power = 1, log2 = 0;
-    while (power * 2 <= count) {
-        power = static_cast<std::uint16_t>(power * 2);
-        ++log2;
-    }
     std::string out;
     BigEndian::append32(out, 0x00010000);
     BigEndian::append16(out, count);
-    BigEndian::append16(out, static_cast<std::uint16_t>(power * 16));
-    BigEndian::append16(out, log2);
-    BigEndian::append16(out, static_cast<std::uint16_t>(count * 16 - power * 16));
+    BigEndian::appendSearchFields(out, count, 16);
     std::size_t offset = 12 + std::size_t(count) * 16;
     std::string body;
     std::size_t headAt = 0;

@@ -31,4 +31,8 @@ struct BigEndian {
     static void put32(std::string& b, std::size_t at, std::uint32_t v);
     static void append16(std::string& b, std::uint16_t v);
     static void append32(std::string& b, std::uint32_t v);
+    // The three binary-search fields that follow a count in font tables (table directory,
+    // format 4 segments): search range, entry selector and range shift for `count` entries of
+    // `unit` bytes each.
+    static void appendSearchFields(std::string& b, std::uint16_t count, std::uint16_t unit);
 };
