@@ -1,6 +1,7 @@
 // Every text the game shows, in every language the popup offers, put into a text widget the
 // way the screens do it (the language's real font at the layout's font size) and fitted to its
-// box: none may have to shrink below a readable share of its layout size.
+// box: none may have to shrink below a readable share of its layout size, and the font the
+// label opened has a glyph for each of its characters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/FontCache.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameEngineTest.h"
@@ -55,6 +57,30 @@ std::map<int, LayoutText> layoutTexts() {
     return texts;
 }
 
+std::vector<Uint32> codePoints(const std::string& s) {
+    std::vector<Uint32> out;
+    for (std::size_t i = 0; i < s.size();) {
+        auto lead = static_cast<unsigned char>(s[i]);
+        std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        Uint32 code = n == 1 ? lead : lead & (0x7F >> n);
+        for (std::size_t k = 1; k < n && i + k < s.size(); ++k) code = (code << 6) | (s[i + k] & 0x3F);
+        out.push_back(code);
+        i += n;
+    }
+    return out;
+}
+
+// The characters of a text that the font file the label really opened has no glyph for.
+std::string lackingGlyphs(const eng::Text* text) {
+    eng::FontCache* fonts = eng::FontCache::getInstance();
+    TTF_Font* font = fonts->getFont(fonts->resolveFontFile(text->getFontName()), int(text->getFontSize()));
+    std::string lacking;
+    for (Uint32 code : codePoints(text->getString())) {
+        if (code != '\n' && (!font || !TTF_GlyphIsProvided32(font, code))) lacking += "U+" + std::to_string(code) + " ";
+    }
+    return lacking;
+}
+
 class TextFitTest : public GameEngineTest {
 protected:
     void SetUp() override {
@@ -69,6 +95,13 @@ protected:
     }
     std::vector<std::string> searchPaths;
 };
+
+TEST_F(TextFitTest, BothFontsAreTheGamesOwnNotTheFallback) {
+    eng::FontCache* fonts = eng::FontCache::getInstance();
+    EXPECT_EQ(fonts->resolveFontFile("text.ttf"), eng::FileUtils::getInstance()->fullPathForFilename("text.ttf"));
+    const std::string arial = fonts->resolveFontFile("Arial");
+    EXPECT_EQ(arial.substr(arial.size() - std::string("res/fonts/Arial.ttf").size()), "res/fonts/Arial.ttf") << arial;
+}
 
 TEST_F(TextFitTest, EveryShownTextFitsItsBoxReadablyInEveryOfferedLanguage) {
     const std::vector<int> ids = usedIds();
@@ -86,6 +119,7 @@ TEST_F(TextFitTest, EveryShownTextFitsItsBoxReadablyInEveryOfferedLanguage) {
             text->setTextAreaSize(eng::Size(found->second.wrapWidth, 0));
             setLocalizedText(text, id);
             ASSERT_EQ(text->getFontName(), LanguageFonts::fontName(language, 0));
+            EXPECT_EQ(lackingGlyphs(text), "") << "language " << language << ", id " << id;
             ASSERT_GT(text->getContentSize().width, 0) << "language " << language << ", id " << id << " shows nothing";
             EXPECT_GE(text->getScale(), kReadableScale)
                 << "language " << language << ", id " << id << " \"" << text->getString() << "\" must shrink to "
