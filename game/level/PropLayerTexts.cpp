@@ -64,6 +64,7 @@ void PropLayer::updateLanguageTexts() {
     }
     setLocalizedText(oom(1166), 217);
     setLocalizedText(oom(1171), 218);
+    setLocalizedText(LevelNodes::childNamed<eng::Text>(outOfMovesPanel, "txt_give_up"), 71);
     setLocalizedText(LevelNodes::child<eng::Text>(wheelButton, 1145), 384);
     setLocalizedText(LevelNodes::child<eng::Text>(freeSpinBadge, 1148), 383);
     setLocalizedText(LevelNodes::child<eng::Text>(videoPlayOnButton, 1176), 61);
