@@ -53,6 +53,8 @@ TEST(LanguageSwitch, TheMapAndItsPopupsTakeTheChosenLanguageAtOnce) {
                 "before");
     // No frame passes between the tap and the dump: the texts change with the tap itself.
     expectTexts(chinese, {{"txt_level", "关卡   1", "text.ttf"}, {"txt_language", "语言", "text.ttf"},
+                          {"lives_full", "已满", "text.ttf"}, {"txt_box_title", "星星", "text.ttf"},
+                          {"txt_box_title", "宝箱", "text.ttf"}, {"txt_map", "地图", "text.ttf"},
                           {"txt_share", "分享", "text.ttf"}, {"txt_title", "选择语言", "text.ttf"},
                           {"txt_ok", "确定", "text.ttf"}},
                 "Chinese");
