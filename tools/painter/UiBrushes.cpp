@@ -134,6 +134,18 @@ void flagPattern(cairo_t* cr, const PaintRecipe& s, double w, double h) {
     }
 }
 
+}  // namespace
+
+bool knownFlagStyle(const std::string& style) {
+    for (const char* known : {"", "rows", "rows2", "columns", "disc", "halfdisc", "star", "cornerstar", "plus",
+                              "cross", "diamond", "triangle"}) {
+        if (style == known) return true;
+    }
+    return false;
+}
+
+namespace {
+
 void flag(cairo_t* cr, const PaintRecipe& s) {
     double w = s.width, h = s.height;
     Canvas::roundedRect(cr, 1, 1, w - 2, h - 2, h * 0.12);
