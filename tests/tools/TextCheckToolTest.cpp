@@ -102,6 +102,8 @@ TEST(TextCheckTool, ReadsComputedIdsFromTheirNoteAndRefusesThoseWithout) {
                 "    setLocalizedText(t, 8 + i);\n"
                 "    setLocalizedText(t, 177 + std::rand() % 2);\n"
                 "    setLocalizedText(t, base * i);\n"
+                "    setLocalizedText(t, 5);  // text ids 5\n"
+                "    setLocalizedText(t, base + i);\n"  // the note above is the other call's
                 "}\n";
     ToolRun r = f.run();
     EXPECT_NE(r.exitCode, 0);
@@ -109,5 +111,7 @@ TEST(TextCheckTool, ReadsComputedIdsFromTheirNoteAndRefusesThoseWithout) {
     EXPECT_NE(r.errors.find("language 0, text id 9: no text"), std::string::npos) << r.errors;
     EXPECT_NE(r.errors.find("language 0, text id 178: no text"), std::string::npos) << r.errors;
     EXPECT_NE(r.errors.find("Screen.cpp:10: cannot tell which text ids `base * i` can be"), std::string::npos)
+        << r.errors;
+    EXPECT_NE(r.errors.find("Screen.cpp:12: cannot tell which text ids `base + i` can be"), std::string::npos)
         << r.errors;
 }

@@ -284,12 +284,18 @@ bool TextIdScanner::forwarded(const std::string& text, std::size_t at) {
 }
 
 bool TextIdScanner::annotation(const std::string& text, std::size_t from, std::size_t to, std::set<int>& out) {
-    // from the start of the line above the call to the end of the call's last line
-    std::size_t start = text.rfind('\n', from == 0 ? 0 : from - 1);
-    start = start == std::string::npos || start == 0 ? 0 : text.rfind('\n', start - 1);
-    start = start == std::string::npos ? 0 : start;
+    // The call's own lines, and the line above when it is a comment alone (a note after another
+    // call on that line is that call's).
+    std::size_t lineStart = text.rfind('\n', from == 0 ? 0 : from - 1);
+    lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
     std::size_t end = text.find('\n', to);
-    std::string span = text.substr(start, (end == std::string::npos ? text.size() : end) - start);
+    std::string span = text.substr(lineStart, (end == std::string::npos ? text.size() : end) - lineStart);
+    if (lineStart > 0) {
+        std::size_t aboveStart = text.rfind('\n', lineStart >= 2 ? lineStart - 2 : 0);
+        aboveStart = aboveStart == std::string::npos || lineStart < 2 ? 0 : aboveStart + 1;
+        std::string above = trimmed(text.substr(aboveStart, lineStart - 1 - aboveStart));
+        if (above.rfind("//", 0) == 0) span = above + "\n" + span;
+    }
     static const std::regex note(R"(//\s*text ids?\s+([0-9 ,to]+))");
     std::smatch m;
     if (!std::regex_search(span, m, note)) return false;
