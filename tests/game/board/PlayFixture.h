@@ -176,8 +176,8 @@ protected:
     }
     void TearDown() override {
         table.reset();
-        BoardFixture::TearDown();
         UserData::destroyInstance();
+        BoardFixture::TearDown();
         eng::HostBridge::install(nullptr);
     }
 
