@@ -312,6 +312,7 @@ void BubbleLayer::restartInScene(bool nextLevel) {
 void BubbleLayer::stopPendingSequences() {
     stopAllActions();
     unschedule(kFlightKey);
+    unschedule("readyWhenSidesLanded");
     for (eng::Node* node : {sequenceNode, endOfShotNode, static_cast<eng::Node*>(lanternSequenceNode), shotTrail,
                             landingMarker}) {
         if (node) node->stopAllActions();

@@ -139,6 +139,7 @@ public:
     void hideLanternLight() override;
     void initCollectManLantern() override;
     void setToolLanternUse(bool used) override;
+    void setToolParrotUsed() override;
     void setCannonPosition(const eng::Vec2& point) override;
     void updateLoadingBarOrder(bool flag) override;
     void setSeedsState(int state) override;
