@@ -126,6 +126,11 @@ nlohmann::json shownTexts() {
         out.push_back({{"name", t.name}, {"text", t.text}, {"font", t.font}, {"shown", t.shown}});
     return out;
 }
+// Where the player's data is kept, and whether it outlives the run.
+nlohmann::json dataStore() {
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    return {{"path", store->getPath()}, {"persistent", store->isPersistent()}};
+}
 }  // namespace
 
 nlohmann::json StateDump::capture(double simulatedSeconds) {
@@ -137,6 +142,7 @@ nlohmann::json StateDump::capture(double simulatedSeconds) {
         {"texts", shownTexts()},
         {"simulatedSeconds", simulatedSeconds},
         {"localTime", localTimeText()},
+        {"dataStore", dataStore()},
         {"store", store()},
         {"hostCalls", hostCalls()},
         {"board", running ? board(*running) : nlohmann::json()},
