@@ -115,3 +115,24 @@ TEST(TextCheckTool, ReadsComputedIdsFromTheirNoteAndRefusesThoseWithout) {
     EXPECT_NE(r.errors.find("Screen.cpp:12: cannot tell which text ids `base + i` can be"), std::string::npos)
         << r.errors;
 }
+
+TEST(TextCheckTool, ReadsTheIdsAHelperPassesOnAtTheHelpersOwnCalls) {
+    CheckFixture f;
+    f.source += "namespace {\n"
+                "void setButton(eng::Text* label, int id) {\n"
+                "    if (label) {\n"
+                "        setLocalizedText(label, id);\n"
+                "    }\n"
+                "}\n"
+                "}  // namespace\n"
+                "void k(eng::Text* t) {\n"
+                "    setButton(t, 11);\n"
+                "    auto fit = [](eng::Text* l, int textId, float w) { setLocalizedText(l, textId); };\n"
+                "    fit(t, 12, 1.0f);\n"
+                "}\n";
+    ToolRun r = f.run();
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.errors.find("language 0, text id 11: no text"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("language 0, text id 12: no text"), std::string::npos) << r.errors;
+    EXPECT_EQ(r.errors.find("cannot tell"), std::string::npos) << r.errors;
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <regex>
 
 namespace {
@@ -309,47 +310,122 @@ bool TextIdScanner::annotation(const std::string& text, std::size_t from, std::s
     return !out.empty();
 }
 
-void TextIdScanner::scanFile(const File& file) {
-    struct Callee {
-        const char* name;
-        std::size_t argument;
-    };
-    for (Callee callee : {Callee{"setLocalizedText", 1}, Callee{"localizedString", 0}}) {
-        const std::string word = callee.name;
-        for (std::size_t at = file.code.find(word); at != std::string::npos; at = file.code.find(word, at + 1)) {
-            bool wordStart = at == 0 || !(std::isalnum(static_cast<unsigned char>(file.code[at - 1])) || file.code[at - 1] == '_');
-            std::size_t open = file.code.find_first_not_of(" \t\n", at + word.size());
-            if (!wordStart || open == std::string::npos || file.code[open] != '(') continue;
-            // A declaration or definition names the parameter's type: skip it.
-            std::size_t before = file.code.find_last_not_of(" \t\n", at == 0 ? 0 : at - 1);
-            std::size_t wordBegin = before;
-            while (wordBegin > 0 && (std::isalnum(static_cast<unsigned char>(file.code[wordBegin - 1])) || file.code[wordBegin - 1] == '_')) --wordBegin;
-            std::string previous = before == std::string::npos ? "" : file.code.substr(wordBegin, before - wordBegin + 1);
-            if (previous == "void" || previous == "string" || previous == "std::string") continue;
-            int depth = 0;
-            std::size_t close = open;
-            for (; close < file.code.size(); ++close) {
-                if (file.code[close] == '(') ++depth;
-                if (file.code[close] == ')' && --depth == 0) break;
+namespace {
+
+bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+std::string wordBefore(const std::string& code, std::size_t end) {
+    std::size_t last = code.find_last_not_of(" \t\n", end == 0 ? 0 : end - 1);
+    if (last == std::string::npos || !isWordChar(code[last])) return "";
+    std::size_t first = last;
+    while (first > 0 && isWordChar(code[first - 1])) --first;
+    return code.substr(first, last - first + 1);
+}
+
+// The '(' that matches the ')' at `close`, searching backwards.
+std::size_t openingParen(const std::string& code, std::size_t close) {
+    int depth = 0;
+    for (std::size_t i = close + 1; i-- > 0;) {
+        if (code[i] == ')') ++depth;
+        if (code[i] == '(' && --depth == 0) return i;
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
+// A call whose id is a parameter of the function (or named lambda) around it only passes its
+// caller's id on: the function and the parameter's place, so that its own calls are read.
+std::optional<TextIdScanner::Callee> TextIdScanner::forwardingParameter(const std::string& code, std::size_t at,
+                                                                       const std::string& argument) {
+    if (argument.empty() || !std::all_of(argument.begin(), argument.end(), isWordChar)) return std::nullopt;
+    int depth = 0;
+    for (std::size_t i = at; i-- > 0;) {
+        if (code[i] == '}') ++depth;
+        if (code[i] != '{' || depth-- > 0) continue;
+        depth = 0;  // `i` opens a block around the call: is it a function's body?
+        std::size_t close = code.find_last_not_of(" \t\n", i == 0 ? 0 : i - 1);
+        for (const char* word : {"const", "mutable", "override", "noexcept"}) {
+            if (close != std::string::npos && wordBefore(code, close + 1) == word) {
+                close = code.find_last_not_of(" \t\n", close + 1 - std::string(word).size() - 1);
             }
-            std::vector<std::string> args = arguments(file.code.substr(open + 1, close - open - 1));
-            if (args.size() <= callee.argument) continue;
-            Use use{file.path, lineAt(file.code, at), trimmed(args[callee.argument]), {}};
-            if (forwarded(file.text, at)) continue;  // the callers' own calls are read
-            if (!annotation(file.text, at, close, use.ids) && !resolve(tokenize(use.argument), file.path, use.ids)) {
-                errors_.push_back(file.path + ":" + std::to_string(use.line) + ": cannot tell which text ids `" +
-                                  use.argument + "` can be: pass a literal or a named constant, or note them "
-                                  "on the line above (// text ids 119 to 122)");
+        }
+        if (close == std::string::npos || code[close] != ')') continue;
+        std::size_t open = openingParen(code, close);
+        if (open == std::string::npos) continue;
+        std::string name = wordBefore(code, open);
+        std::size_t bracket = code.find_last_not_of(" \t\n", open == 0 ? 0 : open - 1);
+        if (bracket != std::string::npos && code[bracket] == ']') {  // a lambda: its variable's name
+            std::size_t lambda = code.rfind('[', bracket);
+            std::size_t equals = lambda == std::string::npos ? lambda : code.find_last_not_of(" \t\n", lambda - 1);
+            name = equals != std::string::npos && code[equals] == '=' ? wordBefore(code, equals) : "";
+        }
+        if (name.empty() || name == "if" || name == "for" || name == "while" || name == "switch" || name == "catch") {
+            continue;
+        }
+        std::vector<std::string> params = arguments(code.substr(open + 1, close - open - 1));
+        for (std::size_t k = 0; k < params.size(); ++k) {
+            std::string param = trimmed(params[k]);
+            if (param.size() >= argument.size() && param.compare(param.size() - argument.size(), argument.size(), argument) == 0 &&
+                (param.size() == argument.size() || !isWordChar(param[param.size() - argument.size() - 1]))) {
+                return Callee{name, k};
+            }
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void TextIdScanner::scanFile(const File& file) {
+    // The game's two entry points, then any helper of this file found to pass an id on.
+    std::vector<Callee> pending = {{"setLocalizedText", 1}, {"localizedString", 0}};
+    std::set<std::pair<std::string, std::size_t>> done;
+    while (!pending.empty()) {
+        Callee callee = pending.back();
+        pending.pop_back();
+        if (done.insert({callee.name, callee.argument}).second) scanCalls(file, callee, pending);
+    }
+}
+
+void TextIdScanner::scanCalls(const File& file, const Callee& callee, std::vector<Callee>& helpers) {
+    const std::string& word = callee.name;
+    for (std::size_t at = file.code.find(word); at != std::string::npos; at = file.code.find(word, at + 1)) {
+        bool wordStart = at == 0 || !isWordChar(file.code[at - 1]);
+        std::size_t open = file.code.find_first_not_of(" \t\n", at + word.size());
+        if (!wordStart || open == std::string::npos || file.code[open] != '(') continue;
+        std::string previous = wordBefore(file.code, at);
+        if (previous == "void" || previous == "string") continue;  // a declaration
+        int depth = 0;
+        std::size_t close = open;
+        for (; close < file.code.size(); ++close) {
+            if (file.code[close] == '(') ++depth;
+            if (file.code[close] == ')' && --depth == 0) break;
+        }
+        std::size_t next = file.code.find_first_not_of(" \t\n", close + 1);
+        if (next != std::string::npos && (file.code[next] == '{' || file.code.compare(next, 5, "const") == 0)) {
+            continue;  // a definition
+        }
+        std::vector<std::string> args = arguments(file.code.substr(open + 1, close - open - 1));
+        if (args.size() <= callee.argument) continue;
+        Use use{file.path, lineAt(file.code, at), trimmed(args[callee.argument]), {}};
+        if (forwarded(file.text, at)) continue;  // the callers' own calls are read
+        if (!annotation(file.text, at, close, use.ids) && !resolve(tokenize(use.argument), file.path, use.ids)) {
+            if (std::optional<Callee> helper = forwardingParameter(file.code, at, use.argument)) {
+                helpers.push_back(*helper);
                 continue;
             }
-            for (int id : use.ids) {
-                if (id < 0 || id >= 480) {
-                    errors_.push_back(file.path + ":" + std::to_string(use.line) + ": text id " + std::to_string(id) +
-                                      " (from `" + use.argument + "`) is outside 0 to 479");
-                }
-            }
-            uses_.push_back(use);
+            errors_.push_back(file.path + ":" + std::to_string(use.line) + ": cannot tell which text ids `" +
+                              use.argument + "` can be: pass a literal or a named constant, or note them "
+                              "on the line above (// text ids 119 to 122)");
+            continue;
         }
+        for (int id : use.ids) {
+            if (id < 0 || id >= 480) {
+                errors_.push_back(file.path + ":" + std::to_string(use.line) + ": text id " + std::to_string(id) +
+                                  " (from `" + use.argument + "`) is outside 0 to 479");
+            }
+        }
+        uses_.push_back(use);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,8 +11,9 @@
 // qualified name `text::title` only from a namespace of that name), a
 // choice `c ? a : b`, sums and products of those, and `x % N` (0 to N - 1). An argument none of
 // these describe needs a comment on the call's line or the line above naming its ids:
-// `// text ids 119 to 122` or `// text ids 32, 84`. A call that only passes on its caller's id
-// says `// text ids from the callers` on its line.
+// `// text ids 119 to 122` or `// text ids 32, 84`. A call whose id is a parameter of the
+// function or named lambda around it is read at that helper's own calls in the same file; a call
+// that passes on its caller's id otherwise says `// text ids from the callers` on its line.
 class TextIdScanner {
 public:
     struct Use {
@@ -31,6 +33,10 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
 
 private:
+    struct Callee {
+        std::string name;
+        std::size_t argument;
+    };
     struct File {
         std::string path;
         std::string text;
@@ -38,6 +44,8 @@ private:
     };
     void readConstants(const File& file);
     void scanFile(const File& file);
+    void scanCalls(const File& file, const Callee& callee, std::vector<Callee>& helpers);
+    static std::optional<Callee> forwardingParameter(const std::string& code, std::size_t at, const std::string& argument);
     bool resolve(const std::vector<std::string>& tokens, const std::string& file, std::set<int>& out) const;
     bool lookUp(const std::string& name, const std::string& file, std::set<int>& out) const;
     static bool forwarded(const std::string& text, std::size_t at);
