@@ -160,6 +160,9 @@ public:
     void showFeverEffect(bool big) override;
     void hideFeverEffect() override;
     void updateCharacterTimers(float dt);
+    void reactToNoMatch();
+    void reactToScore();
+    void queueCalmAfterSmile();
 
     // --- drop effect of a milestone score popup (GameSceneDropEffect.cpp) ---
     void showDropParticles();
