@@ -146,5 +146,5 @@ void BM_ResolveShotThatDropsTheBoard(benchmark::State& state) { runShots(state, 
 
 }  // namespace
 
-BENCHMARK(BM_ResolveShotOnAFullBoard)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ResolveShotThatDropsTheBoard)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ResolveShotOnAFullBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResolveShotThatDropsTheBoard)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 namespace eng {
 
 struct SdlTextureSlot;
+struct SdlTextureUpload;
 
 // The SDL2 drawing backend: every command is drawn on one SDL_Renderer (SDL_RenderGeometry;
 // on SDL's software renderer whole-picture quads go through SDL_RenderCopyEx, see the .cpp).
@@ -72,9 +73,16 @@ private:
         double angle = 0;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
     };
-    bool copyQuad(const DrawCommand& command, SDL_Texture* texture);
+    using Upload = SdlTextureUpload;
+    void drawSoftware(const DrawCommand& command, Upload& picture);
+    bool copyQuad(const SDL_Vertex* quad, const DrawCommand& command, Upload& picture);
+    SDL_Texture* prescaled(Upload& picture, const SDL_Rect& src, int w, int h);
     static bool planQuadCopy(const SDL_Vertex* quad, float textureWidth, float textureHeight, QuadCopy& out);
-    void drawSoftwareTriangles(SDL_Texture* texture);
+    void drawSoftwareTriangles(Upload& picture, BlendMode blend, size_t from, size_t to);
+    bool visible(const SDL_Vertex* points, size_t count, float margin) const;
+    SDL_Rect targetArea() const;
+    bool covers(const SDL_FRect& dst) const;
+    void clearIfPending();
     void resetColorMod(SDL_Texture* texture) const;
     void pushClip(const Rect& worldRect);
     void popClip();
@@ -83,8 +91,9 @@ private:
     void applyClip() const;
     bool clippedAway() const;
 
+    Upload* uploadFor(Texture2D* texture, bool asTarget);
     SDL_Texture* textureFor(Texture2D* texture, bool asTarget);
-    SDL_Texture* makeTexture(Texture2D* texture, bool asTarget);
+    void makeTexture(Texture2D* texture, bool asTarget, Upload& upload);
     static bool decodeImage(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h);
     static std::vector<uint8_t> paddedPixels(const std::vector<uint8_t>* pixels, int w, int h, int pad);
     void forget(SdlTextureSlot* slot) { slots_.erase(slot); }
@@ -98,6 +107,8 @@ private:
     std::set<SdlTextureSlot*> slots_;
     std::vector<SDL_Vertex> vertexScratch_;
     std::vector<int> indexScratch_;
+    Color4B clearColor_;
+    bool clearPending_ = false;
 };
 
 }  // namespace eng
