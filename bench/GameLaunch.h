@@ -26,7 +26,7 @@ public:
     GameLaunch() {
         char pattern[] = "/tmp/quillon-bench-XXXXXX";
         if (mkdtemp(pattern)) dir_ = pattern;
-        eng::Log::setSink([](const std::string&) {});  // the launch's chatter
+        eng::Log::discard();  // the launch's chatter
     }
 
     ~GameLaunch() {

@@ -31,7 +31,7 @@ public:
     explicit FullBoard(bool neck) {
         dir_ = std::filesystem::temp_directory_path() / ("quillon_bench_board_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
-        eng::Log::setSink([](const std::string&) {});
+        eng::Log::discard();
         eng::Director::destroyInstance();
         eng::UserDefault::openAt((dir_ / "UserDefault.sqlite").string());
         eng::Scene* scene = eng::Scene::create();
