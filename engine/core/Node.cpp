@@ -35,6 +35,8 @@ Node::~Node() {
     if (Director::hasInstance()) {
         Director* d = Director::getInstance();
         d->getActionManager()->removeAllActionsFromTarget(this);
+        // Not left paused either: a node made later at the same address would start paused.
+        d->getScheduler()->resumeTarget(this);
         d->getScheduler()->unscheduleAllForTarget(this);
         d->getEventDispatcher()->removeEventListenersForTarget(this);
     }

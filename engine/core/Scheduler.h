@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -80,7 +81,7 @@ private:
 
     std::vector<UpdateEntry> updates_;
     std::vector<Timer*> timers_;
-    std::vector<void*> pausedTargets_;
+    std::unordered_set<void*> pausedTargets_;
     std::vector<std::function<void()>> nextFrame_;
     float timeScale_ = 1.0f;
     unsigned long long nextOrder_ = 0;

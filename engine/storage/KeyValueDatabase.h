@@ -1,6 +1,8 @@
 #pragma once
 #include <mutex>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,7 +16,8 @@ namespace eng {
 // A SQLite table of typed values by key. Every put is its own committed statement in WAL
 // mode, so a value is in the file once put() returns and survives the process dying.
 // A file that is not a sound database is renamed aside and a fresh one started; if no
-// file can be used at all the values live in memory for this run.
+// file can be used at all the values live in memory for this run. What was read or written
+// is remembered, so a key read again costs no statement; the file has no other writer.
 class KeyValueDatabase {
 public:
     explicit KeyValueDatabase(std::string path);
@@ -45,6 +48,8 @@ private:
     bool setAside();
     void close();
     Value readRow(sqlite3_stmt* stmt, int typeColumn, int valueColumn) const;
+    // What the file holds for the key (remembered); null when it cannot be read.
+    const std::optional<Value>* lookUp(const std::string& key);
     bool finish(sqlite3_stmt* stmt, int rc, const char* what, const std::string& key);
 
     std::string path_;
@@ -56,6 +61,7 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* listAll_ = nullptr;
+    std::unordered_map<std::string, std::optional<Value>> known_;  // absent: stored nothing
 };
 
 }  // namespace eng

@@ -109,6 +109,22 @@ TEST_F(SchedulerTest, NodeOffStagePausesSchedulesWithoutLosingThem) {
     popup->release();
 }
 
+TEST_F(SchedulerTest, ANodeThatGoesAwayOffStageLeavesNoPauseBehind) {
+    eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
+    Node* node = Node::create();
+    scene->addChild(node);
+    runner.stepFrame();  // the scene holds the only reference
+    void* address = node;
+    node->removeFromParent();  // paused as it leaves the stage, then gone
+    EXPECT_FALSE(scheduler->isTargetPaused(address));
+    // What the next object made at that address schedules runs.
+    int fired = 0;
+    scheduler->schedule([&](float) { ++fired; }, address, 0.1f, false, "t");
+    runner.advance(0.35);
+    scheduler->unscheduleAllForTarget(address);
+    EXPECT_EQ(fired, 3);
+}
+
 TEST_F(SchedulerTest, UpdatesRunByPriority) {
     Node* a = Node::create();
     scene->addChild(a);
