@@ -2,8 +2,6 @@
 // The game started as the program starts it (recording host, fixed clock, seeded random
 // source), with its data in a scratch directory of its own; everything is put back and the
 // directory removed when it goes.
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,6 +15,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "game/app/GameApplication.h"
+#include "game/app/ScratchDir.h"
 #include "game/common/UserData.h"
 
 class GameLaunch {
@@ -24,8 +23,7 @@ public:
     static constexpr long long kEpoch = 1772445600;  // the instant a seeded program run starts at
 
     GameLaunch() {
-        char pattern[] = "/tmp/quillon-bench-XXXXXX";
-        if (mkdtemp(pattern)) dir_ = pattern;
+        dir_ = makeScratchDir("quillon-bench");  // where the program's autoplay keeps its store
         eng::Log::discard();  // the launch's chatter
     }
 
