@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Texture2D.h"
@@ -22,11 +23,36 @@ struct SdlTextureUpload {
     SDL_Texture* scaled = nullptr;
     SDL_Rect scaledFrom{};
     int scaledW = 0, scaledH = 0;
+    // Offscreen: the picture, and each part of it copied whole straight onto the output,
+    // run-length coded (a part of its own: a coded picture is walked from its top to a part).
+    SDL_Surface* picture = nullptr;
+    std::map<uint64_t, SDL_Surface*> runs;
 
     void destroy() {
         if (texture) SDL_DestroyTexture(texture);
         if (scaled) SDL_DestroyTexture(scaled);
+        if (picture) SDL_FreeSurface(picture);
+        for (auto& part : runs) SDL_FreeSurface(part.second);
         texture = scaled = nullptr;
+        picture = nullptr;
+        runs.clear();
+    }
+
+    SDL_Surface* runsOf(const SDL_Rect& part) {
+        uint64_t key = uint64_t(uint16_t(part.x)) | uint64_t(uint16_t(part.y)) << 16 |
+                       uint64_t(uint16_t(part.w)) << 32 | uint64_t(uint16_t(part.h)) << 48;
+        auto it = runs.find(key);
+        if (it != runs.end()) return it->second;
+        SDL_Surface* coded = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, picture->format->format);
+        if (coded) {
+            SDL_Rect from = part;
+            SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(picture, &from, coded, nullptr);
+            // Set once: a change would code the runs again.
+            SDL_SetSurfaceBlendMode(coded, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceRLE(coded, 1);
+        }
+        return runs[key] = coded;
     }
 };
 
@@ -288,10 +314,34 @@ bool SdlRenderer::copyQuad(const SDL_Vertex* quad, const DrawCommand& c, SdlText
             src = nullptr;
         }
     }
+    if (src && blitRuns(picture, copy, cover, c.blend, color)) return true;
     SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : sdlBlend(c.blend));
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_RenderCopyExF(renderer_, texture, src, &copy.dst, copy.angle, nullptr, copy.flip);
+    return true;
+}
+
+// An untinted copy at the picture's own size onto the offscreen output is blitted from the
+// run-length coded picture: clear runs are skipped and opaque ones copied, and only the edge
+// pixels in between are blended. SDL makes such a copy the same blit, from its own picture.
+bool SdlRenderer::blitRuns(SdlTextureUpload& picture, const QuadCopy& copy, bool cover, BlendMode blend,
+                           const SDL_Color& color) {
+    if (!picture.picture || targets_.size() != 1 || blend != BlendMode::Alpha) return false;
+    if (copy.angle != 0 || copy.flip != SDL_FLIP_NONE) return false;
+    if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) return false;
+    // SDL cuts a copy's place to whole pixels towards zero; at the picture's size it is a blit.
+    SDL_Rect dst{int(copy.dst.x), int(copy.dst.y), int(copy.dst.w), int(copy.dst.h)};
+    if (dst.w != copy.src.w || dst.h != copy.src.h) return false;
+    SDL_RenderFlush(renderer_);  // what SDL holds queued is drawn first
+    const Target& output = targets_.back();
+    SDL_SetClipRect(surface_, output.clips.empty() ? nullptr : &output.clips.back());
+    (void)cover;  // an opaque picture's runs are copied whole anyway
+    SDL_Rect whole = SDL_Rect{0, 0, picture.picture->w, picture.picture->h}, part;
+    if (!SDL_IntersectRect(&copy.src, &whole, &part) || !SDL_RectEquals(&part, &copy.src)) return false;
+    SDL_Surface* runs = picture.runsOf(part);
+    if (!runs) return false;
+    SDL_BlitSurface(runs, nullptr, surface_, &dst);
     return true;
 }
 
@@ -520,6 +570,14 @@ void SdlRenderer::makeTexture(Texture2D* texture, bool asTarget, SdlTextureUploa
                       upload.data(), (w + pad) * 4);
     SDL_UpdateTexture(sdl, nullptr, upload.data(), (w + pad) * 4);
     up.texture = sdl;
+    if (surface_ && !asTarget) {
+        up.picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kDeviceFormat);
+        if (up.picture) {
+            for (int y = 0; y < h; ++y)
+                std::memcpy(static_cast<uint8_t*>(up.picture->pixels) + size_t(y) * size_t(up.picture->pitch),
+                            upload.data() + size_t(y) * size_t(w + pad) * 4, size_t(w) * 4);
+        }
+    }
 }
 
 bool SdlRenderer::decodeImage(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h) {

@@ -406,6 +406,48 @@ TEST_F(SdlRendererTest, CharactersOfOneLabelShowTheirOwnCellsToTheEdge) {
     }
 }
 
+TEST_F(SdlRendererTest, PartsOfOnePictureCopiedWholeShowTheirOwnPixelsBlendedAndClipped) {
+    // A sheet of two 20 x 20 parts: on the left a red square with a clear border and a
+    // half-clear ring, on the right solid green.
+    Texture2D* sheet = painted(40, 20, [](int x, int y) {
+        if (x >= 20) return kGreen;
+        int edge = std::min({x, y, 19 - x, 19 - y});
+        return edge == 0 ? Color4B(0, 0, 0, 0) : edge == 1 ? Color4B(255, 0, 0, 128) : kRed;
+    });
+    scene->addChild(eng::LayerColor::create(kBackdrop));
+    auto part = [&](float x, Vec2 at) {
+        Sprite* s = Sprite::createWithSpriteFrame(
+            eng::SpriteFrame::createWithTexture(sheet, Rect(x, 0, 20, 20), false, Vec2::ZERO, Size(20, 20)));
+        s->setAnchorPoint(Vec2::ZERO);
+        s->setPosition(at);
+        return s;
+    };
+    scene->addChild(part(0, {100, 100}));
+    scene->addChild(part(20, {200, 100}));
+    eng::ClippingNode* clip = clipTo(Rect(300, 100, 10, 20));
+    clip->addChild(part(0, {300, 100}));
+    scene->addChild(clip);
+    renderAt(720, 1280);
+    struct Probe {
+        const char* what;
+        Vec2 at;
+        Color4B want;
+    };
+    const Color4B half(137, 10, 30, 255);  // half red over the backdrop
+    const std::vector<Probe> probes = {
+        {"middle", {110.5f, 110.5f}, kRed},
+        {"clear border", {100.5f, 110.5f}, kBackdrop},
+        {"clear corner", {119.5f, 119.5f}, kBackdrop},
+        {"half-clear ring", {101.5f, 110.5f}, half},
+        {"the other part", {210.5f, 110.5f}, kGreen},
+        {"the other part's edge", {200.5f, 100.5f}, kGreen},
+        {"nothing of the neighbour", {120.5f, 110.5f}, kBackdrop},
+        {"inside the clip", {305.5f, 110.5f}, kRed},
+        {"outside the clip", {312.5f, 110.5f}, kBackdrop},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(near(at(p.at.x, p.at.y), p.want, 2)) << p.what;
+}
+
 TEST(CanvasMapping, WindowPixelsAndCanvasPointsMapBothWays) {
     eng::CanvasMapping map(Size(720, 1280), Size(360, 800));  // narrower and squatter than the canvas
     struct Case {
