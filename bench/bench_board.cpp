@@ -17,6 +17,7 @@
 #include "game/board/BubbleLayer.h"
 #include "game/board/LevelHelpFile.h"
 #include "game/board/LevelTable.h"
+#include "game/board/specials/LanternFootprint.h"
 #include "game/common/Settings.h"
 
 namespace {
@@ -144,7 +145,22 @@ void BM_ResolveShotOnAFullBoard(benchmark::State& state) { runShots(state, false
 // The same board with a neck: the shot pops 149 bubbles and some 1,600 fall.
 void BM_ResolveShotThatDropsTheBoard(benchmark::State& state) { runShots(state, true); }
 
+// Every lantern effect's footprint from one landing in the middle of the full board: what the
+// bot asks before it chooses a lantern.
+void BM_LanternFootprintsFromOneLanding(benchmark::State& state) {
+    FullBoard full(false);
+    int row = kFullRows / 2, column = 5;
+    bool parity = !full.board->isShiftedRow(row);
+    for (auto _ : state) {
+        size_t cells = 0;
+        for (int e = 0; e < LanternFootprint::kEffects; ++e)
+            cells += full.board->lanternFootprint(static_cast<LanternEffect>(e), row, column, parity).size();
+        benchmark::DoNotOptimize(cells);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_LanternFootprintsFromOneLanding)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResolveShotOnAFullBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResolveShotThatDropsTheBoard)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,9 @@
 #pragma once
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/platform/DelayedCalls.h"
 #include "engine/platform/Host.h"
@@ -27,14 +29,28 @@ public:
 
     // For tests: true once every answer has been given (or declined).
     bool waitIdle(std::chrono::milliseconds timeout);
+    // Frame-timed only: the frames' time moves on; the answers due by then are given, in
+    // order, on the calling thread.
+    void advance(double seconds);
 
 private:
+    struct DueAnswer {
+        double due;
+        std::function<void()> deliver;
+    };
+
     void onMessage(int code);
     void answer(SandboxAnswer mode, const std::string& request, std::function<void()> deliver);
+    // Gives the answer once the delay has passed, in real time or in the frames' time.
+    void deliverLater(std::function<void()> deliver);
+    double delaySeconds() const;
     DelayedCalls::Clock::duration delay() const;
 
     const SandboxSettings settings_;
     const NativeCallbacks callbacks_;
+    std::mutex dueMutex_;
+    double frameSeconds_ = 0;  // the frames' time so far
+    std::vector<DueAnswer> due_;
     DelayedCalls worker_;  // last: joined before the members its jobs read go away
 };
 

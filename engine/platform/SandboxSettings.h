@@ -19,9 +19,12 @@ struct SandboxSettings {
     // Asked on the sandbox's own thread; must give up (answer false) once stop is requested.
     using Asker = std::function<bool(const std::string& question, std::stop_token stop)>;
 
-    SandboxAnswer purchases = SandboxAnswer::Decline;
-    SandboxAnswer videos = SandboxAnswer::Decline;
+    SandboxAnswer purchases = SandboxAnswer::Approve;
+    SandboxAnswer videos = SandboxAnswer::Approve;
     double delaySeconds = 1.0;  // between the decision and the callback
+    // The delay counts the seconds that SandboxHost::advance is given (the frames of a run
+    // without a window) instead of real time; the callbacks then come from advance's thread.
+    bool frameTimed = false;
     // Message code of a purchase request -> product id reported back.
     std::map<int, int> purchaseItems = defaultPurchaseItems();
     // Message codes that ask for a rewarded video.

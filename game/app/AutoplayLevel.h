@@ -52,6 +52,7 @@ public:
     void hideLanternLight() override {}
     void initCollectManLantern() override {}
     void setToolLanternUse(bool) override {}
+    void setToolParrotUsed() override {}
     void setCannonPosition(const eng::Vec2&) override {}
     void updateLoadingBarOrder(bool) override {}
     void hideFeverEffect() override {}

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/NullHost.h"
 #include "engine/platform/RecordingHost.h"
@@ -15,14 +17,16 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+// The desktop stands in for a phone whose player pays and watches: both are approved unless
+// the environment says otherwise.
 eng::SandboxAnswer answerFrom(const char* what, const std::string& text) {
     if (text.empty()) {
-        return eng::SandboxAnswer::Decline;
+        return eng::SandboxAnswer::Approve;
     }
     std::optional<eng::SandboxAnswer> answer = eng::parseSandboxAnswer(text);
     if (!answer) {
-        eng::log("host: %s '%s' is not approve, decline or ask; declining", what, text.c_str());
-        return eng::SandboxAnswer::Decline;
+        eng::log("host: %s '%s' is not approve, decline or ask; approving", what, text.c_str());
+        return eng::SandboxAnswer::Approve;
     }
     return *answer;
 }
@@ -43,7 +47,7 @@ double delayFrom(const std::string& text) {
 }  // namespace
 
 std::shared_ptr<eng::Host> makeHost(const std::string& kind, const std::string& purchases,
-                                    const std::string& videos, const std::string& delay) {
+                                    const std::string& videos, const std::string& delay, bool frameTimed) {
     if (kind == "null") {
         return std::make_shared<eng::NullHost>();
     }
@@ -57,10 +61,24 @@ std::shared_ptr<eng::Host> makeHost(const std::string& kind, const std::string& 
     settings.purchases = answerFrom("purchases", purchases);
     settings.videos = answerFrom("videos", videos);
     settings.delaySeconds = delayFrom(delay);
+    settings.frameTimed = frameTimed;
     return std::make_shared<eng::SandboxHost>(settings, gameHostCallbacks());
 }
 
-std::shared_ptr<eng::Host> makeHostFromEnvironment() {
+std::shared_ptr<eng::Host> makeHostFromEnvironment(bool frameTimed) {
     return makeHost(environment("QUILLON_HOST"), environment("QUILLON_PURCHASES"), environment("QUILLON_VIDEOS"),
-                    environment("QUILLON_HOST_DELAY"));
+                    environment("QUILLON_HOST_DELAY"), frameTimed);
+}
+
+void driveSandboxByFrames(const std::shared_ptr<eng::Host>& host) {
+    auto sandbox = std::dynamic_pointer_cast<eng::SandboxHost>(host);
+    if (!sandbox) {
+        return;
+    }
+    std::weak_ptr<eng::SandboxHost> weak = sandbox;
+    eng::Director::getInstance()->getScheduler()->scheduleUpdate(sandbox.get(), 0, false, [weak](float dt) {
+        if (std::shared_ptr<eng::SandboxHost> alive = weak.lock()) {
+            alive->advance(dt);
+        }
+    });
 }

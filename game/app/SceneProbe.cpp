@@ -18,6 +18,7 @@
 #include "game/common/SettingLayer.h"
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/GamePlayLayer.h"
+#include "game/level/GameScene.h"
 #include "game/level/PropLayer.h"
 
 namespace {
@@ -57,11 +58,20 @@ bool isOpen(const eng::Node* node, const std::string& name) {
 // Panels of the level display that stand over the board like popups.
 void collectHudPanels(const PropLayer* hud, std::vector<std::string>& out) {
     if (hud->outOfMovesPanel && shown(hud->outOfMovesPanel)) out.push_back("PropLayer/outOfMoves");
+    if (hud->quitPanelOpen) out.push_back("PropLayer/quitPanel");
+}
+
+// The level scene's own dialogs, built from layouts rather than layers.
+void collectLevelDialogs(const GameScene* level, std::vector<std::string>& out) {
+    if (level->isFreeCoinsDialogOpen()) out.push_back("GameScene/freeCoins");
+    if (level->isLimitAdsOpen()) out.push_back("GameScene/noVideo");
+    if (level->isRemoveAdsOpen()) out.push_back("GameScene/removeAds");
 }
 
 void collectPopups(const eng::Node* node, std::vector<std::string>& out) {
     if (!node->isVisible()) return;
     if (const auto* hud = dynamic_cast<const PropLayer*>(node)) collectHudPanels(hud, out);
+    if (const auto* level = dynamic_cast<const GameScene*>(node)) collectLevelDialogs(level, out);
     if (dynamic_cast<const eng::Layer*>(node)) {
         std::string name = SceneProbe::classOf(node);
         if (name.rfind("eng::", 0) != 0 && !isScreenPart(name)) {

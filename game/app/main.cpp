@@ -47,7 +47,7 @@ std::string environment(const char* name) {
 std::shared_ptr<eng::Host> chooseHost(const eng::DesktopOptions& options) {
     bool scripted = !options.script.empty() || options.autoplay();
     if (!scripted || !environment("QUILLON_HOST").empty()) {
-        return makeHostFromEnvironment();
+        return makeHostFromEnvironment(options.headless);
     }
     return makeHost("recording", "", "", "");
 }
@@ -57,7 +57,11 @@ void startGame(eng::DesktopApp& app) {
     if (!driver->prepare()) {
         return;  // a bad script: the game does not start
     }
-    auto calls = std::make_shared<eng::CallLogHost>(chooseHost(app.getOptions()));
+    std::shared_ptr<eng::Host> host = chooseHost(app.getOptions());
+    if (app.isHeadless()) {
+        driveSandboxByFrames(host);
+    }
+    auto calls = std::make_shared<eng::CallLogHost>(host);
     eng::HostBridge::install(calls);
     StateDump::setCallLog(calls);
     if (app.getOptions().autoplay() && app.getOptions().dataDir.empty()) {

@@ -43,6 +43,8 @@ public:
     virtual void hideLanternLight() = 0;
     virtual void initCollectManLantern() = 0;
     virtual void setToolLanternUse(bool used) = 0;
+    // A parrot shot left the cannon: one parrot booster is used up.
+    virtual void setToolParrotUsed() = 0;
     virtual void setCannonPosition(const eng::Vec2& point) = 0;
     virtual void updateLoadingBarOrder(bool flag) = 0;
 

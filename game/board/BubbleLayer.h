@@ -26,6 +26,9 @@ class Touch;
 
 class BoardSceneHost;
 class Bubble;
+enum class LanternEffect;
+struct LanternCellProfile;
+struct LanternCellTally;
 class BubbleLayerListener;
 struct LevelHelpData;
 
@@ -354,24 +357,96 @@ public:
     void setRescueCrying(CellActionData* record);
     void setRescueAirLanding(CellActionData* record);
 
-    // --- lantern shots and their combinations (their own work fills them in) ---
+    // --- lantern shots: the per-cell machinery every lantern effect shares ---
+    void runCellEffectAni(int row, int column, float time, const std::string& frames, int count, float frameDelay);
+    void bubbleRedAni(int row, int column, float time, float frameDelay);
+    void runRedFlameAni(int row, int column, float time, bool parity, int direction, float frameDelay);
+    void runMicroBlastAni(int row, int column, float time);
+    void runYellowMicroBlastAni(int row, int column, int wholeSeconds, bool unused);
+    void scheduleCellReaction(int row, int column, float delay);
+    void scheduleRedBlast(int row, int column, bool parity, float delay);
+    static eng::Vec2 getZeroOffset() { return eng::Vec2::ZERO; }
+    // Whether lantern effects pass over the bubble untouched; `placeholdersToo` for every
+    // effect but the red blast.
+    static bool isLanternProof(const Bubble* bubble, bool placeholdersToo);
+    // The shot's own cell (or a yellow bubble's cell holding a placeholder) gets the
+    // placeholder back the shot took; any other centre is emptied.
+    void clearLanternCentre(int row, int column);
+
+    // The cells a lantern effect from this landing would clear on the board as it is now:
+    // its footprint's cells holding a bubble that the effect removes.
+    std::vector<GridCell> lanternFootprint(LanternEffect effect, int row, int column, bool parity) const;
+
+    // --- single lanterns ---
     void bubbleBlast(int row, int column, bool parity, float step, const std::string& frames, int frameCount,
                      float frameDelay, bool fireStyle);
     void bubbleGreenLantern(int row, int column, bool parity);
-    void bubbleBlueLantern(int row, int column, bool parity);
+    void runGreenLanternAni(eng::Sprite* sprite, float delay);
     void runYellowLantern();
-    void bubbleRedAndGreenAndYellowAndBlueLanternTeam(int row, int column, bool parity);
-    void bubbleGreenAndYellowAndBlueLanternMerge(int row, int column, bool parity);
-    void bubbleRedAndYellowAndBlueLanternMerge(int row, int column, bool parity);
-    void bubbleRedAndGreenAndBlueLanternMerge(int row, int column, bool parity);
-    void bubbleRedAndGreenAndYellowLanternMerge(int row, int column, bool parity);
-    void bubbleYellowAndBlueLanternMerge(int row, int column, bool parity);
-    void bubbleGreenAndBlueLanternMerge(int row, int column, bool parity);
-    void bubbleGreenAndYellowLanternMerge(int row, int column, bool parity);
-    void bubbleRedAndBlueLanternMerge(int row, int column, bool parity);
+    void bubbleYellowLantern(int row, int column, bool parity, bool destroyNeighbours, bool finishShot);
+    void bubbleBlueLantern(int row, int column, bool parity);
+
+    // --- two lanterns ---
+    void bubbleRedAndGreenLanternMerge(int row, int column, bool parity);
     void bubbleRedAndYellowLanternMerge(int row, int column, bool parity);
+    void bubbleRedAndBlueLanternMerge(int row, int column, bool parity);
+    void bubbleGreenAndYellowLanternMerge(int row, int column, bool parity);
+    void bubbleGreenAndBlueLanternMerge(int row, int column, bool parity);
+    void bubbleYellowAndBlueLanternMerge(int row, int column, bool parity);
     void runTwoMergeBlast(eng::Node* node, CellActionData* record);
     void runTwoMergeGreenLantern(eng::Node* node, CellActionData* record);
+    void runWideGreenLantern(int row, int column, bool parity);
+    void runGreenYellowColumn(int row, int column, bool parity);
+    void runBlueBand(int row, int column, bool unused, bool destroyLeft, bool destroyRight);
+    void runGreenBlueBand(int row, int column, bool unused, bool destroyLeft, bool destroyRight);
+
+    // --- three and four lanterns ---
+    void bubbleRedAndGreenAndYellowLanternMerge(int row, int column, bool parity);
+    void bubbleRedAndGreenAndBlueLanternMerge(int row, int column, bool parity);
+    void bubbleRedAndYellowAndBlueLanternMerge(int row, int column, bool parity);
+    void bubbleGreenAndYellowAndBlueLanternMerge(int row, int column, bool parity);
+    void runThreeMergeSunlight(eng::Node* node, CellActionData* record);
+    void runThreeMergeGreen(eng::Node* node, CellActionData* record);
+    void runThreeMergeWater(eng::Node* node, CellActionData* record);
+    void runThreeMergeFire(eng::Node* node, CellActionData* record);
+    void runBandSunlight(int row, int column, bool unused);
+    void runBandGreenRow(int row, int unused, bool unused2);
+    void runBandWaterWave(int row, int unused, bool parity, bool destroy);
+    void runBandFireSweep(int row, int unused, bool parity);
+    bool checkBandGiftBags(int row, int unused);
+    bool checkBandGiftBagsFromRight(int row, int unused);
+    bool checkWideGiftBags(int row, int column, bool unused);
+    void bubbleRedAndGreenAndYellowAndBlueLanternTeam(int row, int column, bool parity);
+    void showParrotSkeleton(eng::Node* node, CellActionData* record);
+    void runFourLanternSweep(eng::Node* node, CellActionData* record);
+    void removeParrot();
+    void scheduleTeamExperience(float delay);
+
+    // --- lantern boosters and loading ---
+    void onBtnRedLantern();
+    void onBtnGreenLantern();
+    void onBtnYellowLantern();
+    void onBtnBlueLantern();
+    void onRedLantern();
+    void loadGreenLantern();
+    void loadYellowLantern();
+    void loadBlueLantern();
+    void onBtnParrot();
+    void bombBubble();
+    void showLanternToolEffect(BubbleType kind);
+    void addLanternToolAni();
+    void notifyLanternBarData(BubbleType colour, bool animate);
+    void notifyLanternUsed(bool used);
+    int getLanternCount() const { return loadedLanternCount; }
+
+    // --- hand-overs to the special bubbles' reactions ---
+    void runSpecialReaction(eng::Node* node, CellActionData* record);
+    float getAttachmentEndTime(int row, int column, float start);
+    void removeRockCover(int row, int column, float delay);
+    void findChainLine(int row, int column, bool parity, BubbleType kind);
+    void restorePlaceholder(int row, int column);
+    bool clearLeafAt(int row, int column, float delay);
+    void removeLeafCover(int row, int column, float delay);
 
     // --- board boosters (their own work fills them in) ---
     void bubbleColor(int row, int column, bool parity);
@@ -632,11 +707,13 @@ public:
     float blastAttachmentWait = 0, yellowAttachmentWait = 0, bandAttachmentWait = 0;
     bool teamShotRunning = false;
     Bubble* greenLanternMark = nullptr;
-    Bubble* yellowLanternMarks = nullptr;
+    std::array<Bubble*, 3> yellowLanternMarks{};
     Bubble* redLanternMark = nullptr;
     Bubble* blueLanternMark = nullptr;
-    Bubble* extraLanternMarks2 = nullptr;
-    Bubble* extraLanternMarks3 = nullptr;
+    std::array<Bubble*, 3> extraLanternMarks2{};
+    std::array<Bubble*, 3> extraLanternMarks3{};
+    // Red and yellow's later blasts keep what its first blasts reached.
+    bool blastKeepsChain = false;
     bool comboSequenceRunning = false, redYellowComboRunning = false, greenDelayActive = false;
     float greenStartDelay = 0;
     GridCell blastLeafCell;
@@ -691,6 +768,26 @@ public:
 
 private:
     BoardSceneHost* sceneHost() const;
+    // One cell reached by a lantern effect: destroyed, set off or handed to its reaction, with
+    // the times and bookkeeping of the effect's profile.
+    void hitLanternCell(int row, int column, float time, const LanternCellProfile& profile, LanternCellTally& tally);
+    // The end-of-shot wait every lantern effect closes with: gift bags and reached attachments
+    // lengthen it.
+    float lanternWait(float base, float giftExtra, float attachmentEnd);
+    eng::Sprite* nextEffectSprite();
+    void playOnCell(int row, int column, float time, eng::FiniteTimeAction* animation, float scale, float rotation,
+                    float frameDelay);
+    void loadLantern(int colour);
+    void pressLantern(int colour);
+    Bubble* addLanternMark(Bubble* carrier, BubbleType markKind, int z, BubbleType idleOf, bool shown);
+    void makeYellowShotBubbles();
+    // A green column picture over a cell, 183.5 points up.
+    void addGreenColumnSprite(int row, int column, float delay);
+    // The blue bands of the two-lantern shots; `profile` says what they write down.
+    void runBandPasses(int row, int column, bool destroyLeft, bool destroyRight, const LanternCellProfile& profile,
+                       LanternCellTally& tally);
+    void readyWhenSidesLanded();
+    bool yellowSidesFly() const { return yellowLanternLoaded && loadedLanternCount < 3; }
     // Stops every delayed call-back of the current attempt, so none acts on a rebuilt board.
     void stopPendingSequences();
     void removeAttemptNodes();
@@ -698,6 +795,8 @@ private:
     void placeWaitingBubble(Bubble* bubble, int which);
     void swapTwo();
     void swapThree();
+    void swapLantern(Bubble* leaving, Bubble* arriving, BubbleType leavingColour);
+    void carryLanternMarksTo(Bubble* arriving);
     void refreshQueueVisibility();
     void createAimDots(BubbleType kind);
     void aimUpdate(const eng::Vec2& point, const eng::Vec2& direction);

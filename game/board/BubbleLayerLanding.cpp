@@ -110,21 +110,7 @@ bool BubbleLayer::dispatchSpecialLanding(int row, int column, bool flag) {
         else if (g && y) bubbleGreenAndYellowLanternMerge(row, column, flag);
         else if (r && b) bubbleRedAndBlueLanternMerge(row, column, flag);
         else if (r && y) bubbleRedAndYellowLanternMerge(row, column, flag);
-        else if (r && g) {
-            auto record = CellActionData::make(row, column, flag);
-            comboSequenceRunning = true;
-            if (lanternSequenceNode) {
-                lanternSequenceNode->runAction(eng::Sequence::create({
-                    eng::CallFuncN::create([this, record](eng::Node* node) { runTwoMergeBlast(node, record); }),
-                    eng::DelayTime::create(0.55f),
-                    eng::CallFuncN::create([this, record](eng::Node* node) { runTwoMergeGreenLantern(node, record); }),
-                    eng::CallFuncN::create([record](eng::Node* node) { freeCellData(node, record); }),
-                }));
-            } else {
-                delete record;
-            }
-            postShotWait = 2.35f;
-        }
+        else if (r && g) bubbleRedAndGreenLanternMerge(row, column, flag);
         markLantern();
     } else if (deleteFiveArmed) {
         deleteFiveBubbles(deleteFiveTarget.row, deleteFiveTarget.column, flag);

@@ -168,12 +168,16 @@ Bubble* BubbleLayer::randomPaoPao() {
     return Bubble::initWithType(c);
 }
 
-void BubbleLayer::setReadyBubbleType(BubbleType kind) {
-    if (!readyBubble) return;
-    readyBubble->setType(kind);
+// The kind with its picture.
+static void giveKind(Bubble* bubble, BubbleType kind) {
+    bubble->setType(kind);
     std::string name = Bubble::getFrameNameByType(kind);
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
-    if (!name.empty() && frames->hasSpriteFrame(name)) readyBubble->setSpriteFrame(frames->getSpriteFrameByName(name));
+    if (!name.empty() && frames->hasSpriteFrame(name)) bubble->setSpriteFrame(frames->getSpriteFrameByName(name));
+}
+
+void BubbleLayer::setReadyBubbleType(BubbleType kind) {
+    if (readyBubble) giveKind(readyBubble, kind);
 }
 
 void BubbleLayer::advanceQueue() {
@@ -255,29 +259,48 @@ void BubbleLayer::onSwapBubble() {
     }
     // The moving bubbles must reach their places before the next shot leaves from the cannon.
     queueMoving = true;
-    runAction(eng::Sequence::create(
-        {eng::DelayTime::create(kSwapSeconds), eng::CallFunc::create([this] { queueMoving = false; })}));
+    bool lantern = isLanternLoaded();
+    runAction(eng::Sequence::create({eng::DelayTime::create(kSwapSeconds), eng::CallFunc::create([this, lantern] {
+                                         queueMoving = false;
+                                         if (lantern) addLanternToolAni();
+                                     })}));
     if (BoardSceneHost* host = sceneHost()) host->setPeopleState(9);
-    updateLine(readyBubble->getType(), false);
+    updateLine(lantern ? savedReadyType : readyBubble->getType(), false);
+}
+
+// With a lantern loaded the lantern stays in the cannon: the bubble that leaves takes the
+// colour set aside, the one that arrives becomes the lantern and gets the marks.
+void BubbleLayer::swapLantern(Bubble* leaving, Bubble* arriving, BubbleType leavingColour) {
+    BubbleType lantern = leaving->getType();
+    carryLanternMarksTo(arriving);
+    giveKind(leaving, leavingColour);
+    giveKind(arriving, lantern);
+    savedReadyBubble = arriving;
 }
 
 void BubbleLayer::swapTwo() {
     Bubble* cannon = readyBubble;
     Bubble* waiting = waitBubbles[0];
+    bool lantern = isLanternLoaded();
     cannon->stopAllActions();
     waiting->stopAllActions();
     cannon->setPosition(kCannon);
     cannon->setRotation(0);
-    cannon->runAction(eng::Spawn::create({
-        eng::BezierTo::create(kSwapSeconds, {{295, 265}, {315, 229}, kFirstWaiting}),
-        eng::ScaleTo::create(kSwapSeconds, kFirstWaitingScale),
-    }));
+    eng::FiniteTimeAction* flight = eng::BezierTo::create(kSwapSeconds, {{295, 265}, {315, 229}, kFirstWaiting});
+    if (lantern) cannon->runAction(flight);
+    else cannon->runAction(eng::Spawn::create({flight, eng::ScaleTo::create(kSwapSeconds, kFirstWaitingScale)}));
     waiting->setPosition(kFirstWaiting);
     waiting->setRotation(0);
     waiting->runAction(eng::Spawn::create({
         path3({425.23f, 254.79f}, {414.01f, 305.75f}, kCannon, kSwapLeg),
         eng::ScaleTo::create(kSwapSeconds, 1.0f),
     }));
+    if (lantern) {
+        BubbleType setAside = savedReadyType;
+        savedReadyType = waitBubbleTypes[0];
+        waitBubbleTypes[0] = setAside;
+        swapLantern(cannon, waiting, setAside);
+    }
     readyBubble = waiting;
     waitBubbles[0] = cannon;
     waitBubbleTypes[0] = cannon->getType();
@@ -307,6 +330,13 @@ void BubbleLayer::swapThree() {
         path3({425.23f, 254.79f}, {414.01f, 305.75f}, kCannon, kSwapLeg),
         eng::ScaleTo::create(kSwapSeconds, 1.0f),
     }));
+    if (isLanternLoaded()) {
+        BubbleType setAside = savedReadyType;
+        savedReadyType = waitBubbleTypes[0];
+        waitBubbleTypes[0] = waitBubbleTypes[1];
+        waitBubbleTypes[1] = setAside;
+        swapLantern(cannon, first, setAside);
+    }
     readyBubble = first;
     waitBubbles[0] = second;
     waitBubbles[1] = cannon;
@@ -330,7 +360,8 @@ void BubbleLayer::changeCannonColors() {
     startColours.fill(0);
     collectBoardColors(startColours.data());
     for (Bubble* bubble : {waitBubbles[0], waitBubbles[1], readyBubble}) {
-        if (!bubble) continue;
+        // A colour bubble or a loaded lantern is the player's booster, not a colour to refresh.
+        if (!bubble || (bubble->getType() >= BubbleKinds::kColourBubble && bubble->getType() <= 109)) continue;
         bool onBoard = false;
         for (int i = 0; i < 6; ++i) onBoard = onBoard || (bubble->getType() == BubbleKinds::kPlainColours[i] && boardColourSeen[i]);
         if (onBoard) continue;

@@ -127,6 +127,9 @@ void BubbleLayer::storeWinProgress() {
         }
         smokeParticleCount = 0;
     }
+    if (isDaily) {
+        return;  // the daily level is no step on the map: the map's progress stays as it was
+    }
     int next = std::min(player->getLevelId() + 1, kLastLevel);
     int highest = player->getMaxLevelId();
     if (getIntSetting("createBoxStarIndex", 0) < next) {
@@ -309,6 +312,7 @@ void BubbleLayer::restartInScene(bool nextLevel) {
 void BubbleLayer::stopPendingSequences() {
     stopAllActions();
     unschedule(kFlightKey);
+    unschedule("readyWhenSidesLanded");
     for (eng::Node* node : {sequenceNode, endOfShotNode, static_cast<eng::Node*>(lanternSequenceNode), shotTrail,
                             landingMarker}) {
         if (node) node->stopAllActions();

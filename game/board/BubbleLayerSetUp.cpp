@@ -132,6 +132,8 @@ void BubbleLayer::resetLevelFields() {
     startBoardTypeCount = boardTypeCount = 0;
     playCounter = shotIndex = 0;
     redLanternLoaded = greenLanternLoaded = yellowLanternLoaded = blueLanternLoaded = false;
+    parrotSkeleton = nullptr;  // a rebuild removed it with the attempt's nodes
+    yellowShotBubbles = {};
     rowCount = 0;
     boardTop = 0;
     rowParityFlag = false;

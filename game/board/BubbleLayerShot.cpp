@@ -50,10 +50,18 @@ void BubbleLayer::onTouch(const eng::Vec2& point) {
     }
     if (host) host->clearBoosterTouch();
     shotFlying = true;
-    if (yellowLanternLoaded) leftShotFlying = rightShotFlying = true;
+    // The side bubbles fly only with one or two lanterns; with more they are never stepped,
+    // and a flag left up would refuse every later shot and swap.
+    if (yellowSidesFly()) {
+        leftShotFlying = rightShotFlying = true;
+        // Half a step to each side of the shot; taps that reach here without an aim set them too.
+        realLeft = eng::Vec2(direction.x - 0.5f, direction.y);
+        realRight = eng::Vec2(direction.x + 0.5f, direction.y);
+    }
     if (toolModeOn) {
         boosterShot = true;
         toolModeOn = false;
+        if (host) host->setToolParrotUsed();
     }
     if (colourModeOn && level != 11) {
         boosterShot = true;
@@ -117,9 +125,11 @@ void BubbleLayer::updateShotBubble(float delta) {
             comboCount = 0;
         }
     }
-    if (yellowLanternLoaded && loadedLanternCount < 3) {
+    if (yellowSidesFly()) {
         if (leftShotFlying) stepSideBubble(0);
         if (rightShotFlying) stepSideBubble(1);
+    } else {
+        leftShotFlying = rightShotFlying = false;
     }
     if (!shotFlying && !leftShotFlying && !rightShotFlying && !fireballArmed) unschedule(kFlightKey);
 }
@@ -152,6 +162,7 @@ void BubbleLayer::snapShotBubble(Bubble* bubble, bool isMain, bool isLeft) {
             endShotWithoutCell(bubble);
         } else {
             bubble->setVisible(false);
+            bubble->setRowCol(eng::Vec2(-1, -1));  // no cell: no effect at it
         }
         return;
     }
@@ -181,13 +192,24 @@ void BubbleLayer::snapShotBubble(Bubble* bubble, bool isMain, bool isLeft) {
     moveTheLevel(cell.row, cell.column, flag, 50, bubble);
     sameColourCount = 0;
     playLandingSound(cell.row, cell.column, flag);
-    if (placeholderReplaced) restorePlaceholderAfterSnap(cell.row, cell.column);
+    // A lantern gives the placeholder back through its own effect.
+    if (placeholderReplaced && !isLanternLoaded()) restorePlaceholderAfterSnap(cell.row, cell.column);
     bubble->stopAllActions();
     bubble->setRotation(0);
     bubble->runAction(eng::Sequence::create({
         eng::Spawn::create({eng::MoveTo::create(kSnapSeconds, centre), eng::ScaleTo::create(kSnapSeconds, 1.0f)}),
-        eng::CallFunc::create([this] { readyAction(); }),
+        eng::CallFunc::create([this] { readyWhenSidesLanded(); }),
     }));
+}
+
+// The yellow shot's effects read where all three bubbles landed: the landing waits for side
+// bubbles still in flight.
+void BubbleLayer::readyWhenSidesLanded() {
+    if (!leftShotFlying && !rightShotFlying) {
+        readyAction();
+        return;
+    }
+    scheduleOnce([this](float) { readyWhenSidesLanded(); }, kTick, "readyWhenSidesLanded");
 }
 
 void BubbleLayer::playLandingSound(int row, int column, bool flag) {

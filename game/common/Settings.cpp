@@ -19,6 +19,8 @@ int getIntSetting(const std::string& key, int defaultValue) {
 
 int getIntSettingOrZero(const std::string& key) { return getIntSetting(key, 0); }
 
+bool hasSetting(const std::string& key) { return store().hasKey(key); }
+
 void setBoolSetting(const std::string& key, bool value) { store().setBoolForKey(key, value); }
 
 bool getBoolSetting(const std::string& key, int defaultValue) {

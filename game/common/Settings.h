@@ -9,6 +9,8 @@ void setIntSetting(const std::string& key, int value);
 void storeIntSetting(const std::string& key, int value);
 int getIntSetting(const std::string& key, int defaultValue);
 int getIntSettingOrZero(const std::string& key);
+// Whether the key was ever written.
+bool hasSetting(const std::string& key);
 void setBoolSetting(const std::string& key, bool value);
 // A non-zero default counts as true.
 bool getBoolSetting(const std::string& key, int defaultValue);

@@ -2,6 +2,7 @@
 
 #include "game/common/SharedInstance.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -15,13 +16,16 @@
 #include "game/common/Settings.h"
 #include "game/common/Sound.h"
 #include "game/common/SpriteFactory.h"
+#include "game/common/TimeStamp.h"
 #include "game/common/TimelineSegment.h"
 #include "game/common/UserData.h"
 #include "game/dialogs/BuyLivesHost.h"
 #include "game/dialogs/DialogSheets.h"
 #include "game/dialogs/DialogWidgets.h"
-#include "game/dialogs/LivesState.h"
+#include "game/dialogs/LivesPurchase.h"
+#include "game/map/LivesClock.h"
 #include "game/map/MapGlobals.h"
+#include "game/map/UnlimitedLives.h"
 
 using dialog::child;
 using dialog::named;
@@ -265,10 +269,28 @@ void BuyLivesLayer::updateLivesState() {
     if (livesIcon_) {
         livesIcon_->setPosition(eng::Vec2(293.29f, lives == max ? 953 : 930));
     }
-    const bool unlimited = hasUnlimitedLives();
-    setBuyAvailable(BuyLivesType::RefillLives, !unlimited && lives != max);
-    setBuyAvailable(BuyLivesType::ExtraMaxLife, max != kMaxLivesCeiling);
-    setBuyAvailable(BuyLivesType::UnlimitedLives, !unlimited);
+    for (int i = 0; i < kBuyLivesTypeCount; ++i) {
+        const auto type = static_cast<BuyLivesType>(i);
+        setBuyAvailable(type, LivesPurchase::isAvailable(type));
+    }
+    showRefillPeriod();
+}
+
+// During an unlimited-lives period the refill has nothing to give: its button shows how long
+// the period still runs instead of a price.
+void BuyLivesLayer::showRefillPeriod() {
+    BuyButton& refill = buyButtons_[std::size_t(BuyLivesType::RefillLives)];
+    auto* label = dynamic_cast<eng::Text*>(refill.unavailablePrice);
+    if (!label) {
+        return;
+    }
+    const long long left = unlimitedSecondsLeft(storedUnlimitedPeriod(), getTimeStampSeconds());
+    if (left > 0) {
+        label->setString(formatUnlimitedTimer(static_cast<int>(std::min<long long>(left, 0x7FFFFFFF))));
+        setShown(refill.unavailableLabel, false);  // a time, not a price in coins
+    } else {
+        label->setString(std::to_string(buyLivesPrice(BuyLivesType::RefillLives)));
+    }
 }
 
 void BuyLivesLayer::updateFreeLivesButtons() {

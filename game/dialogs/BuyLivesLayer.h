@@ -79,6 +79,7 @@ private:
     void findSuccessPanel();
     void wireHandlers();
     void setBuyAvailable(BuyLivesType type, bool available);
+    void showRefillPeriod();
     void spinDecorations(eng::Node* first, eng::Node* second, eng::Node* third);
     void useJackpotLife();
     void finishClose();

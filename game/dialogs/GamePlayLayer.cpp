@@ -274,9 +274,9 @@ void GamePlayLayer::InitActAction() {
     timeline_ = runTimelineOn(root_, kLayout);
     runTimelineOn(questionMarkButton_, kQuestionTimeline);
     videoPanelTimeline_ = runTimelineOn(videoPlayPanel_, kVideoPanelTimeline);
-    runTimelineOn(questionMarkHolder_, kQuestionIdleTimeline);
+    questionMarkIdle_ = runTimelineOn(questionMarkHolder_, kQuestionIdleTimeline);
     for (int i = 0; i < kPreLevelBoosterCount; ++i) {
-        runTimelineOn(boosters_[std::size_t(i)].node, kBoosterIdleTimeline[std::size_t(i)]);
+        boosterIdle_[std::size_t(i)] = runTimelineOn(boosters_[std::size_t(i)].node, kBoosterIdleTimeline[std::size_t(i)]);
     }
     setVisible(false);
     isOpen_ = characterTapped_ = isDaily_ = false;
@@ -321,6 +321,28 @@ void GamePlayLayer::show(bool afterReplay, bool isDaily) {
     showPlayOffer(currentLevel);
     placePlayHolder(currentLevel);
     showDailyTitle();
+    runAction(eng::Sequence::create(eng::DelayTime::create(kFirstUseDelay),
+                                    eng::CallFunc::create([this] { showFirstUseGuides(); })));
+}
+
+// The end of the opening: the openings are counted and every usable button starts its idle
+// loop. The booster guides of their first levels come with the booster row's toggles.
+void GamePlayLayer::showFirstUseGuides() {
+    for (int i = 0; i < kPreLevelBoosterCount; ++i) {
+        if (static_cast<PreLevelBooster>(i) != PreLevelBooster::Sight && boosters_[std::size_t(i)].node) {
+            boosters_[std::size_t(i)].node->setLocalZOrder(1);
+        }
+    }
+    setIntSetting("play_show_double_seeds_times", getIntSetting("play_show_double_seeds_times", 0) + 1);
+    auto loopWhenUsable = [](eng::Widget* button, eng::Timeline* idle) {
+        if (button && button->isEnabled() && idle) {
+            idle->gotoFrameAndPlay(kOpenEnd, kIdleEnd, true);
+        }
+    };
+    loopWhenUsable(questionMarkButton_, questionMarkIdle_);
+    for (int i = 0; i < kPreLevelBoosterCount; ++i) {
+        loopWhenUsable(boosters_[std::size_t(i)].button, boosterIdle_[std::size_t(i)]);
+    }
 }
 
 void GamePlayLayer::enableOpeningButtons() {

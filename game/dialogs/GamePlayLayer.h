@@ -26,6 +26,8 @@ public:
     static constexpr int kCloseStart = 262;
     static constexpr int kCloseEnd = 284;
     static constexpr float kCloseDelay = 1.0f / 3;
+    // The first-use step runs this long after the dialog opens.
+    static constexpr float kFirstUseDelay = 1.0f / 3;
     // Below this current level index the dialog is built as the beginner panel.
     static constexpr int kBeginnerPanelBelow = 12;
     // Up to this current level index the boosters are not shown yet.
@@ -41,6 +43,8 @@ public:
     // Re-arms the dialog each time a map takes it: fresh timelines at frame 0, hidden, closed.
     void InitActAction();
     void show(bool afterReplay, bool isDaily);
+    // The last step of the opening (kFirstUseDelay after show).
+    void showFirstUseGuides();
     // Per frame while open: pays out a rewarded video asked for here.
     void updateTime(float dt);
     void updateLanguageTexts();
@@ -148,6 +152,8 @@ private:
     eng::Text* hintText_ = nullptr;
     eng::Node* playDecoration_ = nullptr;
     eng::Node* giftPanel_ = nullptr;
+    eng::Timeline* questionMarkIdle_ = nullptr;
+    std::array<eng::Timeline*, kPreLevelBoosterCount> boosterIdle_{};
 
     BoosterRow row_;
     std::array<bool, kPreLevelBoosterCount> boosterSelected_{};

@@ -1,10 +1,11 @@
 #include "game/dialogs/LivesPurchase.h"
 
 #include "game/common/HostMessages.h"
-#include "game/common/Settings.h"
-#include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
+#include "game/common/TimeStamp.h"
 #include "game/dialogs/LivesState.h"
+#include "game/map/LivesClock.h"
+#include "game/map/UnlimitedLives.h"
 
 namespace {
 
@@ -24,14 +25,15 @@ const char* statisticOf(BuyLivesType type) {
 
 bool LivesPurchase::isAvailable(BuyLivesType type) {
     UserData* user = UserData::getInstance();
-    const bool unlimited = hasUnlimitedLives();
     switch (type) {
         case BuyLivesType::RefillLives:
-            return !unlimited && user->getLivesNum() != user->getMaxLivesNum();
+            return !hasUnlimitedLives() && user->getLivesNum() != user->getMaxLivesNum();
         case BuyLivesType::ExtraMaxLife:
             return user->getMaxLivesNum() < kMaxLivesCeiling;
         case BuyLivesType::UnlimitedLives:
-            return !unlimited;
+            // During a period it runs on to the later end: offered while that is a day from now.
+            return unlimitedSecondsLeft(storedUnlimitedPeriod(), getTimeStampSeconds()) <
+                   unlimitedPeriodSeconds(kUnlimitedLivesType, 0);
     }
     return false;
 }
@@ -63,8 +65,7 @@ void LivesPurchase::apply(BuyLivesType type) {
             user->setLivesNum(user->getMaxLivesNum());
             break;
         case BuyLivesType::UnlimitedLives:
-            setIntSetting("lives_type", 2);
-            user->setOldTime(getTimeStampSeconds());
+            grantUnlimitedLives(kUnlimitedLivesType);
             break;
     }
 }

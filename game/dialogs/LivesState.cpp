@@ -2,8 +2,9 @@
 
 #include "game/common/Settings.h"
 #include "game/common/UserData.h"
+#include "game/map/LivesClock.h"
 
-bool isUnlimitedLivesType(int livesType) { return livesType >= 2 && livesType <= 5; }
+bool isUnlimitedLivesType(int livesType) { return isUnlimitedPeriodType(livesType); }
 
 bool hasUnlimitedLives() { return isUnlimitedLivesType(getIntSetting("lives_type", 0)); }
 

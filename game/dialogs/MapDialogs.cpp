@@ -56,18 +56,6 @@ void MapDialogs::openLevelStart(bool afterReplay) {
     levelStart_->show(afterReplay, false);
 }
 
-bool MapDialogs::closeTopDialog() {
-    if (lives_ && lives_->isOpen()) {
-        lives_->closeLayerAni();
-        return true;
-    }
-    if (levelStart_ && levelStart_->isOpen()) {
-        levelStart_->closeLayerAni();
-        return true;
-    }
-    return false;
-}
-
 void MapDialogs::showBuyLivesLayer() {
     if (lives_) {
         return;

@@ -24,9 +24,6 @@ public:
     void update(float dt) override;
 
     void openLevelStart(bool afterReplay);
-    // The back key's close: the lives dialog before the level-start dialog; false when
-    // neither is open.
-    bool closeTopDialog();
 
     void showBuyLivesLayer() override;
     void showLimitAdsLayer(int kind) override;

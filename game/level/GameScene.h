@@ -32,6 +32,7 @@ class EvaluationLayer;
 class GameLoseLayer;
 class GamePassLayer;
 class LanguageLayer;
+class LimitAdsNotice;
 class MoresAdNode;
 class PiggyBankLayer;
 class PiggyBankSuccessLayer;
@@ -138,6 +139,7 @@ public:
     void hideLanternLight() override;
     void initCollectManLantern() override;
     void setToolLanternUse(bool used) override;
+    void setToolParrotUsed() override;
     void setCannonPosition(const eng::Vec2& point) override;
     void updateLoadingBarOrder(bool flag) override;
     void setSeedsState(int state) override;
@@ -190,6 +192,8 @@ public:
     // Takes the purchase confirmation out of the scene (without cleanup) and forgets it.
     void detachBoostersBuyOkLayer();
     void showLimitAdsLayer(int kind);
+    void onBtnLimitAdsOk(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void showPiggyBankFull();
     // What the back key and the loop ask of the popups this scene may hold.
     bool isStoreVisible() const;
     bool isBoostersBuyVisible() const;
@@ -225,14 +229,18 @@ public:
 
     // --- quit-level panel (GameSceneQuitPanel.cpp) ---
     void showQuitLevelPanel();
-    bool isQuitPanelShown() const { return quitPanelShown; }
+    bool isQuitPanelShown() const;
 
     // --- coins bonus dialog, free-coins dialog, remove-ads dialog ---
     bool isBonusDialogBusy() const;
     bool isFreeCoinsDialogOpen() const;
     void openFreeCoinsDialog(int amount);
+    void onBtnWatchVideo(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnWatchVideoClose(eng::Ref* sender, eng::Widget::TouchEventType type);
     void flyGoldAni(int amount, const eng::Vec2& from, const eng::Vec2& to);
     void showRemoveAdsLayer();
+    void onBtnBuyRemoveAdsTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnCloseRemoveAdsTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
     bool isRemoveAdsOpen() const;
 
     bool isSettingOpen() const { return settingOpen; }
@@ -313,7 +321,25 @@ public:
     eng::Timeline* dropEffectTimeline = nullptr;
     // The level index the scene was set up with (0 to 839).
     int levelIndex = 0;
-    bool quitPanelShown = false;
+
+    // The no-video notice while it is up; where the small ad sat in the HUD; whether the full
+    // piggy bank has been shown in this scene.
+    LimitAdsNotice* limitAdsNotice = nullptr;
+    eng::Vec2 smallAdHudPosition;
+    bool piggyBankFullShown = false;
+    // The free-coins dialog (layout, timeline, widgets), null while none is up.
+    eng::Node* freeCoinsDialog = nullptr;
+    eng::Timeline* freeCoinsTimeline = nullptr;
+    eng::Widget* freeCoinsCollectButton = nullptr;
+    eng::Widget* freeCoinsCloseButton = nullptr;
+    eng::Text* freeCoinsTitle = nullptr;
+    eng::Text* freeCoinsAmount = nullptr;
+    eng::Text* freeCoinsCollectLabel = nullptr;
+    eng::Node* freeCoinsExtra = nullptr;
+    // The remove-ads offer, null while none is up.
+    eng::Node* removeAdsDialog = nullptr;
+    eng::Timeline* removeAdsTimeline = nullptr;
+    eng::Widget* removeAdsCloseButton = nullptr;
 
 private:
     // Set-up, one step each (GameScene.cpp).
@@ -328,6 +354,11 @@ private:
     void addCoinBanner();
     void addScreenMask();
     void listenForBackKey();
+
+    // Popup hosting (GameScenePopupHosting.cpp): the small ad's way back into the HUD.
+    void returnSmallAdToHud();
+    // The free-coins reward by install version (GameSceneFreeCoins.cpp).
+    int freeCoinsReward() const;
 
     // The level loop's steps (GameSceneLoop.cpp).
     void runOneSecondTick();

@@ -1,15 +1,27 @@
-// HUD requests whose board operations (lanterns, the bomb, the booster bubbles, extra shots)
-// come with the board's booster work. Until the board offers them these requests reach
-// nothing; each becomes one call then.
+// HUD requests that reach the board: one board call each. Those whose board operations (the
+// booster bubbles, extra shots) come with the board's booster work reach nothing until then.
+#include "game/board/BubbleLayer.h"
 #include "game/level/GameScene.h"
 
-void GameScene::onRedLanternButton() {}
-void GameScene::onGreenLanternButton() {}
-void GameScene::onYellowLanternButton() {}
-void GameScene::onBlueLanternButton() {}
-void GameScene::onBombButton() {}
+void GameScene::onRedLanternButton() {
+    if (bubbleLayer) bubbleLayer->onBtnRedLantern();
+}
+void GameScene::onGreenLanternButton() {
+    if (bubbleLayer) bubbleLayer->onBtnGreenLantern();
+}
+void GameScene::onYellowLanternButton() {
+    if (bubbleLayer) bubbleLayer->onBtnYellowLantern();
+}
+void GameScene::onBlueLanternButton() {
+    if (bubbleLayer) bubbleLayer->onBtnBlueLantern();
+}
+void GameScene::onBombButton() {
+    if (bubbleLayer) bubbleLayer->bombBubble();
+}
 void GameScene::onColorBubbleButton() {}
-void GameScene::onParrotButton() {}
+void GameScene::onParrotButton() {
+    if (bubbleLayer) bubbleLayer->onBtnParrot();
+}
 void GameScene::onSightBoosterButton() {}
 void GameScene::onBadBoonButton() {}
 void GameScene::onDeathButton() {}

@@ -33,6 +33,7 @@ void GameScene::addExperience(int points, BubbleType kind) { propLayer->addExper
 void GameScene::hideLanternLight() { propLayer->hideLanternLight(); }
 void GameScene::initCollectManLantern() { propLayer->initCollectManLantern(); }
 void GameScene::setToolLanternUse(bool used) { propLayer->setToolLanternUse(used); }
+void GameScene::setToolParrotUsed() { propLayer->setToolParrotUsed(); }
 void GameScene::setCannonPosition(const eng::Vec2& point) { propLayer->setCannonPosition(point); }
 void GameScene::updateLoadingBarOrder(bool flag) { propLayer->updateLoadingBarOrder(flag); }
 void GameScene::setSeedsState(int state) { propLayer->setSeedsState(state); }

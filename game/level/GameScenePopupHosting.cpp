@@ -1,19 +1,40 @@
 // The shared popups over the level: the settings panel's slide timing, the language popup,
-// and the questions the loop and the back key ask of the popups the scene may hold. The
-// store, booster purchase, rate and piggy-bank popups and the small ad's slide are filled by
-// the popup-hosting work; until then those popups never open here.
+// the small ad's slide above a popup and back into the HUD, the no-video notice, and the
+// questions the loop and the back key ask of the popups the scene may hold.
+#include "engine/core/actions/Actions.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
 #include "engine/core/actions/Sequence.h"
+#include "engine/platform/Log.h"
 #include "game/common/HostMessages.h"
 #include "game/common/LanguageLayer.h"
 #include "game/common/SettingLayer.h"
+#include "game/dialogs/LimitAdsNotice.h"
 #include "game/level/GameScene.h"
+#include "game/level/PropLayer.h"
+#include "game/promo/SmallAdNode.h"
 
 namespace {
 constexpr float kSettingSlide = 0.38333333f;
 constexpr float kSettingSlideTail = 0.1f;
 constexpr int kSlideTag = 0x5e771;
+constexpr int kSmallAdOrder = 20;
+constexpr int kSmallAdOverGiftOrder = 30;
+constexpr int kLimitAdsOrder = 21;
+const eng::Vec2 kSmallAdBelow(0, -480);
+constexpr float kSmallAdRise = 210;
+constexpr float kSmallAdInHudScale = 0.75f;
+
+// The one small ad, out of wherever it was and with its tick restarted.
+SmallAdNode* takeSmallAd() {
+    SmallAdNode* ad = SmallAdNode::getInstance();
+    ad->removeFromParentAndCleanup(true);
+    ad->stopRefresh();
+    ad->startRefresh();
+    ad->setVisible(false);
+    return ad;
+}
 
 // The panel is done sliding a little after its frames end; only then may it move again.
 void armSlideEnd(SettingLayer* panel, bool& moving) {
@@ -75,12 +96,96 @@ void GameScene::showMoresGameLayer() { sendStatistics("more_game_game_menu_dialo
 
 void GameScene::showAchievements() {}
 void GameScene::showStoreCoinsLayer() {}
-void GameScene::showSmallAdNode() {}
-void GameScene::hideSmallAdNode() {}
+// The small ad leaves the HUD (remembering where it sat) and rises above the popup.
+void GameScene::showSmallAdNode() {
+    smallAdShown = false;
+    if (SmallAdNode::showPlace == 0) {
+        smallAdShown = true;
+        smallAdHudPosition = SmallAdNode::getInstance()->getPosition();
+    }
+    SmallAdNode::showPlace = -1;
+    smallAdNode = takeSmallAd();
+    smallAdNode->setPosition(kSmallAdBelow);
+    addChild(smallAdNode, kSmallAdOrder);
+    smallAdNode->setScale(1);
+    if (!SmallAdNode::isNewGameReady() || !canShowAds(7)) {
+        return;
+    }
+    SmallAdNode::showPlace = 3;
+    smallAdNode->show();
+    if (propLayer && propLayer->planetGift) {
+        smallAdNode->setLocalZOrder(kSmallAdOverGiftOrder);
+    }
+    smallAdNode->setPosition(kSmallAdBelow);
+    smallAdNode->stopAllActions();
+    smallAdNode->runAction(eng::MoveBy::create(0.2f, eng::Vec2(0, kSmallAdRise)));
+}
+
+// It sinks out of sight and, when it came from the HUD, goes back to its place there.
+void GameScene::hideSmallAdNode() {
+    SmallAdNode::showPlace = -1;
+    SmallAdNode* ad = SmallAdNode::getInstance();
+    ad->stopAllActions();
+    ad->stopRefresh();
+    // The ad outlives scenes: its action keeps this scene alive until it has run.
+    eng::RefPtr<GameScene> self(this);
+    ad->runAction(eng::Sequence::create(eng::MoveBy::create(0.1f, eng::Vec2(0, -kSmallAdRise)), eng::Hide::create(),
+                                        eng::CallFunc::create([self] { self->returnSmallAdToHud(); })));
+}
+
+void GameScene::returnSmallAdToHud() {
+    SmallAdNode* ad = SmallAdNode::getInstance();
+    ad->setVisible(false);
+    if (!smallAdShown || !propLayer) {
+        return;
+    }
+    SmallAdNode::showPlace = 0;
+    ad = takeSmallAd();
+    ad->setPosition(smallAdHudPosition);
+    eng::Node* container = propLayer->boosterBar ? propLayer->boosterBar : static_cast<eng::Node*>(propLayer);
+    container->addChild(ad, 1);
+    ad->setScale(kSmallAdInHudScale);
+    ad->stopRefresh();
+    ad->startRefresh();
+    ad->show();
+}
 void GameScene::showBoostersBuyOkLayer(ShowBuyToolType kind) { (void)kind; }
 void GameScene::onBoostersBuyClosed() { boostersBuyLayer = nullptr; }
 void GameScene::detachBoostersBuyOkLayer() { boostersBuyOkLayer = nullptr; }
-void GameScene::showLimitAdsLayer(int kind) { (void)kind; }
+// The no-video notice; one at a time, built anew after the last one went.
+void GameScene::showLimitAdsLayer(int kind) {
+    (void)kind;
+    if (limitAdsNotice) {
+        return;
+    }
+    limitAdsNotice = LimitAdsNotice::create([this] {
+        limitAdsOpen = false;
+        if (limitAdsNotice) {
+            limitAdsNotice->removeFromParentAndCleanup(true);
+            limitAdsNotice = nullptr;
+        }
+    });
+    if (!limitAdsNotice) {
+        return;
+    }
+    limitAdsOpen = true;
+    addChild(limitAdsNotice, kLimitAdsOrder);
+}
+
+void GameScene::onBtnLimitAdsOk(eng::Ref* sender, eng::Widget::TouchEventType type) {
+    if (limitAdsNotice) {
+        limitAdsNotice->onBtnLimitAdsOk(sender, type);
+    }
+}
+
+// The full piggy bank shows at most once in a level scene: the held pointer is never cleared.
+void GameScene::showPiggyBankFull() {
+    if (piggyBankFullShown) {
+        return;
+    }
+    piggyBankFullShown = true;
+    eng::log("level: the full piggy bank's popup comes with the piggy-bank screens");
+}
 
 bool GameScene::isStoreVisible() const { return false; }
 bool GameScene::isBoostersBuyVisible() const { return false; }

@@ -236,7 +236,20 @@ public:
     bool isGiftOfferShown() const;
 
     // --- quit-level panel (PropLayerQuitPanel.cpp) ---
+    void showQuitLevelLayer();
+    void onBtnQuitCancelTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnQuitCloseTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnQuitLeaveTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void closeQuitLevelLayer();
     bool closeQuitPanelForBack();
+    // The panel's layout node and timeline (null while none is built), its three buttons, and
+    // whether it is open.
+    eng::Node* quitPanel = nullptr;
+    eng::Timeline* quitTimeline = nullptr;
+    eng::Widget* quitCloseButton = nullptr;
+    eng::Widget* quitLeaveButton = nullptr;
+    eng::Widget* quitCancelButton = nullptr;
+    bool quitPanelOpen = false;
 
     // ---------------------------------------------------------------------------------------
     // Level data and settings.

@@ -220,7 +220,8 @@ void PropLayer::takeBoosterButtons() {
         LevelNodes::show(b.plusBadge, false);
         b.badge = LevelNodes::child(b.button, 478);
         b.priceBadge = LevelNodes::child(b.button, 1025);
-        b.priceText = LevelNodes::childNamed<eng::Text>(b.priceBadge, "num");
+        // The swap's badge there is its video badge; it shows no price.
+        b.priceText = i == kSuperSwap ? nullptr : LevelNodes::childNamed<eng::Text>(b.priceBadge, "num");
         if (entry.unlockable) {
             b.highlight = LevelNodes::child(b.button, 1022);
             b.unlimitedMarks = {LevelNodes::child(b.button, 1023), LevelNodes::child(b.button, 1024)};
@@ -251,7 +252,6 @@ void PropLayer::takeSwapAndParrotExtras() {
         swapSkeleton->setScale(1.5f);
     }
     swapVideoBadge = dynamic_cast<eng::Widget*>(boosters[kSuperSwap].priceBadge);
-    boosters[kSuperSwap].priceText = nullptr;
     swapVideoLabel = LevelNodes::child<eng::Text>(swapVideoBadge, 265);
     swapCoinBadge = LevelNodes::child(swap, 1040);
     bool video = isVideoReportedReady() && canShowAds(0);

@@ -3,22 +3,22 @@
 #include "game/common/Settings.h"
 
 namespace {
+constexpr const char* kDayKey = "yearDay";
 constexpr const char* kDailyCounters[] = {"watchVideoTime", "watchShoppingVideoTime", "watchFreeCoinsVideoTime",
                                           "play_show_free_booster_times", "showWatchAllBallTimes"};
-}
-
-int mapDayStamp(int year, int dayOfYear) { return year * 1000 + dayOfYear + 1; }
+}  // namespace
 
 bool runMapDayCheck(int year, int dayOfYear) {
-    const int today = mapDayStamp(year, dayOfYear);
-    const int stored = getIntSetting("yearDay", 0);
-    if (stored == today) {
+    if (!hasSetting(kDayKey)) {
+        setIntSetting(kDayKey, dayOfYear);
         return false;
     }
-    setIntSetting("yearDay", today);
-    if (stored == 0) {
+    const int lastYear = getIntSetting("curYear", 0);
+    const bool otherYear = lastYear != 0 && lastYear != year;
+    if (getIntSetting(kDayKey, 0) == dayOfYear && !otherYear) {
         return false;
     }
+    setIntSetting(kDayKey, dayOfYear);
     for (const char* key : kDailyCounters) {
         setIntSetting(key, 0);
     }

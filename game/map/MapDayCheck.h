@@ -1,9 +1,9 @@
 #pragma once
 
-// The map's day check: the daily video and offer counters start again on a new day. The day
-// is stored as year * 1000 + day of the year + 1, so that 1 January is a day like any other
-// (0 stays "never checked") and the same day of the next year still counts as a new day.
-int mapDayStamp(int year, int dayOfYear);
-// Resets the counters when the stored day is another one (keeping "yearDay" from an older
-// save counts as another day once); stores today. True when the counters were reset.
+// The map's day check: the daily video and offer counters start again on a new day. "yearDay"
+// holds the day of the year (0 for 1 January), as players' saves do; a day never checked is a
+// missing key. The same day of another year is a new day too: "curYear", which the map's first
+// tick of a year moves on, still holds the year of the last visit when the check runs.
+// Resets the counters when the stored day is another one; stores today. True when the
+// counters were reset.
 bool runMapDayCheck(int year, int dayOfYear);

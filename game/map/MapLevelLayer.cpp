@@ -80,16 +80,24 @@ void MapLevelLayer::onBtnSettingTouch(eng::Ref* sender, eng::Widget::TouchEventT
     }
 }
 
+// The settings promotion is not part of the map yet, so the host is told to show its own
+// beside the panel (22) and to take it away when the panel goes (23), as in a level.
 void MapLevelLayer::openSettingLayer() {
     settingsOpen_ = true;
     startSettingSlide();
     SettingLayer::getInstance()->openSetting();
+    sendJavaMessage(22);
 }
 
 void MapLevelLayer::closeSettingLayer() {
-    startSettingSlide();
+    slideSettingLayerBack();
     SettingLayer::getInstance()->closeSetting();
     settingsOpen_ = false;
+}
+
+void MapLevelLayer::slideSettingLayerBack() {
+    sendJavaMessage(23);
+    startSettingSlide();
 }
 
 void MapLevelLayer::startSettingSlide() {
@@ -118,7 +126,7 @@ void MapLevelLayer::onLanguageLayerClosed() {
 
 void MapLevelLayer::updateLanguageTexts() {
     refreshLevelLabel();
-    refreshLevelBoxLabel();
+    refreshLevelBoxLabel(kLevelBoxLanguageHeight);
 }
 
 // The rate dialog is not part of the game yet: closing it is what follows.

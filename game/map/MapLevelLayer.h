@@ -41,6 +41,10 @@ public:
     static constexpr int kBottomBarOrder = 2;
     static constexpr int kLanguageLayerOrder = 10;
     static constexpr int kFirstDialogLevel = 5;
+    // The level-box button's label fits this box; the language refresh fits it lower.
+    static constexpr float kLevelBoxLabelWidth = 120;
+    static constexpr float kLevelBoxLabelHeight = 29;
+    static constexpr float kLevelBoxLanguageHeight = 25;
     // The free-coins-and-more offer's window and the free drops' refill (server seconds).
     static constexpr int kFreeCoinsSeconds = 7200;
     static constexpr int kFreeDropSeconds = 172800;
@@ -73,12 +77,17 @@ public:
     // Leaves for the current level through the loading scene.
     void enterLevel();
     void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    // The level-box button's label: text 8 and the next target level.
+    void updateLevelBoxLabel();
     // The developer key: the current level one forward (the highest at most one more, never
     // past the last level).
     void advanceLevelByKey();
 
     // --- popups the arrival opens; the ones not built yet only log ---
+    // The hand guide on the build button, and its removal by the build tap.
     virtual void showButtonGuide();
+    void removeButtonGuide();
+    void onBtnBuildTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
     virtual void startLevelBox();
     virtual void showPiggyBank(bool full);
     virtual void showDailyLoginLayer();
@@ -101,6 +110,7 @@ public:
     void onBtnSettingTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
     void openSettingLayer();
     void closeSettingLayer() override;
+    void slideSettingLayerBack();
     bool isSettingPanelMoving() const override { return settingPanelMoving_; }
     bool isSettingOpen() const { return settingsOpen_; }
     void showLanguageLayer() override;
@@ -146,6 +156,7 @@ public:
     eng::Node* getUnlimitedIcon() const { return widgets_.unlimitedIcon; }
     eng::Text* getCoinLabel() const { return widgets_.coinLabel; }
     eng::Text* getLevelLabel() const { return widgets_.levelLabel; }
+    eng::Text* getLevelBoxLabel() const { return widgets_.levelBoxLabel; }
     eng::Widget* getLevelButton() const { return widgets_.levelButton; }
     eng::Widget* getBuildButton() const { return widgets_.buildButton; }
     eng::Text* getBuildProgressLabel() const { return widgets_.buildProgress; }
@@ -226,6 +237,7 @@ private:
     void tickLives(int now);
     void showLivesTimer();
     void showLivesFull();
+    void refreshLivesDialog();
     void takeWatchedVideo();
     void tickFreeCoinsOffer(int now);
     void tickFreeDrops();
@@ -239,7 +251,7 @@ private:
     void refreshLivesBar();
     void openLevelStartDialog();
     void performBackKey(MapBackKeyAction action);
-    void refreshLevelBoxLabel();
+    void refreshLevelBoxLabel(float fitHeight);
     void refreshLevelLabel();
 
     // coins (MapLevelLayerCoins.cpp)

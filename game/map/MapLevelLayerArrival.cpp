@@ -218,12 +218,10 @@ void MapLevelLayer::onBtnLevelTouch(eng::Ref* sender, eng::Widget::TouchEventTyp
 }
 
 void MapLevelLayer::enterLevel() {
+    // The first levels are entered with or without a life: the level never takes the count
+    // below 0.
     if (scheduleStopped_) {
         return;  // already on the way
-    }
-    if (!isUnlimitedPeriodType(livesType_) && UserData::getInstance()->getLivesNum() <= 0) {
-        showBuyLivesLayer();
-        return;
     }
     sendJavaMessage(20001 + UserData::getInstance()->getLevelId());
     sendStatistics("game_target_play_taped");
@@ -263,9 +261,20 @@ void MapLevelLayer::onBtnRatingHintTouch(eng::Ref* sender, eng::Widget::TouchEve
     showEvaluationLayer();
 }
 
-void MapLevelLayer::showButtonGuide() {
-    setShown(widgets_.guideShade, true);
-    eng::log("map: the build guide is not built; the build button waits for a tap");
+// The guide points at the build button; the shade under it holds the Back key until the
+// button is tapped.
+void MapLevelLayer::showButtonGuide() { setShown(widgets_.guideShade, true); }
+
+void MapLevelLayer::removeButtonGuide() { setShown(widgets_.guideShade, false); }
+
+// The building panel is not part of the map yet; the tap takes the guide down, as the build
+// tab does before it slides the panel in.
+void MapLevelLayer::onBtnBuildTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
+    if (animationBusy_ || !buttonTouchEnded(sender, type)) {
+        return;
+    }
+    playEffect(kClick);
+    removeButtonGuide();
 }
 
 void MapLevelLayer::startLevelBox() { eng::log("map: the level box popup is not built"); }
@@ -288,6 +297,7 @@ void MapLevelLayer::updateLivesState() {
     lives_ = UserData::getInstance()->getLivesNum();
     maxLives_ = UserData::getInstance()->getMaxLivesNum();
     livesType_ = getIntSetting("lives_type", 0);
+    add2HRTimes_ = getIntSetting("add2HRTimes", 0);
     if (isUnlimitedPeriodType(livesType_)) {
         showUnlimitedCountdown();
     } else {
@@ -308,7 +318,9 @@ void MapLevelLayer::refreshLevelLabel() {
     }
 }
 
-void MapLevelLayer::refreshLevelBoxLabel() {
+void MapLevelLayer::updateLevelBoxLabel() { refreshLevelBoxLabel(kLevelBoxLabelHeight); }
+
+void MapLevelLayer::refreshLevelBoxLabel(float fitHeight) {
     eng::Text* label = widgets_.levelBoxLabel;
     if (!label) {
         return;
@@ -317,7 +329,7 @@ void MapLevelLayer::refreshLevelBoxLabel() {
     label->setString(label->getString() + "  " + std::to_string(levelBoxTarget(getIntSetting("openBoxLevelIndex", 0))));
     const eng::Size size = label->getContentSize();
     if (size.width > 0 && size.height > 0) {
-        label->setScale(std::min(120 / size.width, 25 / size.height));
+        label->setScale(std::min(kLevelBoxLabelWidth / size.width, fitHeight / size.height));
     }
 }
 
@@ -362,8 +374,13 @@ void MapLevelLayer::performBackKey(MapBackKeyAction action) {
             openSettingLayer();
             break;
         case MapBackKeyAction::CloseBuyLives:
+            playEffect(kClick);
+            MapDialogs::of(this)->getLives()->closeLayerAni();  // it tells the host itself
+            break;
         case MapBackKeyAction::CloseLevelDialog:
-            MapDialogs::of(this)->closeTopDialog();
+            playEffect(kClick);
+            MapDialogs::of(this)->getLevelStart()->closeLayerAni();
+            sendJavaMessage(21);
             break;
         default:  // the booster purchase popup is not built
             break;
@@ -377,5 +394,5 @@ void MapLevelLayer::advanceLevelByKey() {
     user->setMaxLevelId(next > highest && highest != kLastLevelId ? highest + 1 : highest);
     user->setLevelId(next);
     refreshLevelLabel();
-    refreshLevelBoxLabel();
+    refreshLevelBoxLabel(kLevelBoxLanguageHeight);
 }

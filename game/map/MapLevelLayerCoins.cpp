@@ -12,6 +12,7 @@
 #include "game/common/UserData.h"
 #include "game/map/LivesClock.h"
 #include "game/map/MapLevelLayer.h"
+#include "game/map/UnlimitedLives.h"
 #include "game/promo/BigAdLayer.h"
 #include "game/shop/CoinCap.h"
 #include "game/shop/CoinCounter.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr const char* kCoinSound = "dh_wid_toronto";
 constexpr const char* kCountUpKey = "map_coin_count_up";
+constexpr int kTwoHourLivesType = 4;
 
 void setShown(eng::Node* node, bool shown) {
     if (node) {
@@ -88,20 +90,14 @@ void MapLevelLayer::creditPiggyBank(int coins) {
     }
 }
 
-// A coin pack of 1,000 or more carries two hours of unlimited lives, summed over purchases.
+// A coin pack of 1,000 or more carries two hours of unlimited lives, summed over purchases
+// while they run; a longer period that runs already is kept.
 void MapLevelLayer::applyTwoHourBonus() {
     if (!getBoolSetting("add2HR", 0)) {
         return;
     }
-    const int times = getIntSetting("add2HRTimes", 0);
-    if (times == 0) {
-        UserData::getInstance()->setOldTime(getTimeStampSeconds());
-    }
     setBoolSetting("add2HR", false);
-    livesType_ = 4;
-    setIntSetting("lives_type", 4);
-    add2HRTimes_ = times + 1;
-    setIntSetting("add2HRTimes", add2HRTimes_);
+    grantUnlimitedLives(kTwoHourLivesType);
     updateLivesState();
 }
 
@@ -156,43 +152,40 @@ void MapLevelLayer::grantPurchaseReward(int index) {
     }
 }
 
+// No pack ends or shortens a running unlimited-lives period (grantUnlimitedLives keeps the
+// later end); the lives a pack adds are for normal lives only.
 void MapLevelLayer::applyPackLives(const PackReward& reward) {
     UserData* user = UserData::getInstance();
-    const int now = getTimeStampSeconds();
+    const bool unlimited = unlimitedPeriodRuns();
     switch (reward.lives) {
         case PackLivesRule::PlusFive:
             lives_ = std::min(lives_ + 5, maxLives_);
-            if (!isUnlimitedPeriodType(livesType_) && lives_ >= maxLives_) {
-                user->setOldTime(now);
+            if (!unlimited && lives_ >= maxLives_) {
+                user->setOldTime(getTimeStampSeconds());
             }
+            user->setLivesNum(lives_);
             break;
         case PackLivesRule::Unlimited:
-            livesType_ = reward.unlimitedType;
-            setIntSetting("lives_type", livesType_);
-            user->setOldTime(now);
+            grantUnlimitedLives(reward.unlimitedType);
             BenefitTimeSec = 0;
-            maxLives_ = user->getMaxLivesNum();
-            lives_ = maxLives_;
             break;
         case PackLivesRule::Bundle:
-            livesType_ = 0;
-            setIntSetting("lives_type", 0);
-            user->setOldTime(now);
-            BenefitTimeSec = 0;
-            maxLives_ = user->getMaxLivesNum();
-            lives_ = std::min(lives_ + 5, maxLives_);
+            if (!unlimited) {
+                setIntSetting("lives_type", 0);
+                user->setOldTime(getTimeStampSeconds());
+                BenefitTimeSec = 0;
+                user->setLivesNum(std::min(user->getLivesNum() + 5, user->getMaxLivesNum()));
+            }
             break;
         case PackLivesRule::Starter:
             if (isUnlimitedPeriodType(livesType_)) {
                 return;
             }
-            maxLives_ = user->getMaxLivesNum();
-            lives_ = std::min(user->getLivesNum() + 5, maxLives_);
+            user->setLivesNum(std::min(user->getLivesNum() + 5, user->getMaxLivesNum()));
             break;
         case PackLivesRule::None:
             return;
     }
-    user->setLivesNum(lives_);
     updateLivesState();
 }
 

@@ -250,7 +250,7 @@ void MapLevelLayer::setUpLevelBoxes() {
         markPassedLevelBoxes();
     }
     setShown(widgets_.levelBoxButton, true);
-    refreshLevelBoxLabel();
+    updateLevelBoxLabel();
 }
 
 void MapLevelLayer::markPassedLevelBoxes() {
@@ -341,6 +341,7 @@ void MapLevelLayer::runArrival() {
 
 void MapLevelLayer::setUpBottomButtons() {
     const int maxLevel = UserData::getInstance()->getMaxLevelId();
+    onWidgetTouch(widgets_.buildButton, this, &MapLevelLayer::onBtnBuildTouch);
     setUsable(widgets_.clothesButton, getBoolSetting("bShowFarm", 0));
     setUpRatingHint(maxLevel);
     setUsable(widgets_.fourthButton, maxLevel > 4);

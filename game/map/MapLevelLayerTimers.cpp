@@ -10,6 +10,8 @@
 #include "game/common/Settings.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
+#include "game/dialogs/BuyLivesLayer.h"
+#include "game/dialogs/MapDialogs.h"
 #include "game/map/LivesClock.h"
 #include "game/map/MapLevelLayer.h"
 #include "game/map/PendingPacks.h"
@@ -126,6 +128,18 @@ void MapLevelLayer::tickLives(int now) {
     if (BenefitTimeSec != 0) {
         showLivesTimer();
     }
+    // An open lives dialog follows the clock: a life back, a period over, a period running.
+    if (tick.livesChanged || BenefitTimeSec != 0) {
+        refreshLivesDialog();
+    }
+}
+
+void MapLevelLayer::refreshLivesDialog() {
+    if (auto* dialogs = dynamic_cast<MapDialogs*>(getChildByName(MapDialogs::kName))) {
+        if (BuyLivesLayer* lives = dialogs->getLives()) {
+            lives->updateLivesPanel(0, 0);
+        }
+    }
 }
 
 void MapLevelLayer::showLivesTimer() {
@@ -148,9 +162,8 @@ void MapLevelLayer::showLivesFull() {
     setShown(widgets_.livesFull, true);
 }
 
-// A watched video that no open level-start dialog takes: the map's own video purposes first,
-// else the watch-video panel's coins (the panel itself is not built, so they are credited
-// directly).
+// A watched video that no open level-start dialog takes: the map's own video purposes. A video
+// that nothing on the map asked for grants nothing.
 void MapLevelLayer::takeWatchedVideo() {
     if (!isVideoWatched()) {
         return;
@@ -170,7 +183,7 @@ void MapLevelLayer::takeWatchedVideo() {
         eng::log("map: the second free-coins video reward has no panel yet");
         return;
     }
-    addGoldNum(versions_ > 8 ? 6 : 8);
+    eng::log("map: a watched video that nothing asked for grants nothing");
 }
 
 void MapLevelLayer::tickFreeCoinsOffer(int now) {

@@ -8,7 +8,22 @@ public:
     static SmallAdNode* getInstance();
     bool init() override;
 
+    // Shows it where showPlace says, when it is ready and ads may be shown.
+    void show();
+    // The one-second tick runs only between these, while a host holds it.
+    void startRefresh();
+    void stopRefresh();
+    bool isRefreshing() const { return refreshing_; }
+    // Ready, and the player has not bought the removal of ads (which forgets the readiness).
+    static bool isNewGameReady();
+
     // Where it is hosted: -1 nowhere, 0 level HUD, 2 map or jackpot scene, 3 level scene.
     static int showPlace;
     static bool isReady;
+
+private:
+    void updateIcon(float dt);
+
+    bool refreshing_ = false;
+    int ticks_ = 0;
 };

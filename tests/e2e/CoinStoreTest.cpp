@@ -39,6 +39,25 @@ TEST(CoinStore, APurchaseAnsweredByTheHostBringsItsCoins) {
     EXPECT_EQ(next.dump["store"]["goldCount"], 1000);
 }
 
+// The sandbox host as the desktop picks it: it approves by itself, and without a window its
+// delay passes with the script's frames, so the wait after the tap sees the coins.
+TEST(CoinStore, TheSandboxHostApprovesAPurchaseWithinTheScriptsWait) {
+    Player player;
+    std::string asked = player.file("asked.json");
+    ScriptedRun r = player.play(
+        "wait 5\n"
+        "tap coins_group/btn_store\n"
+        "wait 1.5\n"
+        "tap coins_3/btn_second\n"
+        "wait 0.5\n"
+        "dump " + asked + "\n"
+        "wait 2\n",
+        "--seed 1", "QUILLON_HOST=sandbox QUILLON_HOST_DELAY=1");
+    ASSERT_EQ(r.exitCode, 0) << r.output();
+    EXPECT_EQ(readJson(asked)["store"]["goldCount"], 0) << "the answer is a second away";
+    EXPECT_EQ(r.dump["store"]["goldCount"], 1000) << r.output();
+}
+
 TEST(CoinStore, APurchaseReportedJustBeforeAnExitIsDeliveredAtTheNextLaunch) {
     Player player;
     ScriptedRun r = player.play("wait 5\nhost bought 1\n", "--seed 1");  // the process ends before a tick

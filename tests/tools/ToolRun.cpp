@@ -10,13 +10,18 @@
 
 ToolRun ToolRun::run(const std::string& tool, const std::string& arguments) {
     ToolRun result;
-    std::string errFile = scratchDir("tool_run") + "/stderr.txt";
+    const std::string dir = scratchDir("tool_run");
+    std::string errFile = dir + "/stderr.txt";
     std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(QUILLON_BINARY_DIR) +
                           "/tools/" + tool + " " + arguments + " >/dev/null 2>" + errFile;
     int status = std::system(command.c_str());
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    result.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    {
+        std::ifstream in(errFile);
+        result.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);  // nothing of the run is left behind
     return result;
 }
 

@@ -126,6 +126,85 @@ void fireBurstAnim(cairo_t* cr, const PaintRecipe& s) {
     }
 }
 
+// A flame tongue standing up from the bottom of the frame: it grows over the sequence, or
+// with style "fade" shrinks and fades.
+void flameRiseAnim(cairo_t* cr, const PaintRecipe& s) {
+    double p = (s.index + 1.0) / s.count, cx = s.width / 2.0;
+    double grow = s.style == "fade" ? 1 - p * 0.7 : 0.35 + 0.65 * p;
+    double alpha = s.style == "fade" ? 1 - p * 0.8 : 1;
+    double h = s.height * 0.9 * grow, w = s.width * 0.55;
+    double base = s.height * 0.95;
+    Canvas::glow(cr, cx, base - h * 0.45, w * 0.8, h * 0.6, Color{1, 0.55, 0.1, 1}, 0.5 * alpha);
+    for (int layer = 0; layer < 3; ++layer) {
+        double k = 1 - layer * 0.3, sway = 0.08 * std::sin(p * 6 + layer) * s.width;
+        cairo_move_to(cr, cx - w / 2 * k, base);
+        cairo_curve_to(cr, cx - w / 2 * k, base - h * 0.5 * k, cx + sway, base - h * 0.7 * k, cx + sway, base - h * k);
+        cairo_curve_to(cr, cx + sway, base - h * 0.7 * k, cx + w / 2 * k, base - h * 0.5 * k, cx + w / 2 * k, base);
+        cairo_close_path(cr);
+        Color c = layer == 0 ? s.color : layer == 1 ? Color{1, 0.7, 0.15, 1} : Color{1, 0.95, 0.6, 1};
+        Canvas::setColor(cr, c, alpha);
+        cairo_fill(cr);
+    }
+}
+
+// A vine climbing the frame from the bottom: a swaying stem with leaves that grows over the
+// first half of the sequence and fades over the last frames.
+void vineColumnAnim(cairo_t* cr, const PaintRecipe& s) {
+    double p = (s.index + 1.0) / s.count, cx = s.width / 2.0;
+    double grow = std::min(1.0, p * 2), alpha = p > 0.8 ? (1 - p) * 5 : 1;
+    double top = s.height * (1 - 0.97 * grow);
+    Canvas::glow(cr, cx, (top + s.height) / 2, s.width / 2.0, (s.height - top) / 2, Color{0.5, 1, 0.4, 1}, 0.35 * alpha);
+    cairo_move_to(cr, cx, s.height);
+    for (double y = s.height; y >= top; y -= 4) cairo_line_to(cr, cx + s.width * 0.18 * std::sin(y / 22 + p * 3), y);
+    Canvas::setColor(cr, Color{0.2, 0.5, 0.12, 1}, alpha);
+    cairo_set_line_width(cr, s.width * 0.12);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    int i = 0;
+    for (double y = s.height - 14; y >= top; y -= 26, ++i) {
+        double x = cx + s.width * 0.18 * std::sin(y / 22 + p * 3) + (i % 2 ? 1 : -1) * s.width * 0.22;
+        Marks::draw(cr, "leaf", x, y, s.width * 0.26, s.color.lighter(alpha < 1 ? 0.3 : 0));
+    }
+}
+
+// A sun: a bright disc with turning rays that swells and fades.
+void sunAnim(cairo_t* cr, const PaintRecipe& s) {
+    double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, p = (s.index + 1.0) / s.count;
+    double size = r * (0.45 + 0.45 * std::sin(p * M_PI)), alpha = 1 - p * 0.6;
+    Canvas::glow(cr, cx, cy, r, r, Color{1, 0.9, 0.3, 1}, 0.6 * alpha);
+    for (int i = 0; i < 12; ++i) {
+        double a = i * M_PI / 6 + p * M_PI / 3;
+        cairo_move_to(cr, cx + size * 0.7 * std::cos(a - 0.12), cy + size * 0.7 * std::sin(a - 0.12));
+        cairo_line_to(cr, cx + std::min(r, size * 1.35) * std::cos(a), cy + std::min(r, size * 1.35) * std::sin(a));
+        cairo_line_to(cr, cx + size * 0.7 * std::cos(a + 0.12), cy + size * 0.7 * std::sin(a + 0.12));
+        cairo_close_path(cr);
+    }
+    Canvas::setColor(cr, s.color, alpha);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, size * 0.65, 0, 2 * M_PI);
+    Canvas::setColor(cr, Color{1, 0.97, 0.75, 1}, alpha);
+    cairo_fill(cr);
+}
+
+// A splash of water: a crest rising and falling with drops thrown out.
+void waveAnim(cairo_t* cr, const PaintRecipe& s) {
+    double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, p = (s.index + 1.0) / s.count;
+    double lift = std::sin(p * M_PI), alpha = 1 - p * 0.5;
+    Canvas::glow(cr, cx, cy, r, r, Color{0.35, 0.75, 1, 1}, 0.5 * alpha);
+    double base = cy + r * 0.55, crest = base - r * (0.4 + 0.9 * lift);
+    cairo_move_to(cr, cx - r, base);
+    cairo_curve_to(cr, cx - r * 0.5, base, cx - r * 0.45, crest, cx, crest);
+    cairo_curve_to(cr, cx + r * 0.55, crest, cx + r * 0.2, crest + r * 0.45, cx + r * 0.55, crest + r * 0.3);
+    cairo_curve_to(cr, cx + r * 0.8, base - r * 0.2, cx + r, base, cx + r, base);
+    cairo_close_path(cr);
+    Canvas::setColor(cr, s.color, alpha);
+    cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {
+        double a = M_PI * (1.1 + 0.2 * i), d = r * (0.3 + 0.6 * p);
+        Marks::draw(cr, "drop", cx + d * std::cos(a), crest + r * 0.2 + d * std::sin(a), r * 0.18, s.color.lighter(0.4));
+    }
+}
+
 // Particle textures: white so that the particle colours tint them.
 void softDot(cairo_t* cr, const PaintRecipe& s) {
     Canvas::glow(cr, s.width / 2.0, s.height / 2.0, s.width / 2.0, s.height / 2.0, Color{1, 1, 1, 1}, 1);
@@ -165,6 +244,10 @@ void addEffectBrushes(BrushMap& m) {
     m["flash_anim"] = flashAnim;
     m["burst_anim"] = burstAnim;
     m["fire_burst_anim"] = fireBurstAnim;
+    m["flame_rise_anim"] = flameRiseAnim;
+    m["vine_column_anim"] = vineColumnAnim;
+    m["sun_anim"] = sunAnim;
+    m["wave_anim"] = waveAnim;
     m["soft_dot"] = softDot;
     m["spark"] = spark;
     m["ribbon"] = ribbon;

@@ -152,6 +152,30 @@ TEST_F(SandboxHostTest, VideosFollowTheirOwnSetting) {
     }
 }
 
+// Without a window the frames set the pace: the answer comes on the frame whose time reaches
+// the delay, from the thread that steps the frames.
+TEST_F(SandboxHostTest, FrameTimedAnswersComeOnTheFrameThatReachesTheDelay) {
+    settings.frameTimed = true;
+    settings.delaySeconds = 1;
+    settings.purchases = SandboxAnswer::Approve;
+    settings.videos = SandboxAnswer::Approve;
+    start();
+    send(53);
+    send(8);
+    for (int frame = 1; frame < 60; ++frame) {
+        sandbox->advance(1.0 / 60);
+    }
+    EXPECT_TRUE(got.items.empty());
+    EXPECT_TRUE(got.videoStatus.empty());
+    sandbox->advance(1.0 / 60);
+    EXPECT_EQ(got.items, std::vector<int>{3});
+    EXPECT_EQ(got.videosWatched, 1);
+    EXPECT_EQ(got.videoStatus, std::vector<int>{1});
+    EXPECT_FALSE(got.offThread);
+    sandbox->advance(5);
+    EXPECT_EQ(got.items.size(), 1u) << "each answer once";
+}
+
 TEST_F(SandboxHostTest, OtherMessagesAreOnlyLogged) {
     test::LogCapture log;
     settings.purchases = SandboxAnswer::Approve;

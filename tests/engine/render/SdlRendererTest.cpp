@@ -7,6 +7,7 @@
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TestPictures.h"
 
 using eng::Color4B;
 using eng::Rect;
@@ -161,7 +162,7 @@ TEST_F(SdlRendererTest, GoldenSceneHasTheExpectedColours) {
 
     // An output that is neither the canvas size nor its shape: x and y scale apart.
     SdlRenderer& r = renderAt(360, 800);
-    ASSERT_TRUE(r.savePng(QUILLON_BINARY_DIR "/render_golden.png"));
+    ASSERT_TRUE(r.savePng(testPicturePath(dir.file(""), "render_golden.png")));
     struct Probe {
         const char* what;
         Vec2 at;
@@ -217,7 +218,7 @@ TEST_F(SdlRendererTest, EveryTexelShowsWhicheverWayTheSpriteTurns) {
         scene->addChild(s);
         sprites.push_back(s);
     }
-    ASSERT_TRUE(renderAt(720, 1280).savePng(QUILLON_BINARY_DIR "/render_turns.png"));
+    ASSERT_TRUE(renderAt(720, 1280).savePng(testPicturePath(dir.file(""), "render_turns.png")));
     for (size_t i = 0; i < cases.size(); ++i) {
         for (int column = 0; column < 4; ++column) {
             Vec2 p = sprites[i]->getPosition() + cases[i].along * (-75.0f + 50.0f * float(column));

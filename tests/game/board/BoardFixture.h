@@ -6,8 +6,10 @@
 #include "engine/core/EngineFixture.h"
 #include "engine/platform/Clock.h"
 #include "engine/storage/LogCapture.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/TempDir.h"
 #include "engine/storage/UserDefault.h"
+#include "game/common/UserData.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleLayer.h"
 #include "game/board/LevelHelpFile.h"
@@ -19,6 +21,7 @@ class BoardFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        eng::FileUtils::getInstance()->setWritablePath(dir.path());  // a store reopened late stays here
         eng::UserDefault::openAt(dir / "UserDefault.sqlite");
         LevelHelpFile::setReader([this](const std::string& path) -> std::optional<LevelHelpFile::Dictionary> {
             auto it = helpFiles.find(path);
@@ -29,7 +32,9 @@ protected:
     void TearDown() override {
         LevelHelpFile::setReader(nullptr);
         EngineFixture::TearDown();
+        UserData::destroyInstance();
         eng::UserDefault::destroyInstance();
+        eng::FileUtils::getInstance()->setWritablePath("");
         eng::Clock::useSystem();
     }
 

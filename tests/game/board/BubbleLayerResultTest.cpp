@@ -203,3 +203,24 @@ TEST_F(BubbleLayerResultTest, ANextLevelInTheSameSceneBuildsTheStoredLevel) {
     EXPECT_EQ(levelScene->levelPassed, 0);
     EXPECT_TRUE(waitUntilReady());
 }
+
+// The daily challenge is no step on the map: its win is reported with the daily level's own
+// number, and the map's level, highest level and star-box marks stay as they were.
+TEST_F(BubbleLayerResultTest, ADailyWinRecordsItsOwnResultAndLeavesTheMapsProgress) {
+    setBoolSetting("bDailychallenge", true);
+    UserData::getInstance()->setDailyLevelId(4);
+    build(oneTargetLevel(), 4, 4);
+    ASSERT_TRUE(board->isDaily);
+    UserData::getInstance()->setLevelId(20);
+    UserData::getInstance()->setMaxLevelId(20);
+    board->targetCount = 1;
+    board->normalBubbleSubPandaCount = 1;  // the daily goal reached
+    board->checkGameResult();
+    EXPECT_EQ(board->levelResult, BubbleLayer::LevelResult::Won);
+    EXPECT_EQ(hostMessages(4 + 30001), 1);
+    EXPECT_EQ(UserData::getInstance()->getLevelId(), 20);
+    EXPECT_EQ(UserData::getInstance()->getMaxLevelId(), 20);
+    EXPECT_EQ(getIntSetting("createBoxStarIndex", 0), 0);
+    EXPECT_FALSE(getBoolSetting("bCreateBoxStar", 0));
+    EXPECT_EQ(getIntSetting("ConsecutiveVictories", 0), 1);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TestPictures.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -132,7 +134,7 @@ TEST_F(GeneratedBoardTest, LevelOnesBoardDrawsOffscreenAfterTheScrollIn) {
     BubbleLayer* board = makeBoard(0);
     runner.advance(board->rowCount * 0.1 + 1.4);
     ASSERT_FALSE(board->boardEntering);
-    ASSERT_TRUE(renderer->savePng(QUILLON_BINARY_DIR "/board_level1.png"));
+    ASSERT_TRUE(renderer->savePng(testPicturePath(dir.path(), "board_level1.png")));
 
     // A cell with a bubble is painted; a row below the level's rows is not.
     int painted = 0;

@@ -103,6 +103,7 @@ public:
 class TestLevelScene : public eng::Layer, public BoardSceneHost {
 public:
     std::vector<int> peopleStates;
+    int parrotsUsed = 0, experience = 0;
     int levelPassed = 0, gameOverCalls = 0, almostThere = 0, catGuides = 0, addShotsHints = 0;
     std::vector<int> seedsStates;
     std::vector<bool> feverEffects;
@@ -136,10 +137,11 @@ public:
     void showCatGuideLayer() override { ++catGuides; }
     void showAddShotsHint() override { ++addShotsHints; }
     void showRemainingCountChange(bool, float, const eng::Vec2&, const eng::Vec2&, float) override {}
-    void addExperience(int, BubbleType) override {}
+    void addExperience(int points, BubbleType) override { experience += points; }
     void hideLanternLight() override {}
     void initCollectManLantern() override {}
     void setToolLanternUse(bool) override {}
+    void setToolParrotUsed() override { ++parrotsUsed; }
     void setCannonPosition(const eng::Vec2&) override {}
     void updateLoadingBarOrder(bool) override {}
     void hideFeverEffect() override {}
@@ -176,8 +178,8 @@ protected:
     }
     void TearDown() override {
         table.reset();
-        BoardFixture::TearDown();
         UserData::destroyInstance();
+        BoardFixture::TearDown();
         eng::HostBridge::install(nullptr);
     }
 

@@ -38,8 +38,30 @@ TEST(NumberFormatTest, LabelTexts) {
     }
 }
 
+// A label that counts every text it is given, whoever it is (a call through a null one would
+// count too, and the sanitizer would stop it).
+struct CountingLabel {
+    void setString(const std::string&) { ++calls; }
+    static inline int calls = 0;
+};
+
 TEST(NumberFormatTest, NullLabelIsIgnored) {
-    setAtlasInt(static_cast<FakeLabel*>(nullptr), 3);
+    CountingLabel* none = nullptr;
+    const std::function<void()> setters[] = {
+        [&] { setAtlasInt(none, 3); },          [&] { set2DotString(none, -5); },
+        [&] { setAtlasColonNumber(none, 7); },  [&] { setString(none, 5); },
+        [&] { setAtlasFourDigits(none, 42); },  [&] { setAtlasMinutesSeconds(none, 125); },
+        [&] { setAtlasTwoInts(none, 3, 14); },  [&] { setTextSeconds(none, 1.5f); },
+        [&] { setLabelText(none, "text"); },
+    };
+    CountingLabel::calls = 0;
+    for (const auto& set : setters) {
+        set();
+    }
+    EXPECT_EQ(CountingLabel::calls, 0);
+    CountingLabel label;
+    setAtlasInt(&label, 3);
+    EXPECT_EQ(CountingLabel::calls, 1) << "the same setter reaches a label that is there";
 }
 
 TEST(NumberFormatTest, FormatIntFillsOneInt) {

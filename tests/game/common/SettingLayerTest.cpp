@@ -29,6 +29,7 @@ protected:
         MapLevelLayer* map = addMap();
         map->openSettingLayer();
         runner.runFrames(40);
+        host->clear();  // the map's own message for the opening (22) is the map's test
         return map;
     }
 };
@@ -127,7 +128,7 @@ TEST_F(SettingLayerTest, MoreGamesCountsTheRedDotDown) {
     EXPECT_FALSE(part(601)->isVisible());  // for good
     press(widget(869), &SettingLayer::onBtnMoreGamesTouch);
     EXPECT_EQ(store().getIntegerForKey("red_dotNum1"), 3);
-    EXPECT_EQ(messages(), (std::vector<int>{7, 7, 7}));
+    EXPECT_EQ(messages(), (std::vector<int>{7, 23, 7, 23, 7, 23}));  // each closes the panel
     EXPECT_TRUE(panel()->isClosed());
 }
 
@@ -135,7 +136,7 @@ TEST_F(SettingLayerTest, QuitOnTheMapEndsTheGameWhenAdsMayNotShow) {
     openOnMap();
     press(widget(866), &SettingLayer::onBtnQuitTouch);
     EXPECT_TRUE(eng::Director::getInstance()->isQuitRequested());
-    EXPECT_EQ(messages(), (std::vector<int>{23}));
+    EXPECT_EQ(messages(), (std::vector<int>{23, 23}));  // the quit's own, the closing panel's
     EXPECT_TRUE(panel()->isClosed());
 }
 
@@ -144,7 +145,7 @@ TEST_F(SettingLayerTest, QuitOnTheMapAsksForAnAdFromLevel3) {
     openOnMap();
     press(widget(866), &SettingLayer::onBtnQuitTouch);
     EXPECT_FALSE(eng::Director::getInstance()->isQuitRequested());
-    EXPECT_EQ(messages(), (std::vector<int>{23, 2}));
+    EXPECT_EQ(messages(), (std::vector<int>{23, 2, 23}));
 }
 
 TEST_F(SettingLayerTest, LanguageButtonSwapsThePanelForTheLanguagePopup) {
@@ -154,7 +155,7 @@ TEST_F(SettingLayerTest, LanguageButtonSwapsThePanelForTheLanguagePopup) {
     ASSERT_NE(map->getLanguageLayer(), nullptr);
     EXPECT_EQ(map->getLanguageLayer()->getParent(), map);
     EXPECT_TRUE(map->getLanguageLayer()->isOpen());
-    EXPECT_EQ(messages(), (std::vector<int>{21, 20}));
+    EXPECT_EQ(messages(), (std::vector<int>{23, 21, 20}));
 }
 
 TEST_F(SettingLayerTest, RateOnTheMapRaisesItsRateFlag) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TestPictures.h"
+#include "engine/storage/TempDir.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -93,6 +96,8 @@ protected:
         return painted;
     }
 
+    TempDir pictures;  // where a drawn picture goes
+
 private:
     std::vector<std::string> savedPaths_;
 };
@@ -129,7 +134,7 @@ TEST_F(LayoutFilesTest, BoardEffectsShowInTheirRangesAndLeaveNothingWhereTheyRes
         runner.stepFrame();
         EXPECT_GE(paintedPoints(*renderer), 20) << file << " at frame " << e.shownFrame;
         if (e.slot == 6) {
-            ASSERT_TRUE(renderer->savePng(QUILLON_BINARY_DIR "/layout_wonderful.png"));
+            ASSERT_TRUE(renderer->savePng(testPicturePath(pictures.path(), "layout_wonderful.png")));
         }
         for (int frame : e.clearFrames) {
             timeline->gotoFrameAndPause(frame);

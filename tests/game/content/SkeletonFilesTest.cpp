@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TestPictures.h"
+#include "engine/storage/TempDir.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -71,6 +74,8 @@ protected:
         return eng::RefPtr<eng::SkeletonData>(reader.readFiles(stem + ".skel", stem + ".atlas"));
     }
 
+    TempDir pictures;  // where a drawn picture goes
+
 private:
     std::vector<std::string> savedPaths_;
 };
@@ -117,7 +122,7 @@ TEST_F(SkeletonFilesTest, EachSkeletonDrawsSomethingAroundItsOrigin) {
         origins.push_back(origin);
     }
     runner.advance(0.5);
-    ASSERT_TRUE(renderer->savePng(QUILLON_BINARY_DIR "/skeletons.png"));
+    ASSERT_TRUE(renderer->savePng(testPicturePath(pictures.path(), "skeletons.png")));
 
     for (std::size_t i = 0; i < origins.size(); ++i) {
         int painted = 0;

@@ -45,44 +45,57 @@ TEST_F(BuyLivesLayerTest, LayoutHoldsEveryWidget) {
     EXPECT_EQ(dialog()->getParent(), map);
 }
 
+// Lives bought with coins, with and without an unlimited-lives period running: what each
+// purchase charges and leaves in "livesNum", "maxLivesNum", "lives_type" and "oldTime". A
+// period is never ended or shortened, and nothing is charged for nothing.
 TEST_F(BuyLivesLayerTest, PurchasesChargeWhatTheyShowAndDoWhatTheySay) {
     struct Case {
+        const char* what;
         BuyLivesType type;
-        int coins, lives, max, livesType;
+        int coins, lives, max;
+        int livesType, periodElapsed, add2HRTimes;  // the period running before, if any
         LivesPurchase::Result result;
         int coinsAfter, livesAfter, maxAfter, livesTypeAfter;
+        bool periodFromNow;  // "oldTime" is now; else it stays as it was
         const char* statistic;
     };
     using R = LivesPurchase::Result;
     using T = BuyLivesType;
     const Case cases[] = {
-        {T::RefillLives, 99, 1, 5, 0, R::Bought, 0, 5, 5, 0, "buy_lives1_buy"},
-        {T::RefillLives, 98, 1, 5, 0, R::NotEnoughCoins, 98, 1, 5, 0, nullptr},
-        {T::RefillLives, 500, 5, 5, 0, R::NotAvailable, 500, 5, 5, 0, nullptr},
-        {T::ExtraMaxLife, 199, 2, 5, 0, R::Bought, 0, 6, 6, 0, "buy_lives2_buy"},
-        {T::ExtraMaxLife, 198, 2, 5, 0, R::NotEnoughCoins, 198, 2, 5, 0, nullptr},
-        {T::ExtraMaxLife, 999, 7, 7, 0, R::NotAvailable, 999, 7, 7, 0, nullptr},
-        {T::UnlimitedLives, 300, 0, 5, 0, R::Bought, 1, 0, 5, 2, "buy_lives3_buy"},
-        {T::UnlimitedLives, 298, 0, 5, 0, R::NotEnoughCoins, 298, 0, 5, 0, nullptr},
-        {T::UnlimitedLives, 999, 5, 5, 3, R::NotAvailable, 999, 5, 5, 3, nullptr},
+        {"refill", T::RefillLives, 99, 1, 5, 0, 600, 0, R::Bought, 0, 5, 5, 0, false, "buy_lives1_buy"},
+        {"refill, coins short", T::RefillLives, 98, 1, 5, 0, 600, 0, R::NotEnoughCoins, 98, 1, 5, 0, false, nullptr},
+        {"refill of full lives", T::RefillLives, 500, 5, 5, 0, 600, 0, R::NotAvailable, 500, 5, 5, 0, false, nullptr},
+        {"refill in a period", T::RefillLives, 500, 5, 5, 3, 3600, 0, R::NotAvailable, 500, 5, 5, 3, false, nullptr},
+        {"extra life", T::ExtraMaxLife, 199, 2, 5, 0, 600, 0, R::Bought, 0, 6, 6, 0, false, "buy_lives2_buy"},
+        {"extra life, coins short", T::ExtraMaxLife, 198, 2, 5, 0, 600, 0, R::NotEnoughCoins, 198, 2, 5, 0, false, nullptr},
+        {"extra life past seven", T::ExtraMaxLife, 999, 7, 7, 0, 600, 0, R::NotAvailable, 999, 7, 7, 0, false, nullptr},
+        {"extra life in a period runs it on", T::ExtraMaxLife, 199, 5, 5, 3, 3600, 0, R::Bought, 0, 6, 6, 3, false,
+         "buy_lives2_buy"},
+        {"unlimited fills the lives", T::UnlimitedLives, 300, 0, 5, 0, 600, 0, R::Bought, 1, 5, 5, 2, true,
+         "buy_lives3_buy"},
+        {"unlimited, coins short", T::UnlimitedLives, 298, 0, 5, 0, 600, 0, R::NotEnoughCoins, 298, 0, 5, 0, false, nullptr},
+        {"unlimited in a shorter period: a day from now", T::UnlimitedLives, 299, 5, 5, 3, 3600, 0, R::Bought, 0, 5, 5, 2,
+         true, "buy_lives3_buy"},
+        {"unlimited in 30 h of two-hour lives gives nothing", T::UnlimitedLives, 299, 5, 5, 4, 0, 15, R::NotAvailable, 299,
+         5, 5, 4, false, nullptr},
     };
     for (const Case& c : cases) {
         freshStore();
         setLives(c.lives, c.max, c.livesType);
+        setIntSetting("add2HRTimes", c.add2HRTimes);
+        const int before = getTimeStampSeconds() - c.periodElapsed;  // the same day: stamps count seconds
+        UserData::getInstance()->setOldTime(before);
         UserData::getInstance()->setGoldCount(c.coins);
-        EXPECT_EQ(LivesPurchase::buy(c.type), c.result) << int(c.type) << " " << c.coins;
+        EXPECT_EQ(LivesPurchase::buy(c.type), c.result) << c.what;
         UserData* user = UserData::getInstance();
-        EXPECT_EQ(user->getGoldCount(), c.coinsAfter) << int(c.type) << " " << c.coins;
-        EXPECT_EQ(user->getLivesNum(), c.livesAfter);
-        EXPECT_EQ(user->getMaxLivesNum(), c.maxAfter);
-        EXPECT_EQ(getIntSetting("lives_type", 0), c.livesTypeAfter);
-        EXPECT_EQ(statistics(), c.statistic ? std::vector<std::string>{c.statistic} : std::vector<std::string>{});
+        EXPECT_EQ(user->getGoldCount(), c.coinsAfter) << c.what;
+        EXPECT_EQ(user->getLivesNum(), c.livesAfter) << c.what;
+        EXPECT_EQ(user->getMaxLivesNum(), c.maxAfter) << c.what;
+        EXPECT_EQ(getIntSetting("lives_type", 0), c.livesTypeAfter) << c.what;
+        EXPECT_EQ(user->getOldTime(), c.periodFromNow ? getTimeStampSeconds() : before) << c.what;
+        EXPECT_EQ(statistics(), c.statistic ? std::vector<std::string>{c.statistic} : std::vector<std::string>{})
+            << c.what;
     }
-    EXPECT_EQ(UserData::getInstance()->getOldTime(), 0);
-    freshStore();
-    UserData::getInstance()->setGoldCount(299);
-    LivesPurchase::buy(BuyLivesType::UnlimitedLives);
-    EXPECT_EQ(UserData::getInstance()->getOldTime(), getTimeStampSeconds());  // the period starts now
 }
 
 TEST_F(BuyLivesLayerTest, BuyButtonsShowWhatCanBeBought) {
@@ -90,9 +103,10 @@ TEST_F(BuyLivesLayerTest, BuyButtonsShowWhatCanBeBought) {
         int lives, max, livesType;
         bool refill, extra, unlimited, fullNote;
     };
+    // In a period, unlimited lives are still offered (they run to the later end).
     for (const Case& c : {Case{5, 5, 0, false, true, true, true}, Case{3, 5, 0, true, true, true, false},
                           Case{7, 7, 0, false, false, true, true}, Case{2, 7, 0, true, false, true, false},
-                          Case{5, 5, 3, false, true, false, true}, Case{6, 7, 4, false, false, false, false}}) {
+                          Case{5, 5, 3, false, true, true, true}, Case{6, 7, 4, false, false, true, false}}) {
         setLives(c.lives, c.max, c.livesType);
         open();
         EXPECT_EQ(dialog()->getBuyButton(BuyLivesType::RefillLives)->isEnabled(), c.refill) << c.lives << c.max;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TestPictures.h"
+
 #include "engine/core/LayerColor.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -30,7 +32,7 @@ protected:
     }
     void save(const std::string& name) {
         runner.stepFrame();
-        ASSERT_TRUE(renderer->savePng(std::string(QUILLON_BINARY_DIR "/") + name));
+        ASSERT_TRUE(renderer->savePng(testPicturePath(dir.path(), name)));
     }
     // A widget's middle is painted over the sky.
     void expectPainted(eng::Node* node, const std::string& what) {

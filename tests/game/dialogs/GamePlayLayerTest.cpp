@@ -195,6 +195,19 @@ TEST_F(GamePlayLayerTest, ClosingSpendsATappedSightBoosterOnlyFromStock) {
     }
 }
 
+// A third of a second after it opens, the dialog finishes its opening; each opening is counted.
+TEST_F(GamePlayLayerTest, EachOpeningIsCountedAThirdOfASecondLater) {
+    openAt(25);
+    runner.advance(0.3);
+    EXPECT_FALSE(store().hasKey("play_show_double_seeds_times")) << "not before its time";
+    runner.advance(0.1);
+    EXPECT_EQ(getIntSetting("play_show_double_seeds_times", 0), 1);
+    runner.advance(0.5);
+    dialog->show(false, false);
+    runner.advance(0.4);
+    EXPECT_EQ(getIntSetting("play_show_double_seeds_times", 0), 2);
+}
+
 TEST_F(GamePlayLayerTest, VideoOfferShowsFromLevel21WhenAVideoIsReady) {
     videoReady();
     openAt(19);

@@ -4,6 +4,8 @@
 // Each screen is also written offscreen next to the build for people to look at.
 #include <gtest/gtest.h>
 
+#include "engine/render/TestPictures.h"
+
 #include <functional>
 #include <string>
 
@@ -61,7 +63,7 @@ protected:
     }
     void picture(const std::string& name) {
         runner.stepFrame();
-        EXPECT_TRUE(renderer->savePng(std::string(QUILLON_BINARY_DIR "/") + name)) << name;
+        EXPECT_TRUE(renderer->savePng(testPicturePath(dir.path(), name))) << name;
     }
     static GameScene* runningLevel() {
         eng::Scene* scene = running();

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/GamePlayLayer.h"
+#include "engine/ui/NodeSearch.h"
+#include "engine/ui/Text.h"
+#include "game/common/NameTable.h"
 #include "game/map/MapTestFixture.h"
 
 namespace maptest {
@@ -55,20 +60,74 @@ TEST_F(MapDialogsTest, PlayWithoutLivesOpensTheLivesDialogWhichBuysForCoinsOrSen
     EXPECT_TRUE(dialogs->getLives()->isSuccessPanelUp());
 }
 
-TEST_F(MapDialogsTest, BackKeyClosesTheLivesDialogBeforeTheLevelStartDialog) {
+// Back closes what is on top, as the close buttons do: with the click and message 21 (the
+// lives dialog sends its 21 itself as it closes).
+TEST_F(MapDialogsTest, BackClosesTheLivesDialogThenTheLevelStartDialogWithTheClickAndMessage21) {
+    setBoolSetting("sound", true);
     UserData::getInstance()->setLevelId(20);
     MapLevelLayer* map = addMap();
     map->openLevelDialog();
     MapDialogs* dialogs = MapDialogs::of(map);
     dialogs->showBuyLivesLayer();
     runner.advance(1);
-    EXPECT_TRUE(dialogs->closeTopDialog());
-    runner.advance(0.4);
-    EXPECT_EQ(dialogs->getLives(), nullptr);
-    EXPECT_TRUE(dialogs->getLevelStart()->isOpen());
-    EXPECT_TRUE(dialogs->closeTopDialog());
-    EXPECT_FALSE(dialogs->getLevelStart()->isOpen());
-    EXPECT_FALSE(dialogs->closeTopDialog());
+    struct Step {
+        const char* closes;
+        bool livesOpenAfter, levelStartOpenAfter;
+    };
+    for (const Step& step : {Step{"the lives dialog", false, true}, Step{"the level-start dialog", false, false}}) {
+        host->clear();
+        audio->clearRequests();
+        runner.pressBack();
+        runner.advance(0.4);
+        const std::vector<std::string> effects = effectsPlayed();
+        EXPECT_EQ(std::count_if(effects.begin(), effects.end(),
+                                [](const std::string& e) { return e.starts_with("dh_sax_worse"); }),
+                  1)
+            << step.closes;
+        EXPECT_EQ(messages(), std::vector<int>{21}) << step.closes;
+        EXPECT_EQ(dialogs->getLives() != nullptr && dialogs->getLives()->isOpen(), step.livesOpenAfter) << step.closes;
+        EXPECT_EQ(dialogs->getLevelStart()->isOpen(), step.levelStartOpenAfter) << step.closes;
+    }
+}
+
+// The map's tick keeps an open lives dialog up to date: a life that comes back fills the
+// lives and the refill is no longer offered.
+TEST_F(MapDialogsTest, ALifeThatComesBackWhileTheLivesDialogIsOpenTakesTheRefillAway) {
+    UserData::getInstance()->setLivesNum(4);
+    UserData::getInstance()->setOldTime(now());
+    MapLevelLayer* map = addMap();
+    map->showBuyLivesLayer();
+    BuyLivesLayer* lives = MapDialogs::of(map)->getLives();
+    ASSERT_NE(lives, nullptr);
+    EXPECT_TRUE(lives->getBuyButton(BuyLivesType::RefillLives)->isEnabled());
+    EXPECT_FALSE(lives->getFullNote()->isVisible());
+    passSeconds(1800);
+    EXPECT_EQ(UserData::getInstance()->getLivesNum(), 5);
+    EXPECT_FALSE(lives->getBuyButton(BuyLivesType::RefillLives)->isEnabled());
+    EXPECT_TRUE(lives->getFullNote()->isVisible());
+}
+
+// While unlimited lives run the refill has nothing to sell: its button shows the time left,
+// counting down with the map's clock, and taps on it charge nothing.
+TEST_F(MapDialogsTest, DuringAnUnlimitedPeriodTheRefillButtonShowsTheTimeLeftInsteadOfAPrice) {
+    setIntSetting("lives_type", 3);
+    UserData::getInstance()->setOldTime(now());
+    UserData::getInstance()->setGoldCount(500);
+    MapLevelLayer* map = addMap();
+    map->showBuyLivesLayer();
+    BuyLivesLayer* lives = MapDialogs::of(map)->getLives();
+    ASSERT_NE(lives, nullptr);
+    eng::Widget* refill = lives->getBuyButton(BuyLivesType::RefillLives);
+    EXPECT_FALSE(refill->isEnabled());
+    passSeconds(1);
+    auto* shown = eng::seekByName<eng::Text>(refill, getUiName(929));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->getString(), "05:59:59");
+    lives->onBtnBuyLivesTouch(refill, eng::Widget::TouchEventType::ENDED);
+    EXPECT_EQ(UserData::getInstance()->getGoldCount(), 500);
+    passSeconds(21599);  // the period ends: the price is back
+    EXPECT_EQ(shown->getString(), "99");
 }
 
 TEST_F(MapDialogsTest, FromHighestLevel12TheDialogIsTheKeptOne) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TestPictures.h"
+
 #include "LevelSceneFixture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/TextAtlas.h"
@@ -30,7 +32,7 @@ TEST_F(LevelScreenshotTest, LevelOneInPlayDrawsOffscreen) {
     runner.touchDown(eng::Vec2(250, 700));
     runner.touchMove(eng::Vec2(240, 720));
     runner.advance(0.4f);
-    ASSERT_TRUE(renderer->savePng(QUILLON_BINARY_DIR "/level1_in_play.png"));
+    ASSERT_TRUE(renderer->savePng(testPicturePath(dir.path(), "level1_in_play.png")));
     runner.touchUp(eng::Vec2(240, 720));
 }
 

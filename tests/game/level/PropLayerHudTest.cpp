@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/LogCapture.h"
+
 #include <map>
 #include <optional>
 
@@ -87,6 +89,12 @@ TEST_F(PropLayerHudTest, PricesFollowTheInstalledVersion) {
         EXPECT_EQ(text(hud->lanterns[PropLayer::kYellow].priceText), c.yellow) << c.versions;
         hud->removeFromParent();
     }
+}
+
+TEST_F(PropLayerHudTest, TheHudFindsEveryWidgetItLooksForWithoutALogLine) {
+    eng::test::LogCapture log;
+    makeHud();
+    EXPECT_FALSE(log.contains("no child named"));
 }
 
 TEST_F(PropLayerHudTest, TheIntroVariantTakesTurnsLevelByLevel) {

@@ -220,7 +220,7 @@ TEST_F(MapTest, TheBackKeyTogglesTheSettingsPanelButWaitsForItsSlide) {
     runner.advance(0.6);
     runner.pressBack();
     EXPECT_FALSE(map->isSettingOpen());
-    EXPECT_EQ(messages(), std::vector<int>{21});
+    EXPECT_EQ(messages(), (std::vector<int>{22, 23, 21}));  // the host's promotion beside it, then the close
     runner.advance(0.6);
     map->showStoreCoinsLayer();
     runner.pressBack();  // the store is in front: nothing

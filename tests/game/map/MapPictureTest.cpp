@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TestPictures.h"
+
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/map/MapLevelPath.h"
@@ -35,7 +37,7 @@ protected:
 TEST_F(MapPictureTest, TheHomeMapShowsThePathTheCountersAndThePlayButton) {
     MapLevelLayer* map = addMap();
     runner.runFrames(3);
-    ASSERT_TRUE(renderer->savePng(QUILLON_BINARY_DIR "/map_home.png"));
+    ASSERT_TRUE(renderer->savePng(testPicturePath(dir.path(), "map_home.png")));
     eng::Color4B sky = at(MapLevelLayer::kSkyProbeX, MapLevelLayer::kSkyProbeY);
     EXPECT_NEAR(sky.r, MapLevelLayer::kSkyColour.r, 3);
     EXPECT_NEAR(sky.b, MapLevelLayer::kSkyColour.b, 3);
@@ -56,7 +58,7 @@ TEST_F(MapPictureTest, TheCoinStoreShowsItsPacksOverTheMap) {
     const eng::Color4B before = at(360, 640);
     map->showStoreCoinsLayer();
     runner.advance(1.0);
-    ASSERT_TRUE(renderer->savePng(QUILLON_BINARY_DIR "/coin_store.png"));
+    ASSERT_TRUE(renderer->savePng(testPicturePath(dir.path(), "coin_store.png")));
     StoreCoinsLayer* shop = map->getStoreCoinsLayer();
     for (int i = 0; i < 6; ++i) {
         eng::Node* button = shop->getBuyButton(i);

@@ -29,31 +29,46 @@ TEST(MapTablesTest, LevelBoxTargetsAndRateMilestones) {
 
 class MapDayCheckTest : public GameTestStore {};
 
-TEST_F(MapDayCheckTest, OneJanuaryIsADayLikeAnyOther) {
-    setIntSetting("watchVideoTime", 4);
-    EXPECT_FALSE(runMapDayCheck(2026, 0));  // first check: only stored
-    EXPECT_NE(getIntSetting("yearDay", 0), 0);
-    EXPECT_EQ(getIntSetting("watchVideoTime", -1), 4);
-    EXPECT_FALSE(runMapDayCheck(2026, 0));  // the same day again
-    EXPECT_TRUE(runMapDayCheck(2026, 1));
-    EXPECT_EQ(getIntSetting("watchVideoTime", -1), 0);
-}
-
-TEST_F(MapDayCheckTest, EveryNewDayResetsTheDailyCounters) {
-    struct Step {
+// "yearDay" keeps the day of the year as saves hold it; a missing key is a day never checked,
+// and "curYear" (the year of the last visit) tells the same day of another year.
+TEST_F(MapDayCheckTest, OnlyADayOtherThanTheStoredOneResetsTheDailyCounters) {
+    struct Case {
+        const char* what;
+        int storedDay;  // -1: the key was never written
+        int lastYear;   // "curYear"; 0: never written
         int year;
         int day;
         bool reset;
     };
-    const Step steps[] = {{2025, 364, false}, {2026, 0, true}, {2026, 0, false}, {2027, 0, true}, {2027, 200, true}};
-    for (const Step& s : steps) {
+    const Case cases[] = {
+        {"a first check only stores the day", -1, 0, 2026, 200, false},
+        {"a first check on 1 January", -1, 0, 2026, 0, false},
+        {"a returning player on the stored day", 200, 2026, 2026, 200, false},
+        {"a save from before the year was kept", 200, 0, 2026, 200, false},
+        {"1 January stored, 1 January again", 0, 2026, 2026, 0, false},
+        {"the next day", 200, 2026, 2026, 201, true},
+        {"1 January after 31 December", 364, 2025, 2026, 0, true},
+        {"the same day a year later", 200, 2025, 2026, 200, true},
+        {"1 January stored, the day after", 0, 2026, 2026, 1, true},
+    };
+    for (const Case& c : cases) {
+        freshStore();
+        if (c.storedDay >= 0) {
+            setIntSetting("yearDay", c.storedDay);
+        }
+        if (c.lastYear != 0) {
+            setIntSetting("curYear", c.lastYear);
+        }
         for (const char* key : {"watchVideoTime", "watchShoppingVideoTime", "watchFreeCoinsVideoTime",
                                 "play_show_free_booster_times", "showWatchAllBallTimes"}) {
             setIntSetting(key, 3);
         }
-        EXPECT_EQ(runMapDayCheck(s.year, s.day), s.reset) << s.year << "/" << s.day;
-        EXPECT_EQ(getIntSetting("showWatchAllBallTimes", -1), s.reset ? 0 : 3);
-        EXPECT_EQ(getIntSetting("yearDay", 0), mapDayStamp(s.year, s.day));
+        EXPECT_EQ(runMapDayCheck(c.year, c.day), c.reset) << c.what;
+        for (const char* key : {"watchVideoTime", "watchShoppingVideoTime", "watchFreeCoinsVideoTime",
+                                "play_show_free_booster_times", "showWatchAllBallTimes"}) {
+            EXPECT_EQ(getIntSetting(key, -1), c.reset ? 0 : 3) << c.what << ": " << key;
+        }
+        EXPECT_EQ(getIntSetting("yearDay", -1), c.day) << c.what;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/SandboxHost.h"
+#include "game/app/HostChoice.h"
 #include "game/map/MapTestFixture.h"
 #include "game/shop/HostCallbacks.h"
 
@@ -53,6 +54,20 @@ TEST_F(DesktopPurchaseTest, TheSandboxAnswersAsItsSettingSays) {
         EXPECT_EQ(UserData::getInstance()->getGoldCount(), c.coins);  // once
         eng::HostBridge::install(nullptr);
     }
+}
+
+// The sandbox the program picks by default approves, and in a run without a window its delay
+// passes with the frames: a scripted wait of the delay sees the coins.
+TEST_F(DesktopPurchaseTest, TheDefaultSandboxApprovesAndAHeadlessRunCountsItsDelayInFrames) {
+    std::shared_ptr<eng::Host> sandbox = makeHost("sandbox", "", "", "1", true);
+    driveSandboxByFrames(sandbox);
+    eng::HostBridge::install(sandbox);
+    buy(0);
+    runner.advance(0.95);
+    EXPECT_EQ(UserData::getInstance()->getGoldCount(), 0) << "the answer is a second of frames away";
+    runner.advance(1.1);
+    EXPECT_EQ(UserData::getInstance()->getGoldCount(), 150);
+    eng::HostBridge::install(nullptr);
 }
 
 }  // namespace

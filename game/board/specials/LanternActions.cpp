@@ -1,0 +1,28 @@
+#include "game/board/specials/LanternActions.h"
+
+#include "engine/anim/Animate.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/actions/DelayTime.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "game/board/BoardPictures.h"
+#include "game/common/AnimationFactory.h"
+
+namespace LanternActions {
+
+eng::FiniteTimeAction* frames(const std::string& name, int count, float frameDelay) {
+    eng::Animation* animation = addAnimation(name, count, frameDelay, name, 0);
+    if (animation && !animation->getFrames().empty()) return eng::Animate::create(animation);
+    return eng::DelayTime::create(static_cast<float>(count) * frameDelay);
+}
+
+eng::Sprite* emptySprite() {
+    eng::Sprite* sprite = eng::Sprite::create();
+    eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
+    if (cache->hasSpriteFrame(emptyBubbleFrame)) sprite->setSpriteFrame(cache->getSpriteFrameByName(emptyBubbleFrame));
+    sprite->setAnchorPoint(eng::Vec2::ANCHOR_MIDDLE);
+    sprite->setVisible(false);
+    return sprite;
+}
+
+}  // namespace LanternActions

@@ -1,0 +1,39 @@
+#include "game/common/LayoutPopup.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Timeline.h"
+#include "game/common/GameLayout.h"
+#include "game/common/NameTable.h"
+
+namespace layout_popup {
+
+eng::Node* open(eng::Node* parent, int entry, int z, eng::Timeline*& timeline) {
+    timeline = nullptr;
+    eng::Node* root = parent ? createLayoutNode(getUiName(entry)) : nullptr;
+    if (!root) {
+        return nullptr;
+    }
+    parent->addChild(root, z);
+    timeline = createLayoutTimeline(getUiName(entry));
+    if (timeline) {
+        root->runAction(timeline);
+        timeline->gotoFrameAndPause(0);
+    }
+    return root;
+}
+
+void play(eng::Timeline* timeline, int from, int to) {
+    if (timeline) {
+        timeline->gotoFrameAndPlay(from, to, false);
+    }
+}
+
+void remove(eng::Node*& root, eng::Timeline*& timeline) {
+    if (root) {
+        root->removeFromParentAndCleanup(true);
+    }
+    root = nullptr;
+    timeline = nullptr;
+}
+
+}  // namespace layout_popup

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace eng {
+class Node;
+class Timeline;
+}  // namespace eng
+
+// The steps every popup built from one layout shares: its tree added to a host node with its
+// timeline running on it, the common closing frames, and its removal.
+namespace layout_popup {
+
+constexpr int kCloseFrom = 182;
+constexpr int kCloseTo = 204;
+constexpr float kCloseSeconds = 1.0f / 3;
+
+// Builds the layout of name-table entry `entry` into parent at z and runs its timeline on it,
+// paused at frame 0. Null (nothing added, timeline null) when the layout cannot be read.
+eng::Node* open(eng::Node* parent, int entry, int z, eng::Timeline*& timeline);
+// Plays from..to once; nothing without a timeline.
+void play(eng::Timeline* timeline, int from, int to);
+// Removes the tree with cleanup and forgets both pointers.
+void remove(eng::Node*& root, eng::Timeline*& timeline);
+
+}  // namespace layout_popup
