@@ -3,7 +3,11 @@
 // cannon aiming and one floating score, beside one canvas copy timed in the same run.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "CanvasCopy.h"
@@ -54,7 +58,10 @@ bool prepareLevelOne(std::string& error) {
     return true;
 }
 
-void BM_LevelOneFrameOffscreen(benchmark::State& state) {
+// Level 1 in play drawn by `renderer` (made once the level is in place), one canvas copy
+// timed beside each frame.
+template <typename MakeRenderer>
+void timeLevelOne(benchmark::State& state, MakeRenderer&& makeRenderer) {
     GameLaunch game;
     if (!game.ok()) {
         state.SkipWithError("no scratch directory");
@@ -66,20 +73,47 @@ void BM_LevelOneFrameOffscreen(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    eng::Director* director = eng::Director::getInstance();
-    auto offscreen = eng::SdlRenderer::createOffscreen(720, 1280);
-    if (!offscreen) {
-        state.SkipWithError("no offscreen renderer");
+    std::unique_ptr<eng::SdlRenderer> renderer = makeRenderer();
+    if (!renderer) {
+        state.SkipWithError("no renderer");
         return;
     }
-    eng::SdlRenderer* renderer = offscreen.get();
-    director->setRenderer(std::move(offscreen));
+    eng::SdlRenderer* drawing = renderer.get();
+    eng::Director* director = eng::Director::getInstance();
+    director->setRenderer(std::move(renderer));
     director->drawScene();  // the first frame makes the textures
     // To look at the frame being timed: QUILLON_BENCH_PNG=file.png
-    if (const char* png = std::getenv("QUILLON_BENCH_PNG")) renderer->savePng(png);
+    if (const char* png = std::getenv("QUILLON_BENCH_PNG"); png && drawing->isOffscreen()) drawing->savePng(png);
     timeFramesAgainstCopy(state, [director] { director->drawScene(); });
+    director->setRenderer(nullptr);
+}
+
+void BM_LevelOneFrameOffscreen(benchmark::State& state) {
+    timeLevelOne(state, [] { return eng::SdlRenderer::createOffscreen(720, 1280); });
+}
+
+// The same in a window of the size the program opens (the canvas fitted to the screen's
+// height), presented each frame; with SDL_VIDEODRIVER=dummy no display is needed.
+void BM_LevelOneFrameInAWindow(benchmark::State& state) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Rect usable{0, 0, 720, 1280};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    float scale = std::min(1.0f, float(usable.h) * 0.95f / 1280);
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, int(720 * scale), int(1280 * scale), 0);
+    if (window) {
+        state.SetLabel(std::to_string(int(720 * scale)) + " x " + std::to_string(int(1280 * scale)));
+        timeLevelOne(state, [window] { return eng::SdlRenderer::createForWindow(window); });
+        SDL_DestroyWindow(window);
+    } else {
+        state.SkipWithError(SDL_GetError());
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
 
 BENCHMARK(BM_LevelOneFrameOffscreen)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_LevelOneFrameInAWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
