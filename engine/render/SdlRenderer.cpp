@@ -27,14 +27,16 @@ struct SdlTextureUpload {
     // run-length coded (a part of its own: a coded picture is walked from its top to a part).
     SDL_Surface* picture = nullptr;
     std::map<uint64_t, SDL_Surface*> runs;
+    SDL_Surface* stretched = nullptr;  // offscreen, the scaled copy as a picture of its own
 
     void destroy() {
         if (texture) SDL_DestroyTexture(texture);
         if (scaled) SDL_DestroyTexture(scaled);
         if (picture) SDL_FreeSurface(picture);
+        if (stretched) SDL_FreeSurface(stretched);
         for (auto& part : runs) SDL_FreeSurface(part.second);
         texture = scaled = nullptr;
-        picture = nullptr;
+        picture = stretched = nullptr;
         runs.clear();
     }
 
@@ -309,6 +311,7 @@ bool SdlRenderer::copyQuad(const SDL_Vertex* quad, const DrawCommand& c, SdlText
     // than SDL's one pass does.
     if (cover && copy.dst.w * copy.dst.h >= kPrescaleArea &&
         (int(copy.dst.w) != copy.src.w || int(copy.dst.h) != copy.src.h)) {
+        if (blitStretched(picture, copy)) return true;
         if (SDL_Texture* scaled = prescaled(picture, copy.src, int(copy.dst.w), int(copy.dst.h))) {
             texture = scaled;
             src = nullptr;
@@ -342,6 +345,31 @@ bool SdlRenderer::blitRuns(SdlTextureUpload& picture, const QuadCopy& copy, bool
     SDL_Surface* runs = picture.runsOf(part);
     if (!runs) return false;
     SDL_BlitSurface(runs, nullptr, surface_, &dst);
+    return true;
+}
+
+// Offscreen onto the output: the stretch made once as a picture, copied as it stands.
+bool SdlRenderer::blitStretched(SdlTextureUpload& picture, const QuadCopy& copy) {
+    if (!picture.picture || targets_.size() != 1) return false;
+    int w = int(copy.dst.w), h = int(copy.dst.h);
+    if (!picture.stretched || picture.scaledW != w || picture.scaledH != h ||
+        !SDL_RectEquals(&picture.scaledFrom, &copy.src)) {
+        if (picture.stretched) SDL_FreeSurface(picture.stretched);
+        picture.stretched = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kDeviceFormat);
+        if (!picture.stretched) return false;
+        picture.scaledFrom = copy.src;
+        picture.scaledW = w;
+        picture.scaledH = h;
+        SDL_Rect from = copy.src;
+        SDL_SetSurfaceBlendMode(picture.picture, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(picture.picture, &from, picture.stretched, nullptr);
+        SDL_SetSurfaceBlendMode(picture.stretched, SDL_BLENDMODE_NONE);
+    }
+    SDL_RenderFlush(renderer_);
+    const Target& output = targets_.back();
+    SDL_SetClipRect(surface_, output.clips.empty() ? nullptr : &output.clips.back());
+    SDL_Rect dst{int(copy.dst.x), int(copy.dst.y), w, h};
+    SDL_BlitSurface(picture.stretched, nullptr, surface_, &dst);
     return true;
 }
 

@@ -77,6 +77,7 @@ private:
     void drawSoftware(const DrawCommand& command, Upload& picture);
     bool copyQuad(const SDL_Vertex* quad, const DrawCommand& command, Upload& picture);
     SDL_Texture* prescaled(Upload& picture, const SDL_Rect& src, int w, int h);
+    bool blitStretched(Upload& picture, const QuadCopy& copy);
     bool blitRuns(Upload& picture, const QuadCopy& copy, bool cover, BlendMode blend, const SDL_Color& color);
     static bool planQuadCopy(const SDL_Vertex* quad, float textureWidth, float textureHeight, QuadCopy& out);
     void drawSoftwareTriangles(Upload& picture, BlendMode blend, size_t from, size_t to);
