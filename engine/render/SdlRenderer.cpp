@@ -107,18 +107,42 @@ SDL_Rect pixelRect(const Rect& r) {
 }
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, const Size& canvas) {
     SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (!r) {
         log("renderer: cannot draw on the window: %s", SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info;
+    SDL_Surface* shown = nullptr;
+    if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        // SDL's software renderer would stretch every picture to the window's size, each
+        // through a temporary surface; the frame is drawn at the canvas's size instead, as
+        // offscreen, and stretched onto the window once.
+        SDL_DestroyRenderer(r);
+        shown = SDL_GetWindowSurface(window);
+        std::unique_ptr<SdlRenderer> drawn =
+            shown ? createOffscreen(int(canvas.width), int(canvas.height), kDeviceFormat) : nullptr;
+        if (drawn) {
+            drawn->window_ = window;
+            return drawn;
+        }
+        r = SDL_CreateRenderer(window, -1, 0);
+        if (!r) {
+            log("renderer: cannot draw on the window: %s", SDL_GetError());
+            return nullptr;
+        }
+    }
     return std::make_unique<SdlRenderer>(r, nullptr);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    return createOffscreen(width, height, kDeviceFormat);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height, Uint32 format) {
     SDL_Surface* surface =
-        width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDeviceFormat) : nullptr;
+        width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format) : nullptr;
     SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!r) {
         log("renderer: cannot make a %d x %d offscreen surface: %s", width, height, SDL_GetError());
@@ -199,7 +223,16 @@ void SdlRenderer::onEndFrame() {
     while (targets_.size() > 1) endTarget();  // an unbalanced target must not swallow the frame
     clearIfPending();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (isOffscreen()) {
+    if (window_) {
+        SDL_RenderFlush(renderer_);
+        // Asked again each frame: a resized window has a new surface.
+        if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
+            SDL_SetClipRect(surface_, nullptr);
+            SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(surface_, nullptr, shown, nullptr);
+            SDL_UpdateWindowSurface(window_);
+        }
+    } else if (isOffscreen()) {
         SDL_RenderFlush(renderer_);
     } else {
         SDL_RenderPresent(renderer_);

@@ -28,12 +28,14 @@ struct SdlTextureUpload;
 class SdlRenderer : public Renderer {
 public:
     // Null (with a log line) when SDL cannot make the renderer.
-    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    // On SDL's software renderer, the frame is drawn at the canvas's size and stretched onto
+    // the window when it is presented.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, const Size& canvas = Size(720, 1280));
     static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
     ~SdlRenderer() override;
 
     bool drawsPixels() const override { return true; }
-    bool isOffscreen() const { return surface_ != nullptr; }
+    bool isOffscreen() const { return surface_ != nullptr && window_ == nullptr; }
 
     // Design canvas size (720 x 1280 unless set).
     void setCanvasSize(const Size& canvas) { mapping_.setCanvasSize(canvas); }
@@ -50,6 +52,11 @@ public:
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+
+private:
+    static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height, Uint32 format);
+
+public:
 
 protected:
     void onBeginFrame(const Color4B& clearColor) override;
@@ -102,7 +109,8 @@ private:
     static void releaseSlot(void* handle);
 
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // offscreen only; owned
+    SDL_Surface* surface_ = nullptr;  // what is drawn on, offscreen or for a window; owned
+    SDL_Window* window_ = nullptr;    // where a frame drawn on `surface_` is shown
     bool software_ = false;           // SDL's software renderer, which needs some care
     CanvasMapping mapping_;
     std::vector<Target> targets_;  // the bottom entry is the output

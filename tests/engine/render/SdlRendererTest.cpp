@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/core/LayerColor.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/LabelAtlas.h"
@@ -447,6 +449,36 @@ TEST_F(SdlRendererTest, PartsOfOnePictureCopiedWholeShowTheirOwnPixelsBlendedAnd
         {"outside the clip", {312.5f, 110.5f}, kBackdrop},
     };
     for (const Probe& p : probes) EXPECT_TRUE(near(at(p.at.x, p.at.y), p.want, 2)) << p.what;
+}
+
+TEST_F(SdlRendererTest, AWindowShowsTheWholeCanvasFittedToItsSize) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();  // the dummy driver
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 360, 640, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    scene->addChild(eng::LayerColor::create(kBackdrop));
+    Sprite* red = Sprite::createWithTexture(solid(100, 100, kRed));
+    red->setAnchorPoint(Vec2::ZERO);
+    red->setPosition(0, 0);  // the canvas's bottom-left corner
+    scene->addChild(red);
+    eng::Director::getInstance()->setRenderer(SdlRenderer::createForWindow(window, Size(720, 1280)));
+    runner.stepFrame();
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    ASSERT_NE(shown, nullptr);
+    auto pixel = [shown](int x, int y) {
+        Uint32 value = 0;
+        std::memcpy(&value, static_cast<uint8_t*>(shown->pixels) + size_t(y) * size_t(shown->pitch) + size_t(x) * 4, 4);
+        Color4B c;
+        SDL_GetRGBA(value, shown->format, &c.r, &c.g, &c.b, &c.a);
+        c.a = 255;
+        return c;
+    };
+    EXPECT_TRUE(near(pixel(10, 630), kRed)) << "the red square, half as large, at the bottom-left";
+    EXPECT_TRUE(near(pixel(48, 592), kRed));
+    EXPECT_TRUE(near(pixel(52, 630), kBackdrop)) << "past it";
+    EXPECT_TRUE(near(pixel(350, 10), kBackdrop)) << "the top-right corner";
+    eng::Director::getInstance()->setRenderer(nullptr);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(CanvasMapping, WindowPixelsAndCanvasPointsMapBothWays) {
