@@ -4,7 +4,20 @@ namespace eng {
 
 class Node;
 
-enum class KeyCode { Unknown, Back, Escape, Enter, Space, Left, Right, Up, Down, Menu };
+// Keys by the phone host's codes (Back is 6); a code without a name here still travels as
+// static_cast<KeyCode>(code). The named desktop keys sit above every phone code.
+enum class KeyCode : int {
+    Unknown = 0,
+    Back = 6,
+    Escape = 1001,
+    Enter,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Menu,
+};
 
 // What a listener receives besides the touch or key: the node it is tied to, and a way to
 // stop the event from reaching listeners further down.

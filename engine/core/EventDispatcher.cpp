@@ -270,6 +270,19 @@ void EventDispatcher::dispatchTouchBegan(const Vec2& location) {
     }
 }
 
+std::vector<EventListener*> EventDispatcher::touchReachAt(const Vec2& location) {
+    std::vector<EventListener*> reached;
+    for (Impl::Registration* r : impl_->ordered(EventListener::Kind::TouchOneByOne)) {
+        if (!impl_->available(*r)) continue;
+        auto* listener = static_cast<EventListenerTouchOneByOne*>(r->listener.get());
+        if (!listener->onTouchBegan) continue;
+        reached.push_back(listener);
+        bool claims = !listener->wouldClaim || listener->wouldClaim(location);
+        if (claims && listener->isSwallowTouches()) break;
+    }
+    return reached;
+}
+
 void EventDispatcher::dispatchTouchMoved(const Vec2& location) { deliverToClaimers(TouchPhase::Moved, location); }
 
 void EventDispatcher::dispatchTouchEnded(const Vec2& location) { deliverToClaimers(TouchPhase::Ended, location); }

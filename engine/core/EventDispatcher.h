@@ -48,6 +48,10 @@ public:
     void dispatchTouchCancelled(const Vec2& location);
     void dispatchKeyPressed(KeyCode key);
     void dispatchKeyReleased(KeyCode key);
+    // The listeners a touch starting at the point would reach, in the order they would be
+    // asked, up to and with the first swallowing one that would claim it; asks only the
+    // listeners' wouldClaim, so nothing acts.
+    std::vector<EventListener*> touchReachAt(const Vec2& location);
 
 private:
     enum class TouchPhase { Moved, Ended, Cancelled };

@@ -3,6 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
 
 namespace eng {
 
@@ -52,6 +53,9 @@ public:
     std::function<void(Touch*, Event*)> onTouchMoved;
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
+    // Says, without acting, whether onTouchBegan would claim a touch that starts at the point,
+    // for probes that ask what a tap can reach; unset: the listener may claim any touch.
+    std::function<bool(const Vec2&)> wouldClaim;
 
 private:
     bool swallow_ = false;

@@ -77,6 +77,10 @@ void Clock::setFixed(std::int64_t epochSeconds, int micros) {
     s.fixedMicros = epochSeconds * kMicrosPerSecond + micros;
 }
 
+bool Clock::isValidLocal(int year, int month, int day, int hour, int min, int sec) {
+    return validLocal(year, month, day, hour, min, sec);
+}
+
 bool Clock::setLocal(int year, int month, int day, int hour, int min, int sec) {
     if (!validLocal(year, month, day, hour, min, sec)) {
         log("Clock: refused local time %04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, min,

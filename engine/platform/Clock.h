@@ -20,6 +20,8 @@ public:
     // Freezes the clock at a local calendar date (month 1-12) and time of day.
     // Out-of-range fields are refused with a log line and leave the clock as it was.
     static bool setLocal(int year, int month, int day, int hour, int min, int sec);
+    // Whether the fields name a real calendar date (month 1-12) and time of day.
+    static bool isValidLocal(int year, int month, int day, int hour, int min, int sec);
     // Moves the clock by the given seconds (may be negative), frozen or not.
     static void advance(double seconds);
     // Back to the system clock, with no offset.

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
@@ -24,12 +26,42 @@ void preferVisibleVideoDrivers() {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (asked && *asked) return;
     std::string visible;
+    // Without a runtime directory no Wayland compositor can be reached, and its client library
+    // would print a warning of its own before SDL's answer.
+    const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+    bool wayland = runtimeDir && *runtimeDir;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
         std::string name = SDL_GetVideoDriver(i);
-        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        if (name == "offscreen" || name == "dummy" || name == "evdev" || (name == "wayland" && !wayland)) continue;
         visible += (visible.empty() ? "" : ",") + name;
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, visible.empty() ? "none" : visible.c_str());
+}
+// A file can be made in the directory: a real probe, since permissions alone do not tell
+// (a read-only mount, a directory only root may enter).
+bool canCreateFilesIn(const std::string& dir) {
+    std::string probe = (std::filesystem::path(dir.empty() ? "." : dir) / ".quillon-probe-XXXXXX").string();
+    int fd = mkstemp(probe.data());
+    if (fd < 0) return false;
+    close(fd);
+    std::remove(probe.c_str());
+    return true;
+}
+
+// The screenshot can be written where asked: its folder exists and takes files, and the name
+// is not a folder.
+bool screenshotWritable(const std::string& file, std::string& error) {
+    std::error_code ec;
+    std::filesystem::path path(file);
+    std::string dir = path.parent_path().string();
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "--screenshot: '" + file + "' is a directory";
+    } else if (!dir.empty() && !std::filesystem::is_directory(dir, ec)) {
+        error = "--screenshot: the folder '" + dir + "' does not exist";
+    } else if (!canCreateFilesIn(dir)) {
+        error = "--screenshot: cannot write files in '" + (dir.empty() ? std::string(".") : dir) + "'";
+    }
+    return error.empty();
 }
 }  // namespace
 
@@ -45,6 +77,10 @@ int DesktopApp::main(int argc, char** argv, const StartUp& startUp) {
     if (options.help) {
         std::fputs(DesktopOptions::usage(program).c_str(), stdout);
         return 0;
+    }
+    if (!options.screenshot.empty() && !screenshotWritable(options.screenshot, error)) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+        return 2;
     }
     DesktopApp app(options);
     return app.run(startUp);
@@ -62,6 +98,8 @@ DesktopApp::~DesktopApp() {
 int DesktopApp::run(const StartUp& startUp) {
     if (!prepareDataDir()) return 1;
     if (!options_.headless && !openWindow()) return 1;
+    if (options_.headless && options_.frames < 0 && options_.script.empty() && !options_.autoplay())
+        std::fprintf(stderr, "headless run without --frames, --script or --autoplay: it runs until stopped (Ctrl-C)\n");
     applySeed();
     if (startUp) startUp(*this);
     int status = 0;
@@ -85,16 +123,28 @@ void DesktopApp::applySeed() const {
 }
 
 bool DesktopApp::prepareDataDir() {
-    if (options_.dataDir.empty()) return true;  // the file service's default stays
+    // Autoplay without --data-dir keeps its store in a scratch directory of its own.
+    if (options_.dataDir.empty() && options_.autoplay()) return true;
     FileUtils* files = FileUtils::getInstance();
-    files->setWritablePath(options_.dataDir);
+    if (!options_.dataDir.empty()) files->setWritablePath(options_.dataDir);
     std::string dir = files->getWritablePath();  // made here when it does not exist
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
+    if (!options_.dataDir.empty() && !std::filesystem::is_directory(dir, ec)) {
         std::fprintf(stderr, "cannot use '%s' as the data directory\n", options_.dataDir.c_str());
         return false;
     }
-    return true;
+    if (canCreateFilesIn(dir)) return true;
+    // The store would fall back to memory and the player's progress be lost at exit.
+    if (options_.allowMemoryStore) {
+        std::fprintf(stderr, "the data directory '%s' cannot be written: this run keeps the player's data in memory only\n",
+                     dir.c_str());
+        return true;
+    }
+    std::fprintf(stderr,
+                 "the data directory '%s' cannot be written, so progress would be lost: give a writable --data-dir, "
+                 "or --allow-memory-store to play without keeping it\n",
+                 dir.c_str());
+    return false;
 }
 
 std::string DesktopApp::getWritablePath() const { return FileUtils::getInstance()->getWritablePath(); }

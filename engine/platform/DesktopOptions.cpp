@@ -28,7 +28,8 @@ bool parseLevelRange(const std::string& text, int& from, int& to) {
 
 const std::set<std::string>& valueFlags() {
     static const std::set<std::string> flags = {"--frames", "--screenshot", "--data-dir", "--script",
-                                                "--dump",   "--autoplay",   "--seed"};
+                                                "--dump",   "--autoplay",   "--seed",
+                                                "--level-record", "--level-help"};
     return flags;
 }
 
@@ -49,7 +50,16 @@ bool readValue(const std::string& flag, const std::string& value, DesktopOptions
         }
         o.seed = seed;
     }
-    if (flag == "--screenshot") o.screenshot = value;
+    if (flag == "--screenshot") {
+        bool png = value.size() > 4 && value.compare(value.size() - 4, 4, ".png") == 0;
+        if (!png) {
+            error = "--screenshot writes a PNG file: the name must end in .png, not '" + value + "'";
+            return false;
+        }
+        o.screenshot = value;
+    }
+    if (flag == "--level-record") o.levelRecords.push_back(value);
+    if (flag == "--level-help") o.levelHelps.push_back(value);
     if (flag == "--data-dir") o.dataDir = value;
     if (flag == "--script") o.script = value;
     if (flag == "--dump") o.dump = value;
@@ -78,6 +88,8 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions&
             if (!readValue(arg, args[++i], options, error)) return false;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--allow-memory-store") {
+            options.allowMemoryStore = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {
@@ -92,16 +104,21 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions&
 
 std::string DesktopOptions::usage(const std::string& program) {
     return "usage: " + program +
-           " [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
-           "       [--script FILE | --autoplay FROM-TO] [--seed N] [--dump FILE] [--help]\n"
-           "  --headless         run without a window and without drawing\n"
+           " [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--allow-memory-store]\n"
+           "       [--script FILE | --autoplay FROM-TO] [--seed N] [--dump FILE]\n"
+           "       [--level-record LEVEL=FILE] [--level-help LEVEL=FILE] [--help]\n"
+           "  --headless         run without a window and without drawing; without --frames, --script\n"
+           "                     or --autoplay it runs until killed (Ctrl-C)\n"
            "  --frames N         stop after N frames\n"
-           "  --screenshot FILE  after the last frame, render it offscreen into a PNG file\n"
+           "  --screenshot FILE.png  after the last frame, render it offscreen into a PNG file\n"
            "  --data-dir DIR     keep the player's data in DIR\n"
+           "  --allow-memory-store  play on when the data directory cannot be written (nothing is kept)\n"
            "  --script FILE      play the timed inputs of FILE against the game, then stop\n"
            "  --autoplay FROM-TO let the bot play levels FROM to TO (from 1) and print the results\n"
            "  --seed N           seed the random source and freeze the clock, for runs that repeat\n"
            "  --dump FILE        at the end, write the game's state as JSON into FILE\n"
+           "  --level-record LEVEL=FILE  play level LEVEL (from 1) from FILE, a record in the level table's format\n"
+           "  --level-help LEVEL=FILE    read level LEVEL's help file from FILE\n"
            "  --help             show this text\n";
 }
 

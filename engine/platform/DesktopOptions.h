@@ -20,6 +20,12 @@ struct DesktopOptions {
     // Levels (1-based, inclusive) for the autoplay bot; 0 when not asked for.
     int autoplayFrom = 0;
     int autoplayTo = 0;
+    // Play on when the data directory cannot be written, keeping the player's data in memory.
+    bool allowMemoryStore = false;
+    // "LEVEL=FILE" words of --level-record and --level-help, in the order given; the game
+    // reads and checks them.
+    std::vector<std::string> levelRecords;
+    std::vector<std::string> levelHelps;
     // Seed of the random source and of the frozen clock; unset: the game seeds as it likes.
     std::optional<std::uint32_t> seed;
 

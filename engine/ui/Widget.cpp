@@ -29,6 +29,7 @@ void Widget::registerTouchListener() {
     listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    listener->wouldClaim = [this](const Vec2& p) { return wouldClaimTouchAt(p); };
     touchListener_ = listener;
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
@@ -104,12 +105,14 @@ void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* tou
     if (Widget* parent = getWidgetParent()) parent->interceptTouchEvent(type, sender, touch);
 }
 
+bool Widget::wouldClaimTouchAt(const Vec2& p) const {
+    return touchEnabled_ && enabled_ && isAncestorsVisible() && hitTest(p) && isClippingParentContainsPoint(p);
+}
+
 bool Widget::onTouchBegan(Touch* touch, Event* event) {
     (void)event;
     touchBeganPosition_ = touch->getLocation();
-    bool hit = touchEnabled_ && enabled_ && isAncestorsVisible() && hitTest(touchBeganPosition_) &&
-               isClippingParentContainsPoint(touchBeganPosition_);
-    if (!hit) return false;
+    if (!wouldClaimTouchAt(touchBeganPosition_)) return false;
     RefPtr<Widget> keep(this);
     setHighlighted(true);
     propagateTouchEvent(TouchEventType::BEGAN, touch);

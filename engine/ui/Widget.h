@@ -40,6 +40,10 @@ public:
     void addClickEventListener(ccWidgetClickCallback callback) { clickCallback_ = std::move(callback); }
 
     virtual bool hitTest(const Vec2& worldPoint) const;
+    // Whether a touch starting at the point would be claimed: the rule above, without acting.
+    bool wouldClaimTouchAt(const Vec2& worldPoint) const;
+    // The listener through which the widget takes touches; null while it takes none.
+    EventListenerTouchOneByOne* getTouchListener() const { return touchListener_.get(); }
     // Shown, and so are all its ancestors.
     bool isAncestorsVisible() const;
     bool isClippingParentContainsPoint(const Vec2& worldPoint) const;

@@ -14,6 +14,7 @@
 #include "game/app/ScratchDir.h"
 #include "game/app/ScriptRunner.h"
 #include "game/app/StateDump.h"
+#include "game/board/LevelTable.h"
 
 ProgramDriver::ProgramDriver(eng::DesktopApp& app) : app_(app) {}
 
@@ -25,17 +26,33 @@ ProgramDriver::~ProgramDriver() {
 }
 
 bool ProgramDriver::prepare() {
-    const std::string& file = app_.getOptions().script;
-    if (file.empty()) return true;
-    std::string error;
-    script_ = ScriptParser::load(file, error);
-    if (script_) return true;
-    std::string message = file + ": " + error;
-    app_.setDriver([message](eng::DesktopApp&) {
-        std::fprintf(stderr, "%s\n", message.c_str());
+    std::string error = checkOptions();
+    if (error.empty()) {
+        levels_.install();
+        return true;
+    }
+    app_.setDriver([error](eng::DesktopApp&) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     });
     return false;
+}
+
+// What the engine's command line cannot know: the game's levels, its level files, its script.
+std::string ProgramDriver::checkOptions() {
+    const eng::DesktopOptions& o = app_.getOptions();
+    std::string error;
+    if (o.autoplay() && o.autoplayTo > LevelTable::kLevelCount) {
+        return "--autoplay: the levels run from 1 to " + std::to_string(LevelTable::kLevelCount) + ", not " +
+               std::to_string(o.autoplayFrom) + "-" + std::to_string(o.autoplayTo);
+    }
+    for (const std::string& spec : o.levelRecords)
+        if (!levels_.addRecord(spec, error)) return error;
+    for (const std::string& spec : o.levelHelps)
+        if (!levels_.addHelp(spec, error)) return error;
+    if (o.script.empty()) return "";
+    script_ = ScriptParser::load(o.script, error);
+    return script_ ? "" : o.script + ": " + error;
 }
 
 void ProgramDriver::useScratchDataDir() {
@@ -79,7 +96,24 @@ int ProgramDriver::runScript() {
     hooks.dump = [this](const std::string& file) { return StateDump::write(file, app_.getSimulatedSeconds()); };
     ScriptRunner runner(hooks);
     std::string error;
-    if (runner.run(*script_, error)) return 0;
+    if (runner.run(*script_, error)) {
+        if (runner.closed()) reportClosedScript(runner.closedAt());
+        return 0;
+    }
     std::fprintf(stderr, "%s: %s\n", app_.getOptions().script.c_str(), error.c_str());
     return 1;
+}
+
+// The game quit (or the window closed) before the script's end: say so, and what was left.
+void ProgramDriver::reportClosedScript(size_t at) const {
+    const std::vector<ScriptStep>& steps = *script_;
+    bool quit = eng::Director::getInstance()->isQuitRequested();
+    std::string left = "no lines were left";
+    if (at + 1 < steps.size()) {
+        int first = steps[at + 1].line, last = steps.back().line;
+        left = first == last ? "line " + std::to_string(first) + " was not played"
+                             : "lines " + std::to_string(first) + " to " + std::to_string(last) + " were not played";
+    }
+    std::fprintf(stderr, "%s: the %s; the run ended in line %d, and %s\n", app_.getOptions().script.c_str(),
+                 quit ? "game was quit" : "window was closed", steps[at].line, left.c_str());
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/LevelOverrides.h"
 #include "game/app/ScriptParser.h"
 
 namespace eng {
@@ -18,7 +19,8 @@ public:
     explicit ProgramDriver(eng::DesktopApp& app);
     ~ProgramDriver();
 
-    // False (the message on stderr, the app's driver set to exit 2) when the script is bad.
+    // False (the message on stderr, the app's driver set to exit 2) when the script, the
+    // autoplay range or a level file is bad; else puts the level files in place.
     bool prepare();
     // Sets the app's driver for the run; call after the game's launch.
     void install();
@@ -26,10 +28,13 @@ public:
     void useScratchDataDir();
 
 private:
+    std::string checkOptions();
     int drive();
     int runScript();
+    void reportClosedScript(size_t at) const;
 
     eng::DesktopApp& app_;
     std::optional<std::vector<ScriptStep>> script_;
     std::string scratchDir_;
+    LevelOverrides levels_;
 };

@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
@@ -99,16 +100,61 @@ bool reachable(const eng::Node* node) {
     return x >= 0 && x <= canvas.width && y >= 0 && y <= canvas.height;
 }
 
-// The reachable node of that name strictly below `root` that is drawn last, so on top.
-eng::Node* topmostReachable(eng::Node* root, const std::string& name) {
+// A tap at the point gets to the widget: the widget would claim it, and no listener asked
+// before it swallows it (a popup's shade, a panel that takes every touch).
+bool tapGetsTo(const eng::Widget* widget, const eng::Vec2& point) {
+    eng::EventListenerTouchOneByOne* own = widget->getTouchListener();
+    if (!own || !widget->wouldClaimTouchAt(point)) return false;
+    std::vector<eng::EventListener*> reached =
+        eng::Director::getInstance()->getEventDispatcher()->touchReachAt(point);
+    return std::find(reached.begin(), reached.end(), own) != reached.end();
+}
+
+bool within(const eng::Node* node, const eng::Node* root) {
+    for (; node; node = node->getParent())
+        if (node == root) return true;
+    return false;
+}
+
+// A widget that takes touches counts only where a tap at its middle gets to it; any other node
+// (a group, a picture) only where no listener outside it swallows the tap first.
+bool tappable(const eng::Node* node) {
+    float x = 0, y = 0;
+    SceneProbe::middleOf(node, x, y);
+    eng::Vec2 point(x, y);
+    const auto* widget = dynamic_cast<const eng::Widget*>(node);
+    if (widget && widget->isTouchEnabled() && widget->isEnabled()) return tapGetsTo(widget, point);
+    std::vector<eng::EventListener*> reached = eng::Director::getInstance()->getEventDispatcher()->touchReachAt(point);
+    if (reached.empty()) return true;
+    auto* last = static_cast<eng::EventListenerTouchOneByOne*>(reached.back());
+    bool stopped = last->isSwallowTouches() && (!last->wouldClaim || last->wouldClaim(point));
+    return !stopped || within(last->getAssociatedNode(), node);
+}
+
+// The reachable node of that name strictly below `root` that is drawn last, so on top; with
+// `tap`, only one a tap gets to.
+eng::Node* topmostReachable(eng::Node* root, const std::string& name, bool tap) {
     eng::Node* found = nullptr;
     std::function<void(eng::Node*)> walk = [&](eng::Node* node) {
         if (!node->isVisible()) return;
-        if (node != root && node->getName() == name && reachable(node)) found = node;
+        if (node != root && node->getName() == name && reachable(node) && (!tap || tappable(node))) found = node;
         for (eng::Node* child : inDrawingOrder(node)) walk(child);
     };
     walk(root);
     return found;
+}
+
+eng::Node* findAlongPath(const std::string& path, bool tap) {
+    eng::Node* at = eng::Director::getInstance()->getRunningScene();
+    size_t start = 0;
+    while (at) {
+        size_t slash = path.find('/', start);
+        std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        at = topmostReachable(at, name, tap && slash == std::string::npos);
+        if (slash == std::string::npos) return at;
+        start = slash + 1;
+    }
+    return nullptr;
 }
 
 template <typename T>
@@ -149,17 +195,10 @@ BubbleLayer* SceneProbe::runningBoard() {
     return findFirst<BubbleLayer>(scene, [](BubbleLayer*) { return true; });
 }
 
-eng::Node* SceneProbe::findShownNode(const std::string& path) {
-    eng::Node* at = runningScene();
-    size_t start = 0;
-    while (at) {
-        size_t slash = path.find('/', start);
-        std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        at = topmostReachable(at, name);
-        if (slash == std::string::npos) return at;
-        start = slash + 1;
-    }
-    return nullptr;
+eng::Node* SceneProbe::findShownNode(const std::string& path) { return findAlongPath(path, true); }
+
+bool SceneProbe::isShownButCovered(const std::string& path) {
+    return !findAlongPath(path, true) && findAlongPath(path, false);
 }
 
 void SceneProbe::middleOf(const eng::Node* node, float& x, float& y) {
@@ -178,7 +217,7 @@ std::vector<SceneProbe::Touchable> SceneProbe::touchables() {
             reachable(widget)) {
             Touchable t{widget->getName()};
             middleOf(widget, t.x, t.y);
-            out.push_back(t);
+            if (tapGetsTo(widget, eng::Vec2(t.x, t.y))) out.push_back(t);
         }
         for (eng::Node* child : inDrawingOrder(node)) walk(child);
     };

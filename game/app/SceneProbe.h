@@ -22,10 +22,13 @@ public:
     // The board in the running scene (also inside a fade's new scene); null when none.
     static BubbleLayer* runningBoard();
     // The node of that name a person could tap: shown (it and every parent visible) with its
-    // middle on the canvas, and of those the one drawn last (on top); "a/b" is such a b below
-    // such an a. Null when none.
+    // middle on the canvas, a widget taking touches only where a tap at its middle gets to it
+    // (not under a popup that takes the touch, not scrolled out of its view), and of those the
+    // one drawn last (on top); "a/b" is such a b below such an a. Null when none.
     static eng::Node* findShownNode(const std::string& path);
-    // A widget a tap can reach: shown, enabled and taking touches, with its middle.
+    // No node of that name can be tapped, but one is shown: covered or scrolled out of view.
+    static bool isShownButCovered(const std::string& path);
+    // A widget a tap can reach: shown, enabled, taking touches, and getting a tap at its middle.
     struct Touchable {
         std::string name;
         float x = 0, y = 0;

@@ -5,10 +5,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
+
+#include "engine/platform/Clock.h"
 
 namespace {
 
@@ -56,7 +59,50 @@ std::string dateAndTime(const Words& w) {
                   twoDigits(d, 5) && twoDigits(d, 8);
     bool timeOk = (t.size() == 5 || (t.size() == 8 && t[5] == ':' && twoDigits(t, 6))) && t[2] == ':' &&
                   twoDigits(t, 0) && twoDigits(t, 3);
-    return dateOk && timeOk ? "" : "'" + d + " " + t + "' is not " + shape;
+    if (!dateOk || !timeOk) return "'" + d + " " + t + "' is not " + shape;
+    int second = t.size() == 8 ? std::stoi(t.substr(6, 2)) : 0;
+    if (!eng::Clock::isValidLocal(std::stoi(d.substr(0, 4)), std::stoi(d.substr(5, 2)), std::stoi(d.substr(8, 2)),
+                                  std::stoi(t.substr(0, 2)), std::stoi(t.substr(3, 2)), second))
+        return "'" + d + " " + t + "' is not a date and time of day";
+    return "";
+}
+
+// Ten years either way: beyond that a run tests nothing the game meets.
+constexpr double kMaxClockAdvanceSeconds = 10 * 365.25 * 24 * 3600;
+
+std::string clockAdvance(const Words& w) {
+    std::string wrong = numbers(w, 1, "SECONDS");
+    double value = 0;
+    if (wrong.empty() && ScriptParser::readNumber(w[0], value) && std::fabs(value) > kMaxClockAdvanceSeconds)
+        wrong = w[0] + " is more than 10 years (315576000 s) either way";
+    return wrong;
+}
+
+std::string pngFile(const Words& w) {
+    std::string wrong = need(w, 1, "FILE");
+    if (wrong.empty() && (w[0].size() <= 4 || w[0].compare(w[0].size() - 4, 4, ".png") != 0))
+        wrong = "writes a PNG file: the name must end in .png, not '" + w[0] + "'";
+    return wrong;
+}
+
+std::string keyCode(const Words& w) {
+    int code = 0;
+    if (w.size() != 1) return "takes CODE";
+    if (!ScriptParser::readInt(w[0], code) || code < 0 || code > 65535)
+        return "'" + w[0] + "' is not a key code from 0 to 65535";
+    return "";
+}
+
+// CLASS METHOD SIGNATURE ARG VALUE: an int query with one int argument, e.g.
+// brimvale/CJni vexilGetValue (I)I 3 1.
+std::string hostAnswer(const Words& w) {
+    const char* shape = "CLASS METHOD SIGNATURE ARG VALUE";
+    if (w.size() != 5) return std::string("takes ") + shape;
+    if (w[2] != "(I)I") return "'" + w[2] + "' is not an int query of one int, (I)I";
+    int value = 0;
+    for (size_t i = 3; i < 5; ++i)
+        if (!ScriptParser::readInt(w[i], value)) return "'" + w[i] + "' is not a whole number; it takes " + shape;
+    return "";
 }
 
 std::string tapWords(const Words& w) {
@@ -87,7 +133,9 @@ const std::map<std::string, Check>& commands() {
         {"tap", tapWords},
         {"back", [](const Words& w) { return need(w, 0, "nothing"); }},
         {"clock set", dateAndTime},
-        {"clock advance", [](const Words& w) { return numbers(w, 1, "SECONDS"); }},
+        {"clock advance", clockAdvance},
+        {"key", keyCode},
+        {"host answer", hostAnswer},
         {"host bought", [](const Words& w) { return oneInt(w, "ITEM"); }},
         {"host video-watched", [](const Words& w) { return need(w, 0, "nothing"); }},
         {"host video-status", [](const Words& w) { return oneInt(w, "STATUS"); }},
@@ -95,7 +143,7 @@ const std::map<std::string, Check>& commands() {
         {"host offerwall-status", [](const Words& w) { return oneInt(w, "STATUS"); }},
         {"host big-ad", [](const Words& w) { return need(w, 0, "nothing"); }},
         {"shoot", shootWords},
-        {"screenshot", [](const Words& w) { return need(w, 1, "FILE"); }},
+        {"screenshot", pngFile},
         {"dump", [](const Words& w) { return need(w, 1, "FILE"); }},
     };
     return table;
@@ -162,6 +210,11 @@ std::optional<std::vector<ScriptStep>> ScriptParser::parse(const std::string& te
 }
 
 std::optional<std::vector<ScriptStep>> ScriptParser::load(const std::string& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "'" + file + "' is a directory, not a script";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read the script '" + file + "'";

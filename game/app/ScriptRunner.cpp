@@ -5,7 +5,10 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Node.h"
+#include "engine/platform/CallLogHost.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/platform/RecordingHost.h"
 #include "game/app/BotPlayer.h"
 #include "game/app/SceneProbe.h"
 #include "game/shop/HostCallbacks.h"
@@ -44,6 +47,8 @@ const std::map<std::string, ScriptRunner::Handler>& ScriptRunner::handlers() {
         {"up", &ScriptRunner::touch},
         {"tap", &ScriptRunner::tap},
         {"back", &ScriptRunner::back},
+        {"key", &ScriptRunner::key},
+        {"host answer", &ScriptRunner::hostAnswer},
         {"clock set", &ScriptRunner::clockSet},
         {"clock advance", &ScriptRunner::clockAdvance},
         {"host bought", &ScriptRunner::host},
@@ -60,7 +65,8 @@ const std::map<std::string, ScriptRunner::Handler>& ScriptRunner::handlers() {
 }
 
 bool ScriptRunner::run(const std::vector<ScriptStep>& steps, std::string& error) {
-    for (const ScriptStep& step : steps) {
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const ScriptStep& step = steps[index];
         auto handler = handlers().find(step.command);
         std::string wrong = handler == handlers().end() ? "unknown command '" + step.command + "'" : "";
         if (wrong.empty() && !(this->*handler->second)(step, wrong) && !closed_) {
@@ -70,7 +76,10 @@ bool ScriptRunner::run(const std::vector<ScriptStep>& steps, std::string& error)
             error = "line " + std::to_string(step.line) + ": " + wrong;
             return false;
         }
-        if (closed_) return true;
+        if (closed_) {
+            closedAt_ = index;
+            return true;
+        }
     }
     return true;
 }
@@ -106,6 +115,11 @@ bool ScriptRunner::tap(const ScriptStep& step, std::string& wrong) {
         p = pointOf(step);
     } else {
         eng::Node* node = SceneProbe::findShownNode(step.args[0]);
+        if (!node && SceneProbe::isShownButCovered(step.args[0])) {
+            wrong = "tap: '" + step.args[0] +
+                    "' is shown, but a tap cannot reach it (a popup takes the touch, or it is scrolled out of view)";
+            return false;
+        }
         if (!node) {
             wrong = "no widget named '" + step.args[0] + "' is shown in the running scene (" +
                     SceneProbe::screenName() + ")";
@@ -122,6 +136,27 @@ bool ScriptRunner::tap(const ScriptStep& step, std::string& wrong) {
 bool ScriptRunner::back(const ScriptStep&, std::string&) {
     input()->dispatchKeyPressed(eng::KeyCode::Back);
     input()->dispatchKeyReleased(eng::KeyCode::Back);
+    return true;
+}
+
+// A key as the phone's host sends it: pressed, then released.
+bool ScriptRunner::key(const ScriptStep& step, std::string&) {
+    auto code = static_cast<eng::KeyCode>(whole(step.args[0]));
+    input()->dispatchKeyPressed(code);
+    input()->dispatchKeyReleased(code);
+    return true;
+}
+
+// The scripted host answers the int query from now on.
+bool ScriptRunner::hostAnswer(const ScriptStep& step, std::string& wrong) {
+    auto calls = std::dynamic_pointer_cast<eng::CallLogHost>(eng::HostBridge::installed());
+    auto recording = std::dynamic_pointer_cast<eng::RecordingHost>(calls ? calls->inner() : eng::HostBridge::installed());
+    if (!recording) {
+        wrong = "host answer: only the scripted host takes answers (unset QUILLON_HOST)";
+        return false;
+    }
+    const std::vector<std::string>& w = step.args;
+    recording->setIntAnswer(eng::HostMethod{w[0], w[1], w[2]}, eng::HostArgs{whole(w[3])}, whole(w[4]));
     return true;
 }
 

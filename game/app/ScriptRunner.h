@@ -23,9 +23,11 @@ public:
 
     // Runs the steps in order. False with `error` = "line N: ..." at the first step that
     // failed. A program that closes mid-script (window closed, the game quit) ends the run
-    // without an error; closed() then says so.
+    // without an error; closed() then says so, and closedAt() names the step it closed in.
     bool run(const std::vector<ScriptStep>& steps, std::string& error);
     bool closed() const { return closed_; }
+    // The index of the step the program closed in; the steps after it were not played.
+    size_t closedAt() const { return closedAt_; }
 
 private:
     using Handler = bool (ScriptRunner::*)(const ScriptStep&, std::string&);
@@ -36,6 +38,8 @@ private:
     bool touch(const ScriptStep& step, std::string& wrong);
     bool tap(const ScriptStep& step, std::string& wrong);
     bool back(const ScriptStep& step, std::string& wrong);
+    bool key(const ScriptStep& step, std::string& wrong);
+    bool hostAnswer(const ScriptStep& step, std::string& wrong);
     bool clockSet(const ScriptStep& step, std::string& wrong);
     bool clockAdvance(const ScriptStep& step, std::string& wrong);
     bool host(const ScriptStep& step, std::string& wrong);
@@ -45,4 +49,5 @@ private:
 
     Hooks hooks_;
     bool closed_ = false;
+    size_t closedAt_ = 0;
 };

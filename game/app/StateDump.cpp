@@ -120,6 +120,11 @@ nlohmann::json touchables() {
         out.push_back({{"name", t.name}, {"x", std::lround(t.x)}, {"y", std::lround(t.y)}});
     return out;
 }
+// Where the player's data is kept, and whether it outlives the run.
+nlohmann::json dataStore() {
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    return {{"path", store->getPath()}, {"persistent", store->isPersistent()}};
+}
 }  // namespace
 
 nlohmann::json StateDump::capture(double simulatedSeconds) {
@@ -130,6 +135,7 @@ nlohmann::json StateDump::capture(double simulatedSeconds) {
         {"touchable", touchables()},
         {"simulatedSeconds", simulatedSeconds},
         {"localTime", localTimeText()},
+        {"dataStore", dataStore()},
         {"store", store()},
         {"hostCalls", hostCalls()},
         {"board", running ? board(*running) : nlohmann::json()},

@@ -46,6 +46,21 @@ void hideChildLater(eng::Node* parent, int tag, float delay) {
 void hideChildNow(eng::Node* parent, int tag) {
     if (eng::Node* child = parent->getChildByTag(tag)) child->setVisible(false);
 }
+// A floating score rises this far from where it starts.
+constexpr float kScoreRise = 80;
+// The level's top bar begins here; a score label stays below it.
+constexpr float kTopBarBottom = 1163;
+constexpr float kCanvasWidth = 720;
+
+// Where a score label starts so that its whole flight stays on the canvas and under the top
+// bar: a bubble that falls at the wall or pops in the top row still shows its points whole.
+eng::Vec2 keptOnBoard(eng::Vec2 position, const eng::Node* label) {
+    const eng::Size& size = label->getContentSize();
+    float halfWidth = size.width / 2 + 4, halfHeight = size.height / 2;
+    position.x = std::clamp(position.x, halfWidth, kCanvasWidth - halfWidth);
+    position.y = std::min(position.y, kTopBarBottom - kScoreRise - halfHeight);
+    return position;
+}
 }  // namespace
 
 void BubbleLayer::runBoardEachAni(int row, int column, float delay, bool dropped, const eng::Vec2& landing,
@@ -101,7 +116,7 @@ void BubbleLayer::startScoreLabel(int points, float scale, const eng::Vec2& posi
     label->stopAllActions();
     BoardNodes::setLabelText(label, std::to_string(points));
     label->setUserInt(points);
-    label->setPosition(position);
+    label->setPosition(keptOnBoard(position, label));
     label->setScale(scale);
     label->setVisible(false);
     label->setOpacity(0);

@@ -43,6 +43,8 @@ public:
     static constexpr int kAttachmentLayer = 3;
 
     explicit LevelRecord(const unsigned char* bytes) : bytes_(bytes) {}
+    // The record's kBytes bytes as stored.
+    const unsigned char* bytes() const { return bytes_; }
 
     float rawHeader(int field) const { return rawValue(kHeaderLayer, field / kColumns, field % kColumns); }
     int header(int field) const { return truncate(rawHeader(field)); }

@@ -41,7 +41,7 @@ void getDaysOfMonths(int year, int out[12]) {
 
 double getCurrentMilliseconds() {
     double millis = static_cast<double>(millisOf(eng::Clock::now()));
-    eng::log("CurrentTime MillSecond %f", millis / 1000);
+    eng::log("CurrentTime %.3f s since the epoch", millis / 1000);
     return millis;
 }
 

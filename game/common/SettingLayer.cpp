@@ -103,6 +103,8 @@ void SettingLayer::findWidgets() {
     eng::Node* musicGroup = child<eng::Node>(panel_, 861);
     musicOff_ = child(musicGroup, 862);
     musicButton_ = child(musicGroup, 863);
+    soundText_ = dynamic_cast<eng::Text*>(findLayoutChild(soundGroup, "txt_sound"));
+    musicText_ = dynamic_cast<eng::Text*>(findLayoutChild(musicGroup, "txt_music"));
     eng::Node* languageBox = child<eng::Node>(panel_, 864);
     for (int i = 0; i < kFlagCount; ++i) {
         flags_[i] = dynamic_cast<eng::Widget*>(findLayoutChild(languageBox, "language_" + std::to_string(i + 1)));
@@ -220,6 +222,8 @@ void SettingLayer::updateLanguageTexts() {
         }
     }
     setLocalizedText(rateText_, 260, 0, 0);
+    setLocalizedText(soundText_, kSoundTextId, 0, 0);
+    setLocalizedText(musicText_, kMusicTextId, 0, 0);
     showOffMarks();
 }
 

@@ -22,6 +22,9 @@ class SettingLayer : public eng::Layer {
 public:
     static constexpr int kFlagCount = 20;
     static constexpr float kOutsideTapX = 582;
+    // The labels of the sound and music rows.
+    static constexpr int kSoundTextId = 475;
+    static constexpr int kMusicTextId = 476;
 
     static SettingLayer* getInstance();
     // A level scene that goes away is no longer the panel's levelScene.
@@ -94,6 +97,8 @@ private:
     eng::Widget* rateButton_ = nullptr;
     eng::Node* rateGroup_ = nullptr;
     eng::Text* rateText_ = nullptr;
+    eng::Text* soundText_ = nullptr;
+    eng::Text* musicText_ = nullptr;
     eng::Widget* shareButton_ = nullptr;
     eng::Node* shareGroup_ = nullptr;
     eng::Node* redDot_ = nullptr;

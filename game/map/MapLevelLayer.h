@@ -22,6 +22,8 @@ class Timeline;
 class CoinsData;
 class LanguageLayer;
 class MapLevelPath;
+class PiggyBankLayer;
+class PiggyBankSuccessLayer;
 class StoreCoinsLayer;
 struct PackReward;
 
@@ -79,8 +81,9 @@ public:
     void onKeyReleased(eng::KeyCode key, eng::Event* event);
     // The level-box button's label: text 8 and the next target level.
     void updateLevelBoxLabel();
-    // The developer key: the current level one forward (the highest at most one more, never
-    // past the last level).
+    // The developer key (the phone's key code 146): the current level one forward (the highest
+    // at most one more, never past the last level).
+    static constexpr int kLevelAdvanceKeyCode = 146;
     void advanceLevelByKey();
 
     // --- popups the arrival opens; the ones not built yet only log ---
@@ -90,6 +93,9 @@ public:
     void onBtnBuildTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
     virtual void startLevelBox();
     virtual void showPiggyBank(bool full);
+    // The bought piggy bank's coins, shown once in a map scene (MapLevelLayerPiggyBank.cpp).
+    void showPiggyBankSuccess(int paid);
+    void onPiggyBankClosed() override;
     virtual void showDailyLoginLayer();
     virtual void showBuyLivesLayer();
     // Opens the level-start dialog (levels from kFirstDialogLevel) or enters the level.
@@ -310,4 +316,6 @@ private:
     CoinsData* coinsData_ = nullptr;
     StoreCoinsLayer* storeCoinsLayer_ = nullptr;
     LanguageLayer* languageLayer_ = nullptr;
+    PiggyBankLayer* piggyBankLayer_ = nullptr;
+    PiggyBankSuccessLayer* piggyBankSuccessLayer_ = nullptr;
 };

@@ -21,6 +21,8 @@
 #include "game/map/LivesClock.h"
 #include "game/map/MapGlobals.h"
 #include "game/map/MapLevelLayer.h"
+#include "game/shop/PiggyBankLayer.h"
+#include "game/shop/PiggyBankSuccessLayer.h"
 #include "game/map/MapLevelPath.h"
 #include "game/map/MapTables.h"
 #include "game/shop/StoreCoinsLayer.h"
@@ -279,7 +281,6 @@ void MapLevelLayer::onBtnBuildTouch(eng::Ref* sender, eng::Widget::TouchEventTyp
 
 void MapLevelLayer::startLevelBox() { eng::log("map: the level box popup is not built"); }
 
-void MapLevelLayer::showPiggyBank(bool full) { eng::log("map: the piggy bank popup is not built (%s)", full ? "full" : "filling"); }
 
 void MapLevelLayer::showDailyLoginLayer() { eng::log("map: the daily login panel is not built"); }
 
@@ -338,6 +339,8 @@ void MapLevelLayer::refreshLevelBoxLabel(float fitHeight) {
 void MapLevelLayer::onKeyReleased(eng::KeyCode key, eng::Event*) {
     if (key == eng::KeyCode::Back) {
         performBackKey(chooseBackKeyAction(backKeyState()));
+    } else if (static_cast<int>(key) == kLevelAdvanceKeyCode) {
+        advanceLevelByKey();
     }
 }
 
@@ -349,6 +352,8 @@ MapBackKeyState MapLevelLayer::backKeyState() const {
     s.languageOpen = languageLayer_ && languageLayer_->isOpen();
     s.settingsOpen = settingsOpen_;
     s.settingPanelMoving = settingPanelMoving_;
+    s.piggyBankVisible = piggyBankLayer_ && piggyBankLayer_->isVisible();
+    s.piggyBankSuccessVisible = piggyBankSuccessLayer_ && piggyBankSuccessLayer_->isVisible();
     if (auto* dialogs = dynamic_cast<MapDialogs*>(getChildByName(MapDialogs::kName))) {
         s.buyLivesShown = dialogs->getLives() && dialogs->getLives()->isOpen();
         s.levelDialogOpen = dialogs->getLevelStart() && dialogs->getLevelStart()->isOpen();

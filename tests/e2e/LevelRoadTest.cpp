@@ -131,22 +131,25 @@ TEST(LevelRoad, LivesRunOutAndComeBackWithTime) {
         store->setIntegerForKey("livesNum", 1);
         eng::UserDefault::destroyInstance();
     }
-    // The last life goes; the level button then opens the lives dialog instead of a level, and
-    // half an hour brings one life back. The clock goes on from where the first run left it.
+    // The last life goes: back on the map the lives dialog is open (the map cannot be tapped
+    // under it), and half an hour brings one life back. The clock goes on from where the first
+    // run left it.
     std::string lastLoss = player.file("last-loss.json"), empty = player.file("empty.json");
     std::string resume = "clock set " + first.dump["localTime"].get<std::string>() + "\n";
     ScriptedRun r = player.play(resume + "wait 5\n" + kLoseLevelOneFromTheMap + "dump " + lastLoss +
-                                    "\ntap level_button\nwait 1\ndump " + empty + "\nclock advance 1800\nwait 2\n",
+                                    "\nwait 1\ndump " + empty + "\nclock advance 1800\nwait 2\n",
                                 "--seed 1");
     ASSERT_EQ(r.exitCode, 0) << r.output();
     nlohmann::json last = readJson(lastLoss);
     EXPECT_EQ(last["screen"], "MapLevelLayer");
     EXPECT_EQ(last["store"]["livesNum"], 0);
     EXPECT_EQ(last["store"]["oldTime"], refillStart) << "the refill clock runs on from the first loss";
+    EXPECT_TRUE(hasPopup(last, "BuyLivesLayer")) << last["popups"];
     nlohmann::json before = readJson(empty);
     EXPECT_EQ(before["screen"], "MapLevelLayer") << "no level without a life";
     EXPECT_EQ(hostCallCount(before, "vexilSendMessage", 20001), 1) << "the level was not entered";
     EXPECT_TRUE(hasPopup(before, "BuyLivesLayer")) << before["popups"];
+    for (const auto& t : before["touchable"]) EXPECT_NE(t["name"], "level_button") << "the dialog takes the touch";
     EXPECT_EQ(r.dump["store"]["livesNum"], 1) << r.dump["store"];
 }
 

@@ -56,7 +56,7 @@ void blob(cairo_t* cr, const PaintRecipe& s) {
     Marks::draw(cr, s.mark, w / 2.0, h / 2.0, std::min(w, h) * 0.32, s.color);
 }
 
-void eye(cairo_t* cr, double x, double y, double r, const std::string& look) {
+void eye(cairo_t* cr, double x, double y, double r, const std::string& look, const Color& ink = kInk) {
     cairo_new_path(cr);
     if (look == "happy") {
         cairo_arc(cr, x, y + r * 0.4, r, M_PI * 1.15, M_PI * 1.85);
@@ -76,7 +76,7 @@ void eye(cairo_t* cr, double x, double y, double r, const std::string& look) {
         cairo_fill(cr);
         return;
     }
-    Canvas::setColor(cr, kInk);
+    Canvas::setColor(cr, ink);
     cairo_set_line_width(cr, std::max(1.2, r * 0.35));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
@@ -106,6 +106,46 @@ void face(cairo_t* cr, const PaintRecipe& s) {
     }
     Canvas::setColor(cr, kInk);
     cairo_set_line_width(cr, std::max(1.0, r * 0.09));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// A baby panda's head: black ears, a white face, black patches round the eyes (the eyes
+// themselves in the style's look), a black nose and the style's mouth.
+void pandaFace(cairo_t* cr, const PaintRecipe& s) {
+    double w = s.width, h = s.height, fx = w / 2.0, fy = h * 0.56, rx = w * 0.42, ry = h * 0.42;
+    const Color black{0.1, 0.1, 0.12, 1}, white{0.97, 0.97, 0.97, 1};
+    for (int side = -1; side <= 1; side += 2) {
+        ellipsePath(cr, fx + side * rx * 0.78, fy - ry * 0.78, rx * 0.3, ry * 0.3);
+        Canvas::setColor(cr, black);
+        cairo_fill(cr);
+    }
+    ellipsePath(cr, fx, fy, rx, ry);
+    shadedFill(cr, fx, fy, rx, ry, white);
+    const std::string& look = s.style.empty() ? "open" : s.style;
+    double ex = rx * 0.42, ey = fy - ry * 0.1, er = std::min(rx, ry) * 0.2;
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_translate(cr, fx + side * ex, ey + er * 0.2);
+        cairo_rotate(cr, side * -0.5);
+        ellipsePath(cr, 0, 0, er * 1.45, er * 1.9);
+        cairo_restore(cr);
+        Canvas::setColor(cr, black);
+        cairo_fill(cr);
+        std::string own = look == "wink" && side > 0 ? "happy" : (look == "wink" ? "open" : look);
+        eye(cr, fx + side * ex, ey, er, own, white);
+    }
+    ellipsePath(cr, fx, fy + ry * 0.28, rx * 0.13, ry * 0.09);
+    Canvas::setColor(cr, black);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    if (look == "sad") {
+        cairo_arc(cr, fx, fy + ry * 0.72, rx * 0.16, M_PI * 1.15, M_PI * 1.85);
+    } else if (look != "sleep") {
+        cairo_arc(cr, fx, fy + ry * 0.3, rx * (look == "happy" ? 0.24 : 0.16), M_PI * 0.2, M_PI * 0.8);
+    }
+    Canvas::setColor(cr, kInk);
+    cairo_set_line_width(cr, std::max(1.0, std::min(rx, ry) * 0.09));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
 }
@@ -211,6 +251,7 @@ void lightning(cairo_t* cr, const PaintRecipe& s) {
 void addPartBrushes(BrushMap& m) {
     m["blob"] = blob;
     m["face"] = face;
+    m["panda_face"] = pandaFace;
     m["wing"] = wing;
     m["beak"] = beak;
     m["rays"] = rays;

@@ -1,6 +1,8 @@
 // Popup pieces, icons, flags, number atlases and labelled placeholders.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "tools/painter/BrushTable.h"
 #include "tools/painter/Canvas.h"
@@ -81,14 +83,34 @@ void digits(cairo_t* cr, const PaintRecipe& s) {
     }
 }
 
+// A gold coin seen face on: a milled rim, a raised inner face with a shine, and a round mint
+// mark, so that it reads as money and not as a star.
 void coin(cairo_t* cr, const PaintRecipe& s) {
-    double r = std::min(s.width, s.height) / 2.0 - 2, c = s.width / 2.0;
-    Canvas::glossyBall(cr, c, s.height / 2.0, r, Color{0.98, 0.78, 0.2, 1});
-    cairo_arc(cr, c, s.height / 2.0, r * 0.75, 0, 2 * M_PI);
-    Canvas::setColor(cr, Color{0.7, 0.48, 0.05, 1});
-    cairo_set_line_width(cr, r * 0.06);
+    double r = std::min(s.width, s.height) / 2.0 - 2, cx = s.width / 2.0, cy = s.height / 2.0;
+    Canvas::glossyBall(cr, cx, cy, r, Color{0.98, 0.78, 0.2, 1});
+    Color rim = s.color.darker(0.2);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.07));
+    Canvas::setColor(cr, rim);
+    for (int i = 0; i < 24; ++i) {  // the milled edge
+        double a = 2 * M_PI * i / 24;
+        cairo_move_to(cr, cx + r * 0.86 * std::cos(a), cy + r * 0.86 * std::sin(a));
+        cairo_line_to(cr, cx + r * 0.98 * std::cos(a), cy + r * 0.98 * std::sin(a));
+    }
     cairo_stroke(cr);
-    Marks::draw(cr, "star", c, s.height / 2.0, r * 0.55, s.color);
+    cairo_arc(cr, cx, cy, r * 0.72, 0, 2 * M_PI);
+    Canvas::setColor(cr, Color{1.0, 0.86, 0.35, 1});
+    cairo_fill_preserve(cr);
+    Canvas::setColor(cr, rim);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.08));
+    cairo_stroke(cr);
+    // The mint mark: an open ring, like a C, thick enough to read at 22 px.
+    cairo_set_line_width(cr, std::max(1.5, r * 0.16));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_arc(cr, cx, cy, r * 0.38, M_PI * 0.3, M_PI * 1.7);
+    Canvas::setColor(cr, rim);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    Canvas::glow(cr, cx - r * 0.35, cy - r * 0.4, r * 0.25, r * 0.15, kWhite, 0.6);
 }
 
 // A playing card face with its rank in the corners and the middle.
@@ -138,6 +160,49 @@ void background(cairo_t* cr, const PaintRecipe& s) {
     Canvas::centredText(cr, s.label, w / 2, h * 0.3, w * 0.7, h * 0.08, kWhite, &kInk);
 }
 
+// A prize wheel of eight sectors, the first centred at the top and the others following
+// counter-clockwise, so that a wheel turned clockwise by 45 k degrees shows sector k + 1 under
+// a pointer at the top. Odd sectors carry a prize (marks in `style`, comma-separated, in sector
+// order 1, 3, 5, 7) on the main colour; even ones are blank on the second colour.
+void wheel(cairo_t* cr, const PaintRecipe& s) {
+    const double w = s.width, h = s.height, cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 4;
+    std::vector<std::string> marks;
+    for (size_t start = 0; start <= s.style.size();) {
+        size_t comma = s.style.find(',', start);
+        if (comma == std::string::npos) comma = s.style.size();
+        marks.push_back(s.style.substr(start, comma - start));
+        start = comma + 1;
+    }
+    const double step = M_PI / 4;
+    for (int sector = 0; sector < 8; ++sector) {
+        // Screen angles in cairo run clockwise from +x; the top is -pi/2.
+        const double centre = -M_PI / 2 - step * sector;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, centre - step / 2, centre + step / 2);
+        cairo_close_path(cr);
+        const bool prize = sector % 2 == 0;
+        Canvas::setColor(cr, prize ? (sector % 4 == 0 ? s.color : s.color.lighter(0.25)) : s.color2);
+        cairo_fill_preserve(cr);
+        Canvas::setColor(cr, kInk);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        const double mx = cx + r * 0.66 * std::cos(centre), my = cy + r * 0.66 * std::sin(centre);
+        if (prize) {
+            const std::string& mark = marks.size() > size_t(sector / 2) ? marks[size_t(sector / 2)] : "star";
+            Marks::draw(cr, mark, mx, my, r * 0.22, kWhite);
+        } else {
+            Marks::draw(cr, "cross", mx, my, r * 0.14, s.color2.darker(0.4));
+        }
+    }
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    Canvas::setColor(cr, kInk);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, r * 0.16, 0, 2 * M_PI);
+    Canvas::setColor(cr, s.color.darker(0.3));
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void addUiBrushes(BrushMap& m) {
@@ -150,4 +215,5 @@ void addUiBrushes(BrushMap& m) {
     m["card"] = card;
     m["labelled"] = labelled;
     m["background"] = background;
+    m["wheel"] = wheel;
 }

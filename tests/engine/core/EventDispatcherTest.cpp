@@ -98,6 +98,40 @@ TEST_F(EventDispatcherTest, ClaimsAndSwallowing) {
     }
 }
 
+// The probe asks only wouldClaim: nothing is called, and a swallowing listener that would
+// claim ends the list (one without wouldClaim may claim anything).
+TEST_F(EventDispatcherTest, TheReachOfATouchIsAnsweredWithoutActing) {
+    struct Case {
+        const char* name;
+        bool topSwallows;
+        bool topAnswers;  // the top listener says whether it would claim
+        bool topWouldClaim;
+        std::vector<std::string> reached;
+    };
+    const std::vector<Case> cases = {
+        {"a swallowing claim stops the reach", true, true, true, {"top"}},
+        {"a swallowing listener that would not claim passes it on", true, true, false, {"top", "bottom"}},
+        {"without swallowing the touch goes on", false, true, true, {"top", "bottom"}},
+        {"a listener that cannot tell may claim anything", true, false, false, {"top"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* bottom = listeningNode(scene, "bottom", 0, true);
+        Node* top = Node::create();
+        scene->addChild(top, 1);
+        auto* listener = touchListener("top", true, c.topSwallows);
+        if (c.topAnswers) listener->wouldClaim = [&c](const Vec2&) { return c.topWouldClaim; };
+        dispatcher()->addEventListenerWithSceneGraphPriority(listener, top);
+        std::vector<std::string> reached;
+        for (EventListener* l : dispatcher()->touchReachAt(Vec2(5, 5)))
+            reached.push_back(l->getAssociatedNode() == top ? "top" : l->getAssociatedNode() == bottom ? "bottom" : "?");
+        EXPECT_EQ(reached, c.reached);
+        EXPECT_TRUE(took().empty()) << "no handler ran";
+        bottom->removeFromParent();
+        top->removeFromParent();
+    }
+}
+
 TEST_F(EventDispatcherTest, HiddenPausedAndDetachedNodesAreSkipped) {
     struct Case {
         const char* name;

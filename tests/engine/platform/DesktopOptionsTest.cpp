@@ -48,6 +48,10 @@ TEST(DesktopOptions, RejectsBadInputAndSaysWhy) {
         {{"--script", "a", "--autoplay", "1-2"}, "--script and --autoplay do not go together"},
         {{"--frames", "3", "--script", "a"}, "--frames does not go with --script or --autoplay"},
         {{"--autoplay", "1-2", "--frames", "3"}, "--frames does not go with"},
+        {{"--screenshot", "out.jpg"}, "the name must end in .png, not 'out.jpg'"},
+        {{"--screenshot", ".png"}, "not '.png'"},
+        {{"--level-record"}, "--level-record needs a value"},
+        {{"--level-help", ""}, "--level-help needs a value"},
     };
     for (const Case& c : cases) {
         if (c.mentions.empty()) continue;  // a valid case kept beside its invalid neighbours
@@ -81,5 +85,22 @@ TEST(DesktopOptions, ReadsTheScriptedRunFlags) {
     EXPECT_EQ(o.autoplayTo, 12);
     ASSERT_TRUE(DesktopOptions::parse({"--frames", "5", "--dump", "d.json"}, o, error)) << error;
     for (const char* flag : {"--script", "--autoplay", "--seed", "--dump"})
+        EXPECT_NE(DesktopOptions::usage("quillon").find(flag), std::string::npos) << flag;
+}
+
+TEST(DesktopOptions, ReadsTheDataAndLevelFileFlags) {
+    DesktopOptions o;
+    std::string error;
+    ASSERT_TRUE(DesktopOptions::parse({"--allow-memory-store", "--level-record", "3=a.level", "--level-help", "3=a.xml",
+                                       "--level-record", "9=b.level"},
+                                      o, error))
+        << error;
+    EXPECT_TRUE(o.allowMemoryStore);
+    EXPECT_EQ(o.levelRecords, (std::vector<std::string>{"3=a.level", "9=b.level"}));
+    EXPECT_EQ(o.levelHelps, (std::vector<std::string>{"3=a.xml"}));
+    ASSERT_TRUE(DesktopOptions::parse({}, o, error));
+    EXPECT_FALSE(o.allowMemoryStore);
+    EXPECT_TRUE(o.levelRecords.empty());
+    for (const char* flag : {"--allow-memory-store", "--level-record", "--level-help", "runs until killed"})
         EXPECT_NE(DesktopOptions::usage("quillon").find(flag), std::string::npos) << flag;
 }

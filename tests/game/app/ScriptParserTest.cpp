@@ -38,8 +38,11 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLineAndWords) {
         "shoot miss 3\n"
         "shoot 200\n"
         "screenshot out/map.png\n"
-        "dump state.json\n");
-    ASSERT_EQ(steps.size(), 21u);
+        "dump state.json\n"
+        "key 146\n"
+        "host answer brimvale/CJni vexilGetValue (I)I 3 1\n"
+        "clock advance 315576000\n");
+    ASSERT_EQ(steps.size(), 24u);
     EXPECT_EQ(steps[0].line, 3);
     EXPECT_EQ(steps[0].command, "wait");
     EXPECT_EQ(steps[0].args, std::vector<std::string>{"4.5"});
@@ -51,6 +54,9 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLineAndWords) {
     EXPECT_EQ(steps[10].args, std::vector<std::string>{"3"});
     EXPECT_EQ(steps[17].args, (std::vector<std::string>{"miss", "3"}));
     EXPECT_EQ(steps[20].line, 23);
+    EXPECT_EQ(steps[21].command, "key");
+    EXPECT_EQ(steps[22].command, "host answer");
+    EXPECT_EQ(steps[22].args, (std::vector<std::string>{"brimvale/CJni", "vexilGetValue", "(I)I", "3", "1"}));
 }
 
 TEST(ScriptParser, TheFirstBadLineIsTheErrorWithItsNumber) {
@@ -84,6 +90,18 @@ TEST(ScriptParser, TheFirstBadLineIsTheErrorWithItsNumber) {
         {"screenshot\n", "line 1: screenshot takes FILE"},
         {"dump a b\n", "line 1: dump takes FILE"},
         {"WAIT 1\n", "line 1: unknown command 'WAIT'"},
+        {"clock set 2026-02-30 10:00\n", "line 1: clock set '2026-02-30 10:00' is not a date and time of day"},
+        {"clock set 2026-03-02 24:00\n", "line 1: clock set '2026-03-02 24:00' is not a date and time of day"},
+        {"clock set 2026-13-01 10:61\n", "line 1: clock set '2026-13-01 10:61' is not a date and time of day"},
+        {"clock advance 400000000\n", "line 1: clock advance 400000000 is more than 10 years"},
+        {"clock advance -400000000\n", "line 1: clock advance -400000000 is more than 10 years"},
+        {"key\n", "line 1: key takes CODE"},
+        {"key 70000\n", "line 1: key '70000' is not a key code from 0 to 65535"},
+        {"key back\n", "line 1: key 'back' is not a key code"},
+        {"host answer brimvale/CJni vexilGetValue (I)I 3\n", "line 1: host answer takes CLASS METHOD SIGNATURE ARG VALUE"},
+        {"host answer brimvale/CJni vexilGetValue (I)V 3 1\n", "line 1: host answer '(I)V' is not an int query of one int"},
+        {"host answer brimvale/CJni vexilGetValue (I)I three 1\n", "line 1: host answer 'three' is not a whole number"},
+        {"screenshot map.jpg\n", "line 1: screenshot writes a PNG file: the name must end in .png, not 'map.jpg'"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -101,4 +119,6 @@ TEST(ScriptParser, LoadsAFileAndSaysWhenItCannot) {
     EXPECT_FALSE(ScriptParser::load(dir / "missing.txt", error));
     EXPECT_NE(error.find("cannot read the script"), std::string::npos) << error;
     EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
+    EXPECT_FALSE(ScriptParser::load(dir.path(), error));
+    EXPECT_NE(error.find("is a directory, not a script"), std::string::npos) << error;
 }

@@ -4,6 +4,8 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/Touch.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "game/app/ScriptRunner.h"
 #include "game/shop/PurchaseMailbox.h"
@@ -147,7 +149,7 @@ TEST_F(ScriptRunnerTest, ClockStepsSetAndMoveTheLocalClock) {
     EXPECT_NEAR(double(eng::Clock::now().tv_sec) - double(before), 1799.5, 1.0);
 
     std::string error = run("clock set 2027-02-30 04:05\n");
-    EXPECT_EQ(error.rfind("line 1: clock set: '2027-02-30 04:05' is not a date", 0), 0u) << error;
+    EXPECT_EQ(error.rfind("parse: line 1: clock set '2027-02-30 04:05' is not a date and time of day", 0), 0u) << error;
 }
 
 TEST_F(ScriptRunnerTest, HostStepsArriveThroughTheExportedCallbacks) {
@@ -160,6 +162,64 @@ TEST_F(ScriptRunnerTest, HostStepsArriveThroughTheExportedCallbacks) {
     EXPECT_TRUE(isVideoReportedReady());
     EXPECT_TRUE(isVideoReportedWatched());
     EXPECT_TRUE(isOfferwallReportedReady());
+}
+
+TEST_F(ScriptRunnerTest, KeysArriveByTheirPhoneCodes) {
+    std::vector<int> codes;
+    auto* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyReleased = [&](eng::KeyCode k, eng::Event*) { codes.push_back(static_cast<int>(k)); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
+    EXPECT_EQ(run("key 146\nkey 6\n"), "");
+    EXPECT_EQ(codes, (std::vector<int>{146, static_cast<int>(eng::KeyCode::Back)}));
+}
+
+TEST_F(ScriptRunnerTest, AHostAnswerIsWhatTheGamesIntQueryGetsFromThenOn) {
+    eng::HostMethod query{"brimvale/CJni", "vexilGetValue", "(I)I"};
+    EXPECT_EQ(eng::HostBridge::callStaticInt(query.className, query.name, query.signature, {3}), std::nullopt);
+    EXPECT_EQ(run("host answer brimvale/CJni vexilGetValue (I)I 3 7\n"), "");
+    EXPECT_EQ(eng::HostBridge::callStaticInt(query.className, query.name, query.signature, {3}), 7);
+    EXPECT_EQ(eng::HostBridge::callStaticInt(query.className, query.name, query.signature, {4}), std::nullopt);
+
+    eng::HostBridge::install(nullptr);  // a host that takes no scripted answers
+    std::string error = run("host answer brimvale/CJni vexilGetValue (I)I 3 7\n");
+    EXPECT_EQ(error.rfind("line 1: host answer: only the scripted host takes answers", 0), 0u) << error;
+}
+
+TEST_F(ScriptRunnerTest, ATapCannotReachAWidgetUnderAPopupThatTakesTheTouchOrScrolledOutOfView) {
+    listen();
+    auto* button = eng::Widget::create();
+    button->setName("btn_below");
+    button->setContentSize({80, 40});
+    button->setPosition({200, 200});
+    button->setTouchEnabled(true);
+    scene->addChild(button, 1);
+    EXPECT_EQ(run("tap btn_below\n"), "");
+
+    auto* shade = eng::Widget::create();  // a popup's shade over the whole canvas
+    shade->setAnchorPoint({0, 0});
+    shade->setContentSize({720, 1280});
+    shade->setTouchEnabled(true);
+    scene->addChild(shade, 2);
+    std::string error = run("tap btn_below\n");
+    EXPECT_EQ(error.rfind("line 1: tap: 'btn_below' is shown, but a tap cannot reach it", 0), 0u) << error;
+    shade->setVisible(false);
+    EXPECT_EQ(run("tap btn_below\n"), "");
+
+    auto* view = eng::ScrollView::create();  // a list whose second item is scrolled out of view
+    view->setContentSize({300, 100});
+    view->setPosition({300, 600});
+    view->setInnerContainerSize({300, 300});
+    scene->addChild(view, 3);
+    auto* item = eng::Widget::create();
+    item->setName("btn_item");
+    item->setContentSize({60, 40});
+    item->setPosition({150, 50});
+    item->setTouchEnabled(true);
+    view->addChild(item);
+    error = run("tap btn_item\n");
+    EXPECT_EQ(error.rfind("line 1: tap: 'btn_item' is shown, but a tap cannot reach it", 0), 0u) << error;
+    item->setPosition({150, 250});  // near the top of the inner container: in view
+    EXPECT_EQ(run("tap btn_item\n"), "");
 }
 
 TEST_F(ScriptRunnerTest, ScreenshotsAndDumpsGoToTheirHooksAndAFailureStopsTheRun) {
@@ -179,6 +239,7 @@ TEST_F(ScriptRunnerTest, AProgramClosingMidScriptEndsTheRunQuietly) {
     EXPECT_TRUE(runner.closed());
     EXPECT_EQ(frames, 3);
     EXPECT_TRUE(written.empty());
+    EXPECT_EQ(runner.closedAt(), 0u);  // the wait: the screenshot was left
 }
 
 TEST_F(ScriptRunnerTest, ShotsNeedARunningLevelAndLeaveTheCannon) {

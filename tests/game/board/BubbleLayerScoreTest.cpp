@@ -85,6 +85,33 @@ TEST_F(BubbleLayerScoreTest, ADroppedBubblesLabelWaitsForTheFall) {
     EXPECT_EQ(label->getPosition(), centre - eng::Vec2(0, 300));
 }
 
+// A bubble that falls by the wall, or pops in the top row, still shows its points whole: the
+// label's flight stays on the canvas and under the top bar.
+TEST_F(BubbleLayerScoreTest, ALabelsFlightStaysOnTheCanvasAndUnderTheTopBar) {
+    struct Case {
+        const char* name;
+        eng::Vec2 landing;
+        bool keptWhereItFell;
+    };
+    const Case cases[] = {
+        {"by the left wall", {2, 300}, false},
+        {"by the right wall", {719, 300}, false},
+        {"in the middle", {360, 300}, true},
+        {"high up", {360, 1150}, false},
+    };
+    for (const Case& c : cases) {
+        put(5, 5, 1);
+        board->runBoardEachAni(5, 5, 0, true, c.landing, false);
+        eng::Node* label = lastLabel();
+        const eng::Size& size = label->getContentSize();
+        float x = label->getPositionX(), y = label->getPositionY();
+        EXPECT_GE(x - size.width / 2, 0) << c.name;
+        EXPECT_LE(x + size.width / 2, 720) << c.name;
+        EXPECT_LE(y + 80 + size.height / 2, 1163) << c.name;
+        if (c.keptWhereItFell) EXPECT_EQ(label->getPosition(), c.landing) << c.name;
+    }
+}
+
 // The pool holds 400 labels; a win can drop more bubbles than that in one pass.
 TEST_F(BubbleLayerScoreTest, EveryLabelPaysOnceWhenThePoolWrapsAround) {
     put(5, 5, 1);

@@ -49,11 +49,12 @@ TEST_F(SettingLayerTest, LayoutHoldsEveryWidget) {
 TEST_F(SettingLayerTest, OpensSlidingInThenPulsesTheQuitButton) {
     addMap();
     eng::Node* slide = part(856);
-    EXPECT_FLOAT_EQ(slide->getPositionX(), -582);  // held at frame 0, out of sight
+    EXPECT_LE(slide->getPositionX() + slide->getContentSize().width, -60);  // held at frame 0, out of sight
     panel()->openSetting();
     EXPECT_FALSE(panel()->isClosed());
     runner.runFrames(30);
-    EXPECT_FLOAT_EQ(slide->getPositionX(), 0);
+    EXPECT_FLOAT_EQ(slide->getPositionX() + slide->getContentSize().width / 2, 360);  // centred on the canvas
+    EXPECT_LE(slide->getPositionX() + slide->getContentSize().width, SettingLayer::kOutsideTapX);
     EXPECT_EQ(panel()->getTimeline()->getEndFrame(), 55);
     runner.runFrames(30);  // past 55/60 s: the quit button's loop
     EXPECT_EQ(panel()->getTimeline()->getStartFrame(), 55);
@@ -62,6 +63,8 @@ TEST_F(SettingLayerTest, OpensSlidingInThenPulsesTheQuitButton) {
     EXPECT_TRUE(part(870)->isVisible());
     EXPECT_EQ(dynamic_cast<eng::Text*>(part(872))->getString(), "Rate Us");
     EXPECT_EQ(dynamic_cast<eng::Text*>(part(880))->getString(), "Language");
+    EXPECT_EQ(dynamic_cast<eng::Text*>(eng::seekByName(slide, "txt_sound"))->getString(), "Sound");
+    EXPECT_EQ(dynamic_cast<eng::Text*>(eng::seekByName(slide, "txt_music"))->getString(), "Music");
 }
 
 TEST_F(SettingLayerTest, OnlyATapRightOfThePanelClosesIt) {
@@ -73,7 +76,7 @@ TEST_F(SettingLayerTest, OnlyATapRightOfThePanelClosesIt) {
     EXPECT_FALSE(map->isSettingOpen());
     EXPECT_TRUE(map->isSettingPanelMoving());
     runner.runFrames(60);
-    EXPECT_FLOAT_EQ(part(856)->getPositionX(), -582);
+    EXPECT_LE(part(856)->getPositionX() + part(856)->getContentSize().width, -60);
 }
 
 TEST_F(SettingLayerTest, OutsideTapWaitsWhileThePanelMoves) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/EngineFixture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -16,11 +15,9 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Timeline.h"
 #include "game/common/NameTable.h"
-#include "game/content/SheetPlist.h"
+#include "game/content/BuiltLayoutFixture.h"
 
 namespace layoutfiles {
-
-const std::string kRes = QUILLON_BINARY_DIR "/res";
 
 // The board's effect layouts, placed as the board places them: the frame ranges it plays,
 // a frame inside them that shows the effect and the frames it rests on, which show nothing.
@@ -53,28 +50,8 @@ std::vector<std::string> layoutsInContent() {
     return names;
 }
 
-class LayoutFilesTest : public EngineFixture {
+class LayoutFilesTest : public BuiltLayoutFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        savedPaths_ = eng::FileUtils::getInstance()->getSearchPaths();
-        eng::FileUtils::getInstance()->addSearchPath(kRes, true);
-        // Layouts may name frames of any sheet the game loads.
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(kRes, ec)) {
-            SheetPlist sheet;
-            if (entry.path().extension() == ".plist" && sheet.load(entry.path().string()))
-                eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(entry.path().string());
-        }
-    }
-    void TearDown() override {
-        eng::FileUtils::getInstance()->setSearchPaths(savedPaths_);
-        eng::LayoutReader::purgeCache();
-        EngineFixture::TearDown();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
-    }
-
     // The layout in the scene with its timeline running on it.
     eng::Timeline* show(const std::string& file, eng::Node*& root) {
         root = eng::LayoutReader::createNode(file);
@@ -97,9 +74,6 @@ protected:
     }
 
     TempDir pictures;  // where a drawn picture goes
-
-private:
-    std::vector<std::string> savedPaths_;
 };
 
 TEST_F(LayoutFilesTest, EveryLayoutBuildsAndAnimatesWithoutALogLine) {

@@ -1,6 +1,8 @@
 #include "game/dialogs/GamePassLayer.h"
 
 #include <gtest/gtest.h>
+#include "engine/ui/Text.h"
+#include "engine/ui/NodeSearch.h"
 
 #include "engine/platform/LogCapture.h"
 #include "engine/ui/TextAtlas.h"
@@ -144,6 +146,23 @@ TEST_F(GamePassLayerTest, CloseAndVideoAreOfferedFromLevel11) {
     showWin(0);
     runner.advance(0.75);
     EXPECT_NE(screen()->getHand(), nullptr);  // level 1 points at next
+}
+
+// The hand's tip (its origin; the hand lies below and right of it) touches the Next button
+// right of its title, so the title reads whole.
+TEST_F(GamePassLayerTest, OnLevelOneTheHandPointsAtNextBesideItsTitle) {
+    showWin(0);
+    runner.advance(3);
+    ASSERT_NE(screen()->getHand(), nullptr);
+    auto* title = eng::seekByName<eng::Text>(screen()->getNextButton(), "txt_next");
+    ASSERT_NE(title, nullptr);
+    const eng::Size& size = title->getContentSize();
+    eng::Vec2 titleRight = title->convertToWorldSpace({size.width, size.height / 2});
+    eng::Vec2 tip = screen()->getHand()->convertToWorldSpace({0, 0});
+    EXPECT_GE(tip.x, titleRight.x) << "the hand lies on the title";
+    eng::Widget* next = screen()->getNextButton();
+    const eng::Size& button = next->getContentSize();
+    EXPECT_LE(tip.x, next->convertToWorldSpace({button.width, 0}).x) << "the hand points at the button";
 }
 
 TEST_F(GamePassLayerTest, TheX2VideoPaysTheSeedsAndFeathersAgain) {

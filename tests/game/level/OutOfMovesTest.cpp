@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Rect.h"
+#include <cmath>
 
 #include <algorithm>
 
@@ -54,6 +57,28 @@ TEST_F(OutOfMovesTest, PanelLayoutHoldsItsWidgets) {
     EXPECT_NE(hud->playOnPrice, nullptr);
     EXPECT_NE(hud->closeWarning, nullptr);
     EXPECT_EQ(messages(), (std::vector<int>{21, 20}));
+}
+
+// Once open, the panel holds its coin counter, and the frightened cat stands on the panel's top
+// edge, clear of the level's top bar.
+TEST_F(OutOfMovesTest, ThePanelHoldsItsCoinCounterAndTheCatStandsOnItsTop) {
+    enterLevel(30);
+    runOutOfShots(5);
+    runner.advance(1.0);
+    ASSERT_FALSE(hud->outOfMovesMain->getChildren().empty());
+    const eng::Node* picture = hud->outOfMovesMain->getChildren().front();
+    auto box = [](const eng::Node* node) {
+        const eng::Size& s = node->getContentSize();
+        eng::Vec2 a = node->convertToWorldSpace({0, 0}), b = node->convertToWorldSpace({s.width, s.height});
+        return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    };
+    eng::Rect panel = box(picture), counter = box(hud->outOfMovesCoinButton);
+    EXPECT_TRUE(panel.containsPoint({counter.getMinX(), counter.getMinY()}) &&
+                panel.containsPoint({counter.getMaxX(), counter.getMaxY()}))
+        << "the coin counter's button lies inside the panel";
+    eng::Vec2 feet = hud->outOfMovesCat->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(feet.y, panel.getMaxY(), 40) << "the cat stands on the panel's top edge";
+    EXPECT_LT(feet.y + 150, box(hud->topPanel).getMinY()) << "the cat is clear of the top bar";
 }
 
 TEST_F(OutOfMovesTest, CoinPlayOnChargesThePriceItShows) {

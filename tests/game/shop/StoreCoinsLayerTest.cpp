@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/SandboxSettings.h"
@@ -126,6 +127,80 @@ TEST_F(StoreCoinsLayerTest, EachItemRequestsItsProductFromTheHost) {
     for (int gift = 1; gift <= 5; ++gift) {
         EXPECT_EQ(sandbox.at(78 + gift), 6 + gift) << gift;  // gift packs
     }
+}
+
+// A node's box on the canvas: left, bottom, right, top.
+std::array<float, 4> canvasBox(const eng::Node* node) {
+    const eng::Size& size = node->getContentSize();
+    eng::Vec2 a = node->convertToWorldSpace(eng::Vec2(0, 0)), b = node->convertToWorldSpace(eng::Vec2(size.width, size.height));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+bool inside(const std::array<float, 4>& inner, const std::array<float, 4>& outer) {
+    return inner[0] >= outer[0] && inner[1] >= outer[1] && inner[2] <= outer[2] && inner[3] <= outer[3];
+}
+
+// A new player's store: the six packs, smallest first, one under the other a step apart,
+// every card whole in the list's view, each with its price, the tags inside their cards.
+TEST_F(StoreCoinsLayerTest, ANewPlayersStoreListsTheSixPacksAsARegularColumn) {
+    StoreCoinsLayer* shop = open();
+    runner.advance(1.0);
+    std::array<float, 4> view = canvasBox(shop->getList());
+    std::vector<std::array<float, 4>> cards;
+    for (int i = 0; i < 6; ++i) {
+        eng::Node* card = eng::seekByName(shop->getItem(i), "card");
+        ASSERT_NE(card, nullptr) << i;
+        cards.push_back(canvasBox(card));
+        EXPECT_TRUE(inside(cards.back(), view)) << "pack " << i << " is whole in the list's view";
+        auto* price = eng::seekByName<eng::Text>(shop->getBuyButton(i), "price");
+        ASSERT_NE(price, nullptr) << i;
+        EXPECT_EQ(price->getString().rfind('$', 0), 0u) << "pack " << i << " shows its price: " << price->getString();
+        EXPECT_TRUE(inside(canvasBox(shop->getBuyButton(i)), cards.back())) << "pack " << i << "'s button is on its card";
+    }
+    const float gap = cards[0][1] - cards[1][3];
+    for (int i = 1; i < 6; ++i) {
+        EXPECT_FLOAT_EQ(cards[i][0], cards[0][0]) << "pack " << i << " stands in the first one's column";
+        EXPECT_LE(cards[i][3], cards[i - 1][1]) << "pack " << i << " lies below pack " << i - 1 << " without overlap";
+        EXPECT_NEAR(cards[i - 1][1] - cards[i][3], gap, 0.5) << "the same gap above pack " << i;
+    }
+    for (auto [pack, tag] : {std::pair{3, "popular_tag"}, std::pair{5, "best_tag"}}) {
+        eng::Node* group = eng::seekByName(shop->getItem(pack), tag);
+        ASSERT_NE(group, nullptr) << tag;
+        EXPECT_TRUE(inside(canvasBox(eng::seekByName(group, "tag")), cards[pack])) << tag << " stays inside its card";
+    }
+}
+
+// In every case of the list, what is shown lies inside the list and apart: the six packs, and
+// the first-purchase, piggy-bank and gift banners that the case shows.
+TEST_F(StoreCoinsLayerTest, EveryListCaseShowsItsItemsWholeAndApart) {
+    StoreCoinsLayer* shop = open();
+    for (bool m : {false, true})
+        for (bool b : {false, true})
+            for (bool l : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "first purchase hidden " << m << ", piggy " << b << ", low " << l);
+                setIntSetting("shopInTimes", m ? 0 : 10);
+                setBoolSetting("bFirstPurchase", false);
+                setBoolSetting("biggyBankOpen", b);
+                UserData::getInstance()->setBiggyBankGoldNum(b ? 600 : 0);
+                UserData::getInstance()->setMaxLevelId(l ? 5 : 40);
+                shop->updateStoreItems();
+                eng::Node* inner = shop->getList()->getInnerContainer();
+                const eng::Size& room = inner->getContentSize();
+                std::vector<std::pair<int, eng::Rect>> shown;
+                for (int i = 0; i < kStoreItemCount; ++i) {
+                    eng::Node* item = shop->getItem(i);
+                    if (!item->isVisible()) continue;
+                    eng::Node* card = eng::seekByName(item, "card");
+                    eng::Rect box = card->getBoundingBox();
+                    box.origin = box.origin + item->getPosition();
+                    EXPECT_GE(box.getMinY(), 0) << "item " << i << " is cut at the list's bottom";
+                    EXPECT_LE(box.getMaxY(), room.height) << "item " << i << " is cut at the list's top";
+                    for (const auto& [other, otherBox] : shown)
+                        EXPECT_FALSE(box.intersectsRect(otherBox)) << "items " << other << " and " << i << " overlap";
+                    shown.emplace_back(i, box);
+                }
+                EXPECT_GE(shown.size(), 6u);
+            }
 }
 
 TEST_F(StoreCoinsLayerTest, ListCasesPlaceTheOptionalItems) {
