@@ -38,4 +38,6 @@ public:
     virtual void onStoreCoinsClosed() {}
     // The piggy-bank popup has closed; the map goes on with what it was about to show.
     virtual void onPiggyBankClosed() {}
+    // The rate dialog has closed; the host removes it.
+    virtual void onEvaluationClosed() {}
 };

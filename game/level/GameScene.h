@@ -183,6 +183,7 @@ public:
     void showLanguageLayer() override;
     void onLanguageLayerClosed() override;
     void showEvaluationLayer() override;
+    void onEvaluationClosed() override;
     void showMoresGameLayer() override;
     bool moresGameActualReady() const override { return false; }
     void showAchievements();

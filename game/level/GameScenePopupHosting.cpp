@@ -10,6 +10,7 @@
 #include "game/common/HostMessages.h"
 #include "game/common/LanguageLayer.h"
 #include "game/common/SettingLayer.h"
+#include "game/dialogs/EvaluationLayer.h"
 #include "game/dialogs/LimitAdsNotice.h"
 #include "game/level/GameScene.h"
 #include "game/level/PropLayer.h"
@@ -26,6 +27,7 @@ constexpr int kSmallAdOrder = 20;
 constexpr int kSmallAdOverGiftOrder = 30;
 constexpr int kLimitAdsOrder = 21;
 constexpr int kPiggyBankOrder = 22;
+constexpr int kEvaluationOrder = 3;
 const eng::Vec2 kSmallAdBelow(0, -480);
 constexpr float kSmallAdRise = 210;
 constexpr float kSmallAdInHudScale = 0.75f;
@@ -94,7 +96,30 @@ void GameScene::onLanguageLayerClosed() {
     hideSmallAdNode();
 }
 
-void GameScene::showEvaluationLayer() {}
+// A new rate dialog each time, while none is up.
+void GameScene::showEvaluationLayer() {
+    if (evaluationLayer) {
+        return;
+    }
+    evaluationLayer = EvaluationLayer::create();
+    if (!evaluationLayer) {
+        return;
+    }
+    evaluationOpen = true;
+    addChild(evaluationLayer, kEvaluationOrder);
+    evaluationLayer->showEvaluation();
+    showSmallAdNode();
+}
+
+void GameScene::onEvaluationClosed() {
+    if (!evaluationLayer) {
+        return;
+    }
+    evaluationLayer->removeFromParentAndCleanup(true);
+    evaluationLayer = nullptr;
+    hideSmallAdNode();
+    evaluationOpen = false;
+}
 
 void GameScene::showMoresGameLayer() { sendStatistics("more_game_game_menu_dialog_open"); }
 
@@ -226,4 +251,9 @@ bool GameScene::isBoostersBuyOkVisible() const { return false; }
 bool GameScene::isLimitAdsOpen() const { return limitAdsOpen; }
 bool GameScene::isMoresAdPanelMoving() const { return false; }
 void GameScene::closeBoostersBuyLayer() {}
-void GameScene::closeEvaluationLayer() {}
+// The back key answers like the dialog's close button.
+void GameScene::closeEvaluationLayer() {
+    if (evaluationLayer) {
+        evaluationLayer->onBtnCloseEvaluationTouch(nullptr, eng::Widget::TouchEventType::ENDED);
+    }
+}

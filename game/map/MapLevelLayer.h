@@ -22,6 +22,7 @@ class Timeline;
 class CoinsData;
 class LanguageLayer;
 class MapLevelPath;
+class EvaluationLayer;
 class PiggyBankLayer;
 class PiggyBankSuccessLayer;
 class StoreCoinsLayer;
@@ -73,7 +74,7 @@ public:
     void showGamePlayLayer();
     void closeDailyLoginLayer();
     void showMaxLevelGamePlayLayer();
-    void onEvaluationClosed();
+    void onEvaluationClosed() override;
     // The rating hint: the rate dialog, after which no level-start dialog follows.
     void onBtnRatingHintTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
     // Leaves for the current level through the loading scene.
@@ -316,6 +317,7 @@ private:
     CoinsData* coinsData_ = nullptr;
     StoreCoinsLayer* storeCoinsLayer_ = nullptr;
     LanguageLayer* languageLayer_ = nullptr;
+    EvaluationLayer* evaluationLayer_ = nullptr;
     PiggyBankLayer* piggyBankLayer_ = nullptr;
     PiggyBankSuccessLayer* piggyBankSuccessLayer_ = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "game/map/LivesClock.h"
 #include "game/map/MapGlobals.h"
 #include "game/map/MapLevelLayer.h"
+#include "game/dialogs/EvaluationLayer.h"
 #include "game/shop/PiggyBankLayer.h"
 #include "game/shop/PiggyBankSuccessLayer.h"
 #include "game/map/MapLevelPath.h"
@@ -115,7 +116,12 @@ void MapLevelLayer::openArrivalPopup(const ArrivalChoice& c) {
     };
     switch (c.popup) {
         case ArrivalPopup::RateDialog:
-            later([this] { showEvaluationLayer(); });
+            later([this, mustAnswer = c.rateWithoutClose] {
+                showEvaluationLayer();
+                if (mustAnswer && evaluationLayer_) {
+                    evaluationLayer_->hideCloseButton();
+                }
+            });
             break;
         case ArrivalPopup::LevelBox:
             startLevelBox();
@@ -247,7 +253,17 @@ void MapLevelLayer::showMaxLevelGamePlayLayer() {
     openLevelStartDialog();
 }
 
+// Five-star answers after which the rating hint is no longer offered.
+constexpr int kRatingHintRetires = 500;
+
 void MapLevelLayer::onEvaluationClosed() {
+    if (getIntSetting("enjoyGoodTimes", 0) >= kRatingHintRetires) {
+        setShown(widgets_.ratingHint, false);
+    }
+    if (evaluationLayer_) {
+        evaluationLayer_->removeFromParentAndCleanup(true);
+        evaluationLayer_ = nullptr;
+    }
     if (suppressDialogAfterRating_) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "game/shop/PiggyBankLayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -64,6 +65,14 @@ T* child(eng::Node* root, int entry) {
 void setShown(eng::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
+
+// A button's label in its language, no larger than the button leaves room for.
+void setButtonText(eng::Text* label, int id) {
+    if (!label) return;
+    setLocalizedText(label, id);
+    const eng::Size size = label->getContentSize();
+    if (size.width > 0 && size.height > 0) label->setScale(std::min(150 / size.width, 50 / size.height));
+}
 }  // namespace
 
 PiggyBankLayer* PiggyBankLayer::getInstance() { return SharedInstance<PiggyBankLayer>::get(); }
@@ -126,10 +135,10 @@ void PiggyBankLayer::updateLanguageTexts() {
     setLocalizedText(fullText_, text::full);
     setLocalizedText(firstText_, text::first);
     setLocalizedText(firstMessage_, text::filling);
-    setLocalizedText(priceText_, text::buy);
-    setLocalizedText(lockedText_, text::buy);
-    setLocalizedText(child<eng::Text>(firstBuyButton_, entry::price), text::buy);
-    setLocalizedText(child<eng::Text>(firstBuyButton_, entry::locked), text::buy);
+    setButtonText(priceText_, text::buy);
+    setButtonText(lockedText_, text::buy);
+    setButtonText(child<eng::Text>(firstBuyButton_, entry::price), text::buy);
+    setButtonText(child<eng::Text>(firstBuyButton_, entry::locked), text::buy);
 }
 
 void PiggyBankLayer::setBuyable(bool buyable) {

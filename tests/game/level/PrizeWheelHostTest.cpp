@@ -43,5 +43,16 @@ TEST_F(PrizeWheelHostTest, TheFreeSpinRestartsTheHudCountdown) {
         << "the free-spin countdown starts again";
 }
 
+TEST_F(PrizeWheelHostTest, TheOutOfMovesWheelButtonOpensTheWheelOnceTheServerTimeIsIn) {
+    enterLevel(30);
+    NetTimeData::isReady = true;
+    runOutOfShots(5);
+    runner.advance(0.3);
+    ASSERT_TRUE(hud->wheelGroup->isVisible());
+    dialogtest::DialogTest::press(hud, &PropLayer::onBtnTurntableTouch, hud->wheelButton);
+    ASSERT_NE(level->turntableLayer, nullptr);
+    EXPECT_TRUE(level->turntableLayer->isVisible());
+}
+
 }  // namespace
 }  // namespace levelendtest
