@@ -35,9 +35,7 @@ Node::~Node() {
     if (Director::hasInstance()) {
         Director* d = Director::getInstance();
         d->getActionManager()->removeAllActionsFromTarget(this);
-        // Not left paused either: a node made later at the same address would start paused.
-        d->getScheduler()->resumeTarget(this);
-        d->getScheduler()->unscheduleAllForTarget(this);
+        d->getScheduler()->forgetTarget(this);
         d->getEventDispatcher()->removeEventListenersForTarget(this);
     }
 }

@@ -77,6 +77,11 @@ void Scheduler::unscheduleAllForTarget(void* target) {
     if (dispatchDepth_ == 0) sweep();
 }
 
+void Scheduler::forgetTarget(void* target) {
+    unscheduleAllForTarget(target);
+    pausedTargets_.erase(target);
+}
+
 void Scheduler::unscheduleAllTimersForTarget(void* target) {
     for (Timer* t : timers_)
         if (t->target == target) t->removed = true;
@@ -122,7 +127,7 @@ void Scheduler::resumeTarget(void* target) {
 }
 
 bool Scheduler::isTargetPaused(void* target) const {
-    return pausedTargets_.count(target) > 0;
+    return pausedTargets_.count(target) != 0;
 }
 
 void Scheduler::performInNextFrame(std::function<void()> fn) { nextFrame_.push_back(std::move(fn)); }

@@ -37,6 +37,9 @@ public:
     void unscheduleAllForTarget(void* target);
     void unscheduleAllTimersForTarget(void* target);  // keeps the per-frame update
     void unscheduleAll();
+    // A target going away: its schedules and its paused state, so that a later target at the
+    // same address starts clean and the paused set does not grow with every node made.
+    void forgetTarget(void* target);
     bool isScheduled(const std::string& key, const void* target) const;
 
     void pauseTarget(void* target);

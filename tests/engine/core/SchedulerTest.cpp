@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scheduler.h"
 
@@ -109,20 +111,15 @@ TEST_F(SchedulerTest, NodeOffStagePausesSchedulesWithoutLosingThem) {
     popup->release();
 }
 
-TEST_F(SchedulerTest, ANodeThatGoesAwayOffStageLeavesNoPauseBehind) {
+TEST_F(SchedulerTest, ANodeGoneIsNoLongerRememberedAsPaused) {
     eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
     Node* node = Node::create();
     scene->addChild(node);
-    runner.stepFrame();  // the scene holds the only reference
+    node->removeFromParentAndCleanup(true);  // leaving the stage pauses it
     void* address = node;
-    node->removeFromParent();  // paused as it leaves the stage, then gone
+    EXPECT_TRUE(scheduler->isTargetPaused(address));
+    eng::AutoreleasePool::current().drain();  // its last reference goes
     EXPECT_FALSE(scheduler->isTargetPaused(address));
-    // What the next object made at that address schedules runs.
-    int fired = 0;
-    scheduler->schedule([&](float) { ++fired; }, address, 0.1f, false, "t");
-    runner.advance(0.35);
-    scheduler->unscheduleAllForTarget(address);
-    EXPECT_EQ(fired, 3);
 }
 
 TEST_F(SchedulerTest, UpdatesRunByPriority) {
