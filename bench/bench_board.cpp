@@ -32,7 +32,7 @@ public:
     explicit FullBoard(bool neck) {
         dir_ = std::filesystem::temp_directory_path() / ("quillon_bench_board_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
-        eng::Log::setSink([](const std::string&) {});
+        eng::Log::discard();
         eng::Director::destroyInstance();
         eng::UserDefault::openAt((dir_ / "UserDefault.sqlite").string());
         eng::Scene* scene = eng::Scene::create();
@@ -161,6 +161,6 @@ void BM_LanternFootprintsFromOneLanding(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LanternFootprintsFromOneLanding)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ResolveShotOnAFullBoard)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ResolveShotThatDropsTheBoard)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LanternFootprintsFromOneLanding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResolveShotOnAFullBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResolveShotThatDropsTheBoard)->Unit(benchmark::kMicrosecond);
