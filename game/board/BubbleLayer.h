@@ -486,6 +486,7 @@ public:
     void fireCannonObstacles();
     void clearChainMarks();
     void showElvesMovIng();
+    void showSpikesBreak(eng::Node* bubble);
 
     // --- pop particles, particle dictionaries and small effects ---
     void showPopParticle(eng::Node* node, bool dropped);
@@ -518,6 +519,24 @@ public:
     void showSkyLanternParticles();
     void initLeafBubbles();
     void showLeafCoverRemoval(eng::Node* bubble);
+
+    // --- countdown bubbles and the per-shot toggles ---
+    static bool isCountdownBubble(const Bubble* bubble);
+    // One step of every toggling kind, at most once per shot.
+    void updateBubbleState();
+    void updateQuestionMarks();
+    void toggleSpikesAndPlaceholders();
+    void toggleMasks();
+    void swapSpikeType(eng::Node* bubble);
+    void swapMaskSubType(eng::Node* bubble);
+    void applyQuestionMarkColour(int row, int column, BubbleType colour);
+    void fillQuestionMarkColours(int id);
+    void showIceAni(eng::Node* skeleton);
+    void trackFarthestCell(int row, int column, int otherRow, int otherColumn);
+
+    // --- smoke ---
+    void markSmokeHit(int row, int column, bool parity);
+    void toggleSmokeCovers();
 
     // Particle definitions, each read once from its plist and kept for the layer's life.
     struct ParticleDictionaries {
@@ -736,6 +755,8 @@ public:
     int32_t cannonTargetCount = 0;
     bool leavesUpdatedThisTouch = false, stateUpdatedThisTouch = false, countdownBurst = false;
     bool countdownUpdatedThisTouch = false;
+    // The toggles of this shot are still animating: the next shot waits for them.
+    bool stateTogglesRunning = false;
     float farthestEffectDistance = 0;
     std::array<eng::SkeletonAnimation*, 20> fairySkeletons{};
     std::array<eng::Vec2, 20> fairyTargets{};
@@ -846,6 +867,17 @@ private:
     void reportNewArtLevel(int levelIndex);
     void runLevelStartSequence(float firstWait);
     void finishLevelStart();
+
+    // Per-shot obstacle steps, one cell or one piece each.
+    void startCountdownPenalty();
+    void paintCountdown(Bubble* bubble, int value, bool counting);
+    bool toggleQuestionMarkAt(int row, int column);
+    bool toggleSpikeAt(int row, int column);
+    bool togglePlaceholderAt(int row, int column);
+    bool toggleMaskAt(int row, int column, bool& soundPlayed);
+    bool toggleSmokeCoverAt(int row, int column);
+    void stepQuestionMarkIndex();
+    void holdShotForToggles();
 
     // Construction, one step each.
     void createBoardPools();

@@ -67,10 +67,3 @@ void BubbleLayer::restorePlaceholder(int row, int column) {
     overlay->setVisible(false);
     placeholder->addChild(overlay, 99, kOverlayTag);
 }
-
-bool BubbleLayer::clearLeafAt(int row, int column, float delay) {
-    (void)row, (void)column, (void)delay;
-    return false;
-}
-
-void BubbleLayer::removeLeafCover(int row, int column, float delay) { (void)row, (void)column, (void)delay; }

@@ -2,27 +2,13 @@
 // behaviour of its bubble kind.
 #include "game/board/BubbleLayer.h"
 
-void BubbleLayer::initSkeletonElvesMove() {}
-
-void BubbleLayer::moveElvesAni(eng::Node* fairy) { (void)fairy; }
-
-void BubbleLayer::createSmokeCoverNineteen(Bubble* bubble) { (void)bubble; }
-
-void BubbleLayer::createSmokeCoverSeven(Bubble* bubble) { (void)bubble; }
-
 void BubbleLayer::showDiceAni(int row, int column, BubbleType colour) {
     (void)row;
     (void)column;
     (void)colour;
 }
 
-void BubbleLayer::initCannonFireModes() {}
-
 void BubbleLayer::showSkyLanternParticles() {}
-
-void BubbleLayer::initLeafBubbles() {}
-
-void BubbleLayer::showLeafCoverRemoval(eng::Node* bubble) { (void)bubble; }
 
 // Reactions of special bubbles to a landing or a pop, and the per-shot steps of the obstacles;
 // each kind's work fills its own in. A board of plain colours needs none of them.
@@ -41,11 +27,6 @@ bool BubbleLayer::isNextToDeathBubble(int row, int column, bool parity) const {
 }
 
 bool BubbleLayer::isNextToDarkPowers(int row, int column, bool parity) const {
-    (void)row, (void)column, (void)parity;
-    return false;
-}
-
-bool BubbleLayer::hasSmokeNeighbour(int row, int column, bool parity) const {
     (void)row, (void)column, (void)parity;
     return false;
 }
@@ -71,30 +52,10 @@ void BubbleLayer::changeNeighbourDiamonds(int originRow, int originColumn, int r
     (void)originRow, (void)originColumn, (void)row, (void)column, (void)colour;
 }
 
-bool BubbleLayer::spreadLeafRemoval(int row, int column, int centreRow, int centreColumn, bool remove,
-                                    float removalDelay, float coverDelay) {
-    (void)row, (void)column, (void)centreRow, (void)centreColumn, (void)remove, (void)removalDelay, (void)coverDelay;
-    return false;
-}
-
 void BubbleLayer::breakChainAt(int row, int column, bool parity, BubbleType subType, float delay) {
     (void)row, (void)column, (void)parity, (void)subType, (void)delay;
 }
 
 void BubbleLayer::runCloudBubbleAni(int row, int column, float delay) { (void)row, (void)column, (void)delay; }
 
-void BubbleLayer::clearSmokeBubbles(int row, int column, bool parity) { (void)row, (void)column, (void)parity; }
-
-void BubbleLayer::showElvesMove(const eng::Vec2& position, float delay) { (void)position, (void)delay; }
-
-void BubbleLayer::updateCountdownBubbles() {}
-
-void BubbleLayer::refreshCountdownBubbles() {}
-
-void BubbleLayer::updateLeafBubbles() {}
-
-void BubbleLayer::fireCannonObstacles() {}
-
 void BubbleLayer::clearChainMarks() {}
-
-void BubbleLayer::showElvesMovIng() {}

@@ -105,6 +105,7 @@ public:
     std::vector<int> peopleStates;
     int parrotsUsed = 0, experience = 0;
     int levelPassed = 0, gameOverCalls = 0, almostThere = 0, catGuides = 0, addShotsHints = 0;
+    int lanternChargeClears = 0;
     std::vector<int> seedsStates;
     std::vector<bool> feverEffects;
     BubbleLayer* board = nullptr;
@@ -139,6 +140,7 @@ public:
     void showRemainingCountChange(bool, float, const eng::Vec2&, const eng::Vec2&, float) override {}
     void addExperience(int points, BubbleType) override { experience += points; }
     void hideLanternLight() override {}
+    void clearLanternCharges() override { ++lanternChargeClears; }
     void initCollectManLantern() override {}
     void setToolLanternUse(bool) override {}
     void setToolParrotUsed() override { ++parrotsUsed; }
