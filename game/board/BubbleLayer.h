@@ -538,6 +538,15 @@ public:
     void markSmokeHit(int row, int column, bool parity);
     void toggleSmokeCovers();
 
+    // --- leaves ---
+    bool canTakeLeaf(const Bubble* bubble) const;
+    bool canSpreadLeaf(int row, int column, bool parity) const;
+    void spreadLeaves(bool parity, int row, int column);
+    void addLeaf(int row, int column, int stage);
+    void requestLeafClose(int row, int column, bool parity);
+    void removeLeafBubbleAt(int row, int column, float delay);
+    void clearNeighbourLeaves(int row, int column, bool parity);
+
     // Particle definitions, each read once from its plist and kept for the layer's life.
     struct ParticleDictionaries {
         bool ribbonLoaded = false, countdownLoaded = false, cannonLoaded = false, popLoaded = false;
@@ -878,6 +887,9 @@ private:
     bool toggleSmokeCoverAt(int row, int column);
     void stepQuestionMarkIndex();
     void holdShotForToggles();
+    void closeLeaf(int row, int column, Bubble* leaf);
+    void playLeafOpening(Bubble* leaf, bool opening);
+    bool isInLeafWindow(int row) const;
 
     // Construction, one step each.
     void createBoardPools();
