@@ -45,6 +45,12 @@ struct BoardCellFlag {
     bool flag = false;
 };
 
+// One shot of a cannon obstacle: the cannon's cell and its target's.
+struct CannonShot {
+    int cannonRow = 0, cannonColumn = 0;
+    int targetRow = 0, targetColumn = 0;
+};
+
 // The play field of one level: a 150 x 12 grid of bubbles in offset rows, the cannon queue,
 // every per-level counter and mode, the effect pools and the owner's listener. One class
 // across the plain board and the special bubbles; each source file holds one topic.
@@ -546,6 +552,19 @@ public:
     void requestLeafClose(int row, int column, bool parity);
     void removeLeafBubbleAt(int row, int column, float delay);
     void clearNeighbourLeaves(int row, int column, bool parity);
+
+    // --- cannon obstacles ---
+    static bool isCannonObstacle(const Bubble* bubble);
+    // Seconds the barrel takes from one angle to another (radians), the short way round.
+    static float cannonTurnSeconds(float fromRadians, float toRadians);
+    void fireCannonObstacle(int row, int column);
+    // (row, column) of the cell the cannon shoots at; (-1, -1) when there is none.
+    eng::Vec2 pickCannonTarget(int row, int column);
+    void showCannonMuzzleFlash(eng::Node* barrel);
+    void launchCannonBubble(const CannonShot& shot);
+    // 0 when the board has no colour to give.
+    BubbleType chooseCannonColour(const Bubble* cannon);
+    void landCannonBubble(const CannonShot& shot, BubbleType colour);
 
     // Particle definitions, each read once from its plist and kept for the layer's life.
     struct ParticleDictionaries {
