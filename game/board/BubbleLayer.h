@@ -566,6 +566,12 @@ public:
     BubbleType chooseCannonColour(const Bubble* cannon);
     void landCannonBubble(const CannonShot& shot, BubbleType colour);
 
+    // --- fairies ---
+    // (row, column) of a free low cell a fairy may fly to; (-1, -1) when there is none.
+    eng::Vec2 getElvesMovePos();
+    static bool checkElvesDelect(const Bubble* bubble);
+    void showElvesMovIngEnd(eng::Node* fairy, int row, int column);
+
     // Particle definitions, each read once from its plist and kept for the layer's life.
     struct ParticleDictionaries {
         bool ribbonLoaded = false, countdownLoaded = false, cannonLoaded = false, popLoaded = false;
@@ -909,6 +915,8 @@ private:
     void closeLeaf(int row, int column, Bubble* leaf);
     void playLeafOpening(Bubble* leaf, bool opening);
     bool isInLeafWindow(int row) const;
+    // After the fairies' flight: the end of the shot runs once more for what they cleared.
+    void runFairyEndOfShot();
 
     // Construction, one step each.
     void createBoardPools();
