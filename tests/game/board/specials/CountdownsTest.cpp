@@ -207,3 +207,16 @@ TEST_F(TogglesTest, AQuestionMarkTakesItsGroupsNextColour) {
     board->applyQuestionMarkColour(8, 3, 4);  // an empty cell stays empty
     EXPECT_EQ(board->board[8][3], nullptr);
 }
+
+// One real shot: its end-of-shot sequence counts the countdown down, flips the spikes and
+// grows the leaf, each once.
+TEST_F(TogglesTest, OneShotAdvancesEveryObstacleOnce) {
+    start(fullLevel(8, true, {{7, 1, "130"}, {0, 4, "85"}, {7, 8, "116"}}));
+    ASSERT_TRUE(board->leafOpen[7][8]);
+    ASSERT_TRUE(shootInto(8, 4));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(board->countdownValue[7][1], 3);
+    EXPECT_EQ(board->board[0][4]->getType(), 86);
+    EXPECT_EQ(board->leafState[7][8], 2);
+    EXPECT_TRUE(board->countdownUpdatedThisTouch && board->stateUpdatedThisTouch && board->leavesUpdatedThisTouch);
+}
