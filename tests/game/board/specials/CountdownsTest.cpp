@@ -220,3 +220,21 @@ TEST_F(TogglesTest, OneShotAdvancesEveryObstacleOnce) {
     EXPECT_EQ(board->leafState[7][8], 2);
     EXPECT_TRUE(board->countdownUpdatedThisTouch && board->stateUpdatedThisTouch && board->leavesUpdatedThisTouch);
 }
+
+// The active rows follow the board as it shrinks: a shot measures them from the lowest row
+// the board holds when it leaves the cannon.
+TEST_F(CountdownsTest, ACountdownStartsCountingOnceTheRowsBelowItAreGone) {
+    rebuild(fullLevel(12, true, {{1, 4, "130"}}));
+    ASSERT_TRUE(waitUntilReady());
+    for (int row = 5; row < 12; ++row) {
+        for (Bubble*& bubble : board->board[row]) {
+            if (bubble) bubble->setVisible(false);
+            bubble = nullptr;
+        }
+    }
+    board->refreshCountdownBubbles();
+    ASSERT_TRUE(board->countdownGroupActive[5]);
+    ASSERT_TRUE(shootInto(5, 0));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(board->countdownValue[1][4], 3);
+}
