@@ -584,7 +584,9 @@ SdlTextureUpload* SdlRenderer::uploadFor(Texture2D* texture, bool asTarget) {
     }
     SdlTextureUpload* up = slot->find(this);
     if (!up) {
-        slot->uploads.push_back({this, nullptr, 0, false});
+        SdlTextureUpload fresh;
+        fresh.owner = this;
+        slot->uploads.push_back(fresh);
         up = &slot->uploads.back();
         slots_.insert(slot);
         makeTexture(texture, asTarget, *up);

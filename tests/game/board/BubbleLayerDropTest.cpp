@@ -144,8 +144,9 @@ TEST_F(BubbleLayerDropTest, EveryBubbleJoinedToTheTopStaysWhateverWindingPathJoi
         board->dropUnconnectedBubbles();
         for (int r = 0; r < 14; ++r)
             for (int c = 0; c < BubbleLayer::kColumns; ++c)
-                if (rows[size_t(r)][size_t(2 * c)] == '1')
+                if (rows[size_t(r)][size_t(2 * c)] == '1') {
                     EXPECT_EQ(has(r, c), held[r][c]) << "round " << round << ", row " << r << ", column " << c;
+                }
         board->removeFromParent();
     }
 }
