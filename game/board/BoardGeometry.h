@@ -34,10 +34,23 @@ public:
     // with odd rows offset, whatever the parity. Not bounded to the grid.
     static eng::Vec2 estimateRowCol(const eng::Vec2& position, float boardTop);
 
+    // The six steps (rows, columns) from a cell to the cells around it, in the order below,
+    // for an unshifted [0] and a shifted [1] row.
+    struct Step {
+        int rows, columns;
+    };
+    static constexpr Step kAround[2][6] = {
+        {{-1, -1}, {-1, 0}, {1, -1}, {1, 0}, {0, -1}, {0, 1}},
+        {{-1, 0}, {-1, 1}, {1, 0}, {1, 1}, {0, -1}, {0, 1}},
+    };
+
     // The six cells around (row, column), in the order upper-left or upper, upper or
     // upper-right, lower-left or lower, lower or lower-right, left, right; some may lie
     // outside the grid.
     static std::array<GridCell, 6> aroundCells(int row, int column, bool shifted);
     // The neighbours that exist, in the order above; returns how many were written.
     static int neighbours(int row, int column, bool shifted, GridCell out[6]);
+    // The neighbours a landing's reactions visit, in their order: above, the other upper cell,
+    // below, the other lower cell, left, right. `flag` is true on an unshifted row.
+    static int reactionNeighbours(int row, int column, bool flag, GridCell out[6]);
 };

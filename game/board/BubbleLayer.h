@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Vec2.h"
 #include "engine/storage/Value.h"
 #include "game/board/BoardGeometry.h"
@@ -43,6 +44,12 @@ struct BoardCellFlag {
     int row = 0;
     int column = 0;
     bool flag = false;
+};
+
+// One shot of a cannon obstacle: the cannon's cell and its target's.
+struct CannonShot {
+    int cannonRow = 0, cannonColumn = 0;
+    int targetRow = 0, targetColumn = 0;
 };
 
 // The play field of one level: a 150 x 12 grid of bubbles in offset rows, the cannon queue,
@@ -439,12 +446,7 @@ public:
     void notifyLanternUsed(bool used);
     int getLanternCount() const { return loadedLanternCount; }
 
-    // --- hand-overs to the special bubbles' reactions ---
-    void runSpecialReaction(eng::Node* node, CellActionData* record);
-    float getAttachmentEndTime(int row, int column, float start);
-    void removeRockCover(int row, int column, float delay);
-    void findChainLine(int row, int column, bool parity, BubbleType kind);
-    void restorePlaceholder(int row, int column);
+    // --- hand-overs to the leaf kinds (their own work fills them in) ---
     bool clearLeafAt(int row, int column, float delay);
     void removeLeafCover(int row, int column, float delay);
 
@@ -468,8 +470,6 @@ public:
     static int addedShotsOf(int kind, int versions);
     void showAddBubblesEffect();
     void showAddShotsParticle();
-    // Ends every running smoke particle at once and empties their list.
-    void stopSmokeParticles();
     void onBtnSuperSight();
 
     // --- the lightning strike ---
@@ -504,6 +504,61 @@ public:
     void fireCannonObstacles();
     void clearChainMarks();
     void showElvesMovIng();
+    void showSpikesBreak(eng::Node* bubble);
+
+    // --- neighbour reactions and the delayed reaction of a reached special bubble ---
+    // Action call-back: the bubble now in the record's cell reacts by its kind. The record
+    // belongs to the sequence that carries it.
+    void runSpecialReaction(eng::Node* node, CellActionData* record);
+
+    // --- glass, diamonds, death and dark powers ---
+    // Action call-back of the glass-making boosters; frees its record.
+    void changeToGlassBubble(eng::Node* node, CellActionData* record);
+    void runDiamondChange(int row, int column, BubbleType colour, float delay);
+    void finishDiamondChange(Bubble* bubble, BubbleType colour);
+    void showJewelParticle(eng::Node* node);
+    void markDeathGroup(int row, int column, bool parity);
+    void burstMarkedDeathBubbles(int row, int column, bool flag);
+    void markDarkPowers(int row, int column, bool flag);
+    void removeDarkPowersBubbles(int row, int column, bool flag);
+    // Endless smoke where a death group went off; every one started is kept until the stop.
+    void startSmokeParticle(const eng::Vec2& point);
+    void stopSmokeParticles();
+
+    // --- gift bags ---
+    void openGiftBag(int row, int column, float delay);
+    void rollGiftBag(Bubble* bubble);
+    bool isGiftBag(int row, int column);
+    // 0 when no tool colour is available.
+    BubbleType pickToolColour() const;
+    void changeGiftToKind(Bubble* bubble, BubbleType kind);
+    void changeGiftToToolBubble(Bubble* bubble, BubbleType colour);
+    void changeGiftToAddShots(Bubble* bubble, BubbleType colour);
+
+    // --- dice, rock covers, tools, placeholders and shot attachments ---
+    void triggerDiceBubble(int row, int column);
+    void removeRockCover(int row, int column, float delay);
+    void notifyToolStateAt(BubbleType tool, const eng::Vec2& from, float delay);
+    // Puts the ghost placeholder back in the cell the shot took from it, once a lantern has
+    // fired there; any other cell, an empty one or one already a ghost is left alone.
+    void restorePlaceholder(int row, int column);
+    void makePlaceholderGhost(int row, int column);
+    // When the animation of the attachment (or cloud, tool, chain) in the cell ends, for an
+    // effect reaching it at `start`; 0 for anything else.
+    float getAttachmentEndTime(int row, int column, float start) const;
+
+    // --- chains ---
+    static bool isChainJoint(BubbleType type) { return BubbleKinds::isChainJoint(type); }
+    static bool checkScissorsLock(BubbleType type) { return BubbleKinds::isChainLink(type); }
+    void findChainLine(int row, int column, bool parity, BubbleType kind);
+    void breakMarkedChains(int row, int column, bool flag, float delay);
+    // Action call-back; the record stays its caller's.
+    void showChainBreakParticle(eng::Node* node, CellActionData* record);
+
+    // --- small board effects ---
+    void initColorBubbleParticles();
+    void hideColorBubbleParticles();
+    std::string getSkeletonBubbleAtlasName(BubbleType type) const;
 
     // --- pop particles, particle dictionaries and small effects ---
     void showPopParticle(eng::Node* node, bool dropped);
@@ -536,6 +591,52 @@ public:
     void showSkyLanternParticles();
     void initLeafBubbles();
     void showLeafCoverRemoval(eng::Node* bubble);
+
+    // --- countdown bubbles and the per-shot toggles ---
+    static bool isCountdownBubble(const Bubble* bubble);
+    // One step of every toggling kind, at most once per shot.
+    void updateBubbleState();
+    void updateQuestionMarks();
+    void toggleSpikesAndPlaceholders();
+    void toggleMasks();
+    void swapSpikeType(eng::Node* bubble);
+    void swapMaskSubType(eng::Node* bubble);
+    void applyQuestionMarkColour(int row, int column, BubbleType colour);
+    void fillQuestionMarkColours(int id);
+    void showIceAni(eng::Node* skeleton);
+    void trackFarthestCell(int row, int column, int otherRow, int otherColumn);
+
+    // --- smoke ---
+    void markSmokeHit(int row, int column, bool parity);
+    void toggleSmokeCovers();
+
+    // --- leaves ---
+    bool canTakeLeaf(const Bubble* bubble) const;
+    bool canSpreadLeaf(int row, int column, bool parity) const;
+    void spreadLeaves(bool parity, int row, int column);
+    void addLeaf(int row, int column, int stage);
+    void requestLeafClose(int row, int column, bool parity);
+    void removeLeafBubbleAt(int row, int column, float delay);
+    void clearNeighbourLeaves(int row, int column, bool parity);
+
+    // --- cannon obstacles ---
+    static bool isCannonObstacle(const Bubble* bubble);
+    // Seconds the barrel takes from one angle to another (radians), the short way round.
+    static float cannonTurnSeconds(float fromRadians, float toRadians);
+    void fireCannonObstacle(int row, int column);
+    // (row, column) of the cell the cannon shoots at; (-1, -1) when there is none.
+    eng::Vec2 pickCannonTarget(int row, int column);
+    void showCannonMuzzleFlash(eng::Node* barrel);
+    void launchCannonBubble(const CannonShot& shot);
+    // 0 when the board has no colour to give.
+    BubbleType chooseCannonColour(const Bubble* cannon);
+    void landCannonBubble(const CannonShot& shot, BubbleType colour);
+
+    // --- fairies ---
+    // (row, column) of a free low cell a fairy may fly to; (-1, -1) when there is none.
+    eng::Vec2 getElvesMovePos();
+    static bool checkElvesDelect(const Bubble* bubble);
+    void showElvesMovIngEnd(eng::Node* fairy, int row, int column);
 
     // Particle definitions, each read once from its plist and kept for the layer's life.
     struct ParticleDictionaries {
@@ -705,8 +806,7 @@ public:
     float passCheckTimer = 0;
     bool passCheckPending = false;
     bool almostThereShown = false;
-    std::array<eng::ParticleSystem*, 10> smokeParticles{};
-    int32_t smokeParticleCount = 0;
+    std::vector<eng::RefPtr<eng::ParticleSystem>> smokeParticles;
     int32_t previousRowCount = 0;
     int32_t tickCount = 0;
     bool addShotsSign = false;
@@ -754,6 +854,8 @@ public:
     int32_t cannonTargetCount = 0;
     bool leavesUpdatedThisTouch = false, stateUpdatedThisTouch = false, countdownBurst = false;
     bool countdownUpdatedThisTouch = false;
+    // The toggles of this shot are still animating: the next shot waits for them.
+    bool stateTogglesRunning = false;
     float farthestEffectDistance = 0;
     std::array<eng::SkeletonAnimation*, 20> fairySkeletons{};
     std::array<eng::Vec2, 20> fairyTargets{};
@@ -786,6 +888,13 @@ public:
 
 private:
     BoardSceneHost* sceneHost() const;
+    // Removes what the landing cell still holds, as a neighbour that destroys the shot does.
+    void removeLandedShot(int row, int column);
+    // The whole death group around a cell goes, outward from it, and the level is lost.
+    void setOffDeathGroup(int row, int column, bool parity);
+    void addAttachmentPicture(Bubble* bubble, const char* frame, BubbleType tag);
+    // The kind's own picture on a board bubble (the cannon's colour-bubble rule aside).
+    static void showKindPicture(Bubble* bubble, BubbleType kind);
     void addShotsStep(int kind);
     bool setOffBoardLantern(int row, int column, Bubble* lantern);
     void finishAddShots();
@@ -868,6 +977,22 @@ private:
     void reportNewArtLevel(int levelIndex);
     void runLevelStartSequence(float firstWait);
     void finishLevelStart();
+
+    // Per-shot obstacle steps, one cell or one piece each.
+    void startCountdownPenalty();
+    void paintCountdown(Bubble* bubble, int value, bool counting);
+    bool toggleQuestionMarkAt(int row, int column);
+    bool toggleSpikeAt(int row, int column);
+    bool togglePlaceholderAt(int row, int column);
+    bool toggleMaskAt(int row, int column, bool& soundPlayed);
+    bool toggleSmokeCoverAt(int row, int column);
+    void stepQuestionMarkIndex();
+    void holdShotForToggles();
+    void closeLeaf(int row, int column, Bubble* leaf);
+    void playLeafOpening(Bubble* leaf, bool opening);
+    bool isInLeafWindow(int row) const;
+    // After the fairies' flight: the end of the shot runs once more for what they cleared.
+    void runFairyEndOfShot();
 
     // Construction, one step each.
     void createBoardPools();

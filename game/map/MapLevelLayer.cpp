@@ -3,14 +3,35 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Text.h"
 #include "game/common/ButtonTouch.h"
+#include "game/common/GameLayout.h"
 #include "game/common/HostMessages.h"
 #include "game/common/LanguageLayer.h"
 #include "game/common/LocalTime.h"
+#include "game/common/LocalizedText.h"
+#include "game/common/NameTable.h"
 #include "game/common/SettingLayer.h"
 #include "game/common/Sound.h"
 #include "game/common/UserData.h"
 #include "game/map/MapLevelPath.h"
+
+namespace {
+constexpr int kFreeCoinsLabel = 647;  // the free-coins button's word
+constexpr int kFreeText = 61;
+
+// The words of the map's own layout; a label whose name repeats is looked up below its button.
+struct MapWord {
+    const char* holder;
+    const char* label;
+    int textId;
+};
+constexpr MapWord kMapWords[] = {
+    {"", "lives_full", 64},   {"btn_star_box", "txt_box_title", 65}, {"btn_level_box", "txt_box_title", 66},
+    {"", "txt_build", 67},    {"", "txt_map", 68},                   {"", "txt_clothes", 69},
+    {"", "fourth_label", 70},
+};
+}  // namespace
 
 int MapLevelLayer::BenefitTimeSec = 0;
 
@@ -128,6 +149,15 @@ void MapLevelLayer::onLanguageLayerClosed() {
 void MapLevelLayer::updateLanguageTexts() {
     refreshLevelLabel();
     refreshLevelBoxLabel(kLevelBoxLanguageHeight);
+    if (widgets_.freeCoins) {
+        setLocalizedText(dynamic_cast<eng::Text*>(findLayoutChild(widgets_.freeCoins, getUiName(kFreeCoinsLabel))),
+                         kFreeText);
+    }
+    for (const MapWord& word : kMapWords) {
+        eng::Node* holder = *word.holder ? findLayoutChild(this, word.holder) : this;
+        // text ids 64 to 70
+        setLocalizedText(dynamic_cast<eng::Text*>(holder ? findLayoutChild(holder, word.label) : nullptr), word.textId);
+    }
 }
 
 constexpr int kEvaluationOrder = 3;
