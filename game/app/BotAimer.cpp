@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kWidestDegrees = 63;  // the board refuses directions with |x| > 0.9
 constexpr float kStepDegrees = 0.5f;
-constexpr float kReach = 300;
+constexpr float kReach = 200;  // the widest aims stay clear of the lantern buttons
 
 std::optional<BotAimer::Choice> lowestRated(const BubbleLayer& board) {
     std::optional<BotAimer::Choice> worst;

@@ -61,6 +61,8 @@ bool isOpen(const eng::Node* node, const std::string& name) {
 void collectHudPanels(const PropLayer* hud, std::vector<std::string>& out) {
     if (hud->outOfMovesPanel && shown(hud->outOfMovesPanel)) out.push_back("PropLayer/outOfMoves");
     if (hud->quitPanelOpen) out.push_back("PropLayer/quitPanel");
+    if (hud->boosterHintPanel && shown(hud->boosterHintPanel)) out.push_back("PropLayer/swapHint");
+    if (hud->toolIntroPanel && shown(hud->toolIntroPanel)) out.push_back("PropLayer/toolIntro");
 }
 
 // The level scene's own dialogs, built from layouts rather than layers.

@@ -10,7 +10,9 @@
 
 namespace {
 constexpr float kMaxDegrees = 64;  // beyond this the release direction is refused
-constexpr float kReach = 300;
+// Close enough to the cannon that the widest aims touch the board, not the lantern buttons
+// beside it.
+constexpr float kReach = 200;
 constexpr int kPopWeight = 10;
 constexpr int kDropWeight = 15;
 constexpr int kTargetWeight = 1000;

@@ -77,3 +77,14 @@ int secondsSinceStamp(int from) {
     std::tm local = eng::Clock::localTime();
     return secondsBetweenStamps(from, timeStampOf(local), local.tm_year + 1900);
 }
+
+int secondsLeftInPeriod(int start, int length) {
+    std::tm local = eng::Clock::localTime();
+    int now = timeStampOf(local);
+    int untilStart = secondsBetweenStamps(now, start, local.tm_year + 1900);
+    if (untilStart != kStampLongExpired) {
+        return length + untilStart;
+    }
+    int elapsed = secondsBetweenStamps(start, now, local.tm_year + 1900);
+    return elapsed >= length ? 0 : length - elapsed;
+}

@@ -23,3 +23,7 @@ int secondsBetweenStamps(int from, int to);
 int secondsBetweenStamps(int from, int to, int currentYear);
 // Real seconds from the stamp until now.
 int secondsSinceStamp(int from);
+// Seconds left of a period of `length` seconds that starts at stamp `start`: a start still
+// ahead of now (periods bought in a row follow one another) leaves all of it and the time until
+// it starts; 0 once it has run out.
+int secondsLeftInPeriod(int start, int length);

@@ -121,7 +121,14 @@ public:
     void onDeathButton() override;
     void onReplayButton() override;
     void onResetBoard() override;
-    void applyBoughtBooster(ShowBuyToolType kind, int pack);
+    void applyBoughtBooster(ShowBuyToolType kind, int pack) override;
+    bool isLanternLoaded(BubbleType lantern) override;
+    void setBoardTouchEnabled(bool enabled) override;
+    void showLanternToolEffect(BubbleType lantern) override;
+    void showLimitAdsLayer() override { showLimitAdsLayer(0); }
+    void showSuperEffect() override;
+    void resetToolState() override;
+    bool isShotSaleClosed() override;
 
     // --- what the board asks of its scene and the HUD (GameSceneBoardHost.cpp) ---
     void gameOver(bool flag) override;
@@ -173,7 +180,7 @@ public:
     void addGoldNum(int amount, bool quiet, bool starterPack, bool adsBonus, bool piggyBank) override;
     void grantPurchaseReward(int pack) override;
     void updateCoinsLabels();
-    void updateToolStateAfterBuy(ShowBuyToolType kind, int price);
+    void updateToolStateAfterBuy(ShowBuyToolType kind, int price) override;
     void showCoinsBonusLayer();
     void onBtnOkTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
     void closeCoinsBonusLayer();
@@ -198,7 +205,7 @@ public:
     void showMoresGameLayer() override;
     bool moresGameActualReady() const override { return false; }
     void showAchievements();
-    void showStoreCoinsLayer();
+    void showStoreCoinsLayer() override;
     void showSmallAdNode() override;
     void hideSmallAdNode();
     void showBoostersBuyOkLayer(ShowBuyToolType kind);

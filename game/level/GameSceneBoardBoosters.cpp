@@ -1,6 +1,12 @@
 // HUD requests that reach the board: one board call each. Those whose board operations (the
 // booster bubbles) come with the board's booster work reach nothing until then.
+#include <utility>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "game/board/BubbleLayer.h"
+#include "game/common/Sound.h"
+#include "game/level/LevelNodes.h"
 #include "game/level/GameScene.h"
 #include "game/level/PropLayer.h"
 
@@ -36,3 +42,58 @@ void GameScene::addShotsOnBoard(int kind) {
 
 void GameScene::showAddBubbleCount(int added) { propLayer->showAddBubbleCount(added); }
 void GameScene::armDeleteFiveOnBoard() {}
+
+bool GameScene::isLanternLoaded(BubbleType lantern) {
+    if (!bubbleLayer) return false;
+    switch (lantern) {
+        case 106: return bubbleLayer->redLanternLoaded;
+        case 107: return bubbleLayer->greenLanternLoaded;
+        case 108: return bubbleLayer->yellowLanternLoaded;
+        case 109: return bubbleLayer->blueLanternLoaded;
+        default: return false;
+    }
+}
+void GameScene::setBoardTouchEnabled(bool enabled) {
+    if (!bubbleLayer) return;
+    if (enabled) {
+        bubbleLayer->setEnable();
+    } else {
+        bubbleLayer->setDisable();
+    }
+}
+void GameScene::showLanternToolEffect(BubbleType lantern) {
+    if (bubbleLayer) bubbleLayer->showLanternToolEffect(lantern);
+}
+bool GameScene::isShotSaleClosed() { return levelFinished || (bubbleLayer && bubbleLayer->addShotsPending); }
+void GameScene::resetToolState() {
+    if (bubbleLayer) bubbleLayer->resetToolState();
+}
+
+// Three bursts behind the cannon's box and one over it.
+void GameScene::showSuperEffect() {
+    playOggEffect("dh_hoo_magical");
+    if (!gameBox) return;
+    eng::Vec2 centre(gameBox->getContentSize().width / 2, gameBox->getContentSize().height / 2);
+    auto burst = [](const char* file, float scale) {
+        eng::ParticleSystem* particle = LevelNodes::particle(file);
+        if (particle) {
+            particle->setScale(scale);
+            particle->setAutoRemoveOnFinish(true);
+        }
+        return particle;
+    };
+    if (eng::ParticleSystem* p = burst("alone/eh_dat_may.plist", 1.8f)) {
+        p->setPosition(centre);
+        gameBox->addChild(p, -1);
+    }
+    if (eng::ParticleSystem* p = burst("alone/eh_fin_url.plist", 0.8f)) {
+        p->setPosition(gameBox->getPosition());
+        addChild(p, 1);
+    }
+    for (auto [file, scale] : {std::pair{"alone/eh_bar_engine.plist", 4.0f}, std::pair{"alone/eh_tea_eai.plist", 1.6f}}) {
+        if (eng::ParticleSystem* p = burst(file, scale)) {
+            p->setPosition(centre);
+            gameBox->addChild(p, -1);
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
@@ -26,6 +27,16 @@ class Timeline;
 
 class PropLayerListener;
 class SmallAdNode;
+enum class PreLevelBooster : int;
+
+// The free keys of the level-start dialog, in the order of PreLevelBooster (the sight has none).
+inline constexpr const char* kPreLevelFreeKeys[7] = {"",
+                                                     "btn_super_swap_free",
+                                                     "btn_badboon_free",
+                                                     "btn_death_free",
+                                                     "btn_dark_powers_free",
+                                                     "btn_lightning_free",
+                                                     "btn_add_bubble_free"};
 
 // The heads-up display of one level attempt: the top bar (score, stars, targets, coins, seeds,
 // level timer), the shots panel, the booster bar, the four lanterns, and the panels and banners
@@ -73,9 +84,18 @@ public:
         eng::Node* extra = nullptr;
         eng::SkeletonAnimation* skeleton = nullptr;
         eng::Node* slot = nullptr;
-        bool full = false;
-        float lanternTarget = 0;
+        float lanternTarget = 0;  // 101: the tutorial mark, fill completely
         bool lanternRising = false, lanternFalling = false;
+        float lanternBarDelay = 0;  // the slowest charge particle still in flight
+        bool lanternReady = false;      // full: a press fires it for free
+        bool lanternFullShown = false;  // the full animation ran; no more charge comes in
+        bool lanternRiseAnimPlayed = false;
+        bool lanternTutorialCharged = false;
+        float lanternIdleSeconds = 0, lanternFullSeconds = 0;
+        bool lanternOnItsWay = false;  // fired, not yet loaded into the cannon
+
+        // Back to empty and idle, keeping the widgets.
+        void resetCharge();
     };
 
     static PropLayer* create();
@@ -163,6 +183,11 @@ public:
     bool isBoosterModeArmed() const;
 
     // --- booster states (PropLayerBoosterStates.cpp) ---
+    void updateToolCountDisplays();
+    void showToolFreeBadges();
+    void buySwap();
+    void runToolEntranceAni(eng::Node* node, int kind);
+    void onToolReachedLanternBar(BubbleType kind);
     void updateToolState();
     void updateToolFreeState();
     void updateToolUseState(int pack);
@@ -199,6 +224,26 @@ public:
     void hideLanternLight();
     void tickLanternFullAnimations();
     void tickLanternIdleAnimations();
+    // The price of a lantern that is not full, by the installed version.
+    static int lanternPrice(int lantern, int versions);
+    // A lantern's own bubble kind (106 red to 109 blue).
+    static BubbleType lanternKind(int lantern);
+    // The bar guard every booster press passes first; false when the press does nothing.
+    bool passesBarGuard(bool lanternCheck, bool boardCheck);
+    // A lantern is loaded or about to be; the other booster buttons refuse presses meanwhile.
+    bool lanternInUse = false;
+    // Per booster, in the bar's order: asked for and applied by the next updateToolUseState;
+    // a once-per-level booster used in this level; an armed booster's board mode waiting for the
+    // shot; the button placed in the bar.
+    std::array<bool, kBoosterCount> toolRequest{}, toolUsed{}, toolArmed{}, toolShown{};
+    int shownToolCount = 0;
+    bool smallAdAllowed = true, smallAdInBar = false;
+    // Free keys stored before this level for a booster its start row does not offer.
+    std::array<bool, 7> heldBackFreeKeys{};
+    // A free key that this level may spend.
+    bool freeKeySet(PreLevelBooster booster) const;
+    // Where each node of the bar's entrance comes to rest.
+    std::unordered_map<eng::Node*, eng::Vec2> entranceHomes;
 
     // --- guides and tips (PropLayerGuides.cpp) ---
     void showLevelTipsGuide();
@@ -411,8 +456,8 @@ public:
 
     // Timing of the effects of the boosters chosen before the level.
     bool addBubblesAfterSight = false, lightningAfterOther = false, lightningPending = false;
+    // A pre-level booster effect runs; the bar refuses presses meanwhile.
     bool effectRunning = false;
-    bool superSwapUsed = false;
 
     // Score, stars and seeds.
     float starTargetPercent = 0;
@@ -502,6 +547,7 @@ private:
 
     // initData's steps (PropLayerData.cpp).
     void readPreLevelChoices();
+    void holdBackUnofferedFreeKeys();
     void adoptSmallAd();
     void chooseUnlockFree();
     void advanceReadySkeleton();
@@ -514,9 +560,40 @@ private:
     void giveFirstRedLantern();
     void showUnlockMarks();
 
+    // The lanterns' steps (PropLayerLanterns.cpp).
+    void onLanternTouch(int lantern, eng::Widget::TouchEventType type);
+    void pressLantern(int lantern);
+    void pressReadyLantern(int lantern);
+    void buyLantern(int lantern);
+    void useLantern(int lantern);
+    void finishLanternFiring(int lantern);
+    void chargeLantern(int lantern, bool partial);
+    void stepLanternBar(int lantern);
+    void makeLanternFull(int lantern);
+    void setLanternButtonAnimation(int lantern, int sequence);
+    void runLanternFullAnimation(int lantern);
+    void runLanternFireAnimation(int lantern);
+    void showLanternButtonParticle(int lantern, bool first);
+    void showLanternGlow();
+    void emptyLantern(int lantern);
+    void clearBlueTutorialCharge();
+
+    // The booster bar's steps (PropLayerBoosterStates.cpp, PropLayerBoosterButtons.cpp).
+    void showCount(int booster, int stock);
+    void showUnlimited(int booster);
+    bool isUnlockFree(int booster) const;
+    void placeShownButtons();
+    void applySwapRequest();
+    void applyArmedRequest(int booster);
+    void consumeArmed(int booster);
+    void returnArmed(int booster);
+    void tintBooster(eng::Ref* sender, eng::Widget::TouchEventType type, eng::Node* skeleton);
+    void pressParrot();
+    void pressSwap(int tag);
+    void toggleBoosterHintPanel();
+
     // The pre-level choices applied once (PropLayerBoosterStates.cpp).
     float readPreLevelTiming();
-    void applySuperSwapRequest();
     void applyExtraBubblesRequest(float delay);
     void applyLightningRequest(float& delay);
     void finishReadyGo();

@@ -13,6 +13,7 @@
 #include "game/common/NumberFormat.h"
 #include "game/common/Settings.h"
 #include "game/common/UserData.h"
+#include "game/dialogs/BoosterRow.h"
 #include "game/level/LevelCountdown.h"
 #include "game/level/LevelNodes.h"
 #include "game/level/PropLayer.h"
@@ -43,12 +44,14 @@ void PropLayer::initData() {
     superSwapVideoRequested = videoPlayOnRequested = false;
     outOfMovesOpen = outOfMovesClosing = closeWarned = declined = lossFlowStarted = false;
     deleteFiveArmed = boosterTouchOn = false;
+    lanternInUse = false;
     giftKind = 0;
     giftOpened = giftShowing = false;
-    addBubblesAfterSight = lightningAfterOther = lightningPending = effectRunning = superSwapUsed = false;
+    addBubblesAfterSight = lightningAfterOther = lightningPending = effectRunning = false;
     pendingLanternTutorial.fill(false);
-    readPreLevelChoices();
     levelIndex = LevelNodes::clampLevelIndex(UserData::getInstance()->getLevelId());
+    holdBackUnofferedFreeKeys();
+    readPreLevelChoices();
     adoptSmallAd();
     sparklingBlastOpen = getBoolSetting("bOpenSparklingBlast", 0);
     videoPlayOnsLeft = std::rand() % 2 + 1;
@@ -72,14 +75,29 @@ void PropLayer::initData() {
     showUnlockMarks();
 }
 
+// A free key this level's start row does not offer was meant for another level: it stays stored
+// for the next level that offers that booster.
+void PropLayer::holdBackUnofferedFreeKeys() {
+    BoosterRow row = computeBoosterRow(LevelTable::current().record(levelIndex));
+    for (int i = 0; i < kPreLevelBoosterCount; ++i) {
+        if (!*kPreLevelFreeKeys[i]) {
+            continue;
+        }
+        heldBackFreeKeys[static_cast<size_t>(i)] =
+            getBoolSetting(kPreLevelFreeKeys[i], 0) && !row.isOffered(static_cast<PreLevelBooster>(i));
+    }
+}
+
+bool PropLayer::freeKeySet(PreLevelBooster booster) const {
+    int i = static_cast<int>(booster);
+    return *kPreLevelFreeKeys[i] && !heldBackFreeKeys[static_cast<size_t>(i)] && getBoolSetting(kPreLevelFreeKeys[i], 0);
+}
+
 // A free period's choice wins over a bought one.
 void PropLayer::readPreLevelChoices() {
-    auto chosen = [](const char* freeKey, const char* useKey) {
-        return getBoolSetting(freeKey, 0) || getBoolSetting(useKey, 0);
-    };
-    deathChosen = chosen("btn_death_free", "bUseDeath");
-    badBoonChosen = chosen("btn_badboon_free", "bUseBadBoon");
-    darkPowersChosen = chosen("btn_dark_powers_free", "bUseDarkPowers");
+    deathChosen = freeKeySet(PreLevelBooster::Death) || getBoolSetting("bUseDeath", 0);
+    badBoonChosen = freeKeySet(PreLevelBooster::BadBoon) || getBoolSetting("bUseBadBoon", 0);
+    darkPowersChosen = freeKeySet(PreLevelBooster::DarkPowers) || getBoolSetting("bUseDarkPowers", 0);
 }
 
 void PropLayer::adoptSmallAd() {
@@ -202,9 +220,7 @@ void PropLayer::resetLanterns() {
         if (lantern.chargeBar) {
             lantern.chargeBar->setPercent(0);
         }
-        lantern.full = false;
-        lantern.lanternTarget = 0;
-        lantern.lanternRising = lantern.lanternFalling = false;
+        lantern.resetCharge();
         LevelNodes::show(lantern.slot, false);
         if (lantern.button) {
             lantern.button->setVisible(false);

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/board/BubbleType.h"
 #include "game/dialogs/ShowBuyToolType.h"
 
 // What the heads-up display asks of its owner, the level scene: booster presses, purchase
@@ -28,6 +29,26 @@ public:
     virtual void onDeathButton() = 0;
     virtual void onReplayButton() = 0;
     virtual void onResetBoard() = 0;
+    // Applies a booster at once, as a confirmed purchase does (the lanterns' tutorial presses).
+    virtual void applyBoughtBooster(ShowBuyToolType kind, int pack) = 0;
+    // Whether the cannon already holds this lantern (BubbleType 106 to 109).
+    virtual bool isLanternLoaded(BubbleType lantern) = 0;
+    // Board touch off while a lantern flies to the cannon, and back on.
+    virtual void setBoardTouchEnabled(bool enabled) = 0;
+    // The cannon's lantern effect, as a fired lantern's particle arrives.
+    virtual void showLanternToolEffect(BubbleType lantern) = 0;
+    // Takes the price of a booster bought in the bar.
+    virtual void updateToolStateAfterBuy(ShowBuyToolType kind, int price) = 0;
+    // The coin store, when the coins fall short.
+    virtual void showStoreCoinsLayer() = 0;
+    // The notice that no video is ready.
+    virtual void showLimitAdsLayer() = 0;
+    // The cannon's flourish as a super swap is used.
+    virtual void showSuperEffect() = 0;
+    // The board leaves an armed booster's mode unused.
+    virtual void resetToolState() = 0;
+    // The level is won or lost, or the board is adding shots: no shots are sold now.
+    virtual bool isShotSaleClosed() = 0;
 
 protected:
     ~PropLayerListener() = default;

@@ -10,6 +10,7 @@
 #include "game/common/GameLayout.h"
 #include "game/common/HostMessages.h"
 #include "game/common/NumberFormat.h"
+#include "game/level/BoosterKinds.h"
 #include "game/level/LevelNodes.h"
 #include "game/level/PropLayer.h"
 #include "game/shop/PurchaseMailbox.h"
@@ -309,15 +310,17 @@ void PropLayer::takeLanterns() {
 
 // Prices follow the installed version: later versions charge more.
 void PropLayer::writePrices() {
-    int redGreenBlue = versions < 3 ? 39 : versions <= 4 ? 50 : versions <= 10 ? 80 : 100;
-    int yellow = versions < 3 ? 39 : versions <= 4 ? 50 : 60;
     for (int i = 0; i < kLanterns; ++i) {
-        setLabelText(lanterns[static_cast<size_t>(i)].priceText, formatDecimal(i == kYellow ? yellow : redGreenBlue));
+        setLabelText(lanterns[static_cast<size_t>(i)].priceText, formatDecimal(lanternPrice(i, versions)));
     }
-    const int prices[kBoosterCount] = {versions > 4 ? 90 : 60, 50, 0, 190, 200, 200, 200, 70, 90, 90};
     for (int i = 0; i < kBoosterCount; ++i) {
+        int price = i == kColourBubble ? colourBubblePrice(versions) : kBoosterKinds[i].price;
+        // The sight is never sold in the bar; its hidden badge keeps the pre-level price.
+        if (i == kSuperSight) {
+            price = 50;
+        }
         if (i != kSuperSwap) {
-            setLabelText(boosters[static_cast<size_t>(i)].priceText, formatDecimal(prices[i]));
+            setLabelText(boosters[static_cast<size_t>(i)].priceText, formatDecimal(price));
         }
     }
 }

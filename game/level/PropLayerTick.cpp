@@ -95,8 +95,7 @@ void PropLayer::runTimes(float seconds) {
         }
     }
     if (freePeriodRunning) {
-        int elapsed = secondsSinceStamp(freePeriodStart);
-        int left = elapsed >= freePeriodLength ? 0 : freePeriodLength - elapsed;
+        int left = secondsLeftInPeriod(freePeriodStart, freePeriodLength);
         for (int booster : {kSuperSight, kSuperSwap, kBadBoon, kDeath, kDarkPowers}) {
             setLabelText(boosters[static_cast<size_t>(booster)].freeTime, hoursMinutesSeconds(left));
         }

@@ -245,6 +245,7 @@ TEST_F(GameSceneRelayTest, BoughtBoostersWriteTheirUseKeys) {
     EXPECT_EQ(UserData::getInstance()->getSuperSwapCount(), 0);
     level->applyBoughtBooster(ShowBuyToolType::DeleteFive, 3);
     EXPECT_TRUE(level->propLayer->deleteFiveArmed);
+    EXPECT_TRUE(level->propLayer->toolUsed[PropLayer::kSuperSwap]);
     level->applyBoughtBooster(static_cast<ShowBuyToolType>(99), 1);  // nothing to apply
 }
 
