@@ -85,10 +85,37 @@ public:
     void advanceLevelByKey();
 
     // --- popups the arrival opens; the ones not built yet only log ---
-    // The hand guide on the build button, and its removal by the build tap.
-    virtual void showButtonGuide();
+    // The hand guide on a bottom button (the build button when none is named); it holds the
+    // Back key until a build or clothes tap takes it away.
+    virtual void showButtonGuide(eng::Widget* button = nullptr);
     void removeButtonGuide();
+    // First-time unlock of the clothes tab, with the guide on it.
+    void showClothesGuide();
+
+    // --- bottom bar (MapLevelLayerTabs.cpp) ---
+    static constexpr float kPanelSlideTime = 0.4f;
+    static constexpr float kPanelHideDelay = 0.1f;
+    static constexpr float kPanelWidth = 720;
     void onBtnBuildTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnMapTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnClothesTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnFourthTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void updateBottomBarState(int tab);
+    void moveMapLayer(bool out);
+    void moveMapLayerLeft(bool out);
+    void moveBuildLayer(bool out);
+    void moveClothesLayer(bool out);
+    bool isPanelIdle() const { return panelIdle_; }
+    bool isMapTabShown() const { return mapTabShown_; }
+    bool isBuildTabShown() const { return buildTabShown_; }
+    bool isClothesTabShown() const { return clothesTabShown_; }
+    eng::Node* getBuildPanel() const;
+    eng::Node* getClothesPanel() const;
+    eng::Node* getButtonGuide() const { return buttonGuide_; }
+    eng::Widget* getMapButton() const { return widgets_.mapButton; }
+    eng::Widget* getClothesButton() const { return widgets_.clothesButton; }
+    eng::Widget* getFourthButton() const { return widgets_.fourthButton; }
+    eng::Node* getBottomHighlight() const { return widgets_.highlight; }
     virtual void startLevelBox();
     virtual void showPiggyBank(bool full);
     virtual void showDailyLoginLayer();
@@ -207,6 +234,7 @@ private:
         eng::Text* levelLabel = nullptr;
         eng::Widget* mapButton = nullptr;
         eng::Node* highlight = nullptr;
+        eng::Node* dividers[3] = {nullptr, nullptr, nullptr};
     };
 
     // set-up (MapLevelLayerSetUp.cpp)
@@ -265,6 +293,12 @@ private:
 
     void startSettingSlide();
 
+    // bottom bar (MapLevelLayerTabs.cpp)
+    bool tabIgnoresTouch() const { return animationBusy_ || !panelIdle_; }
+    void slideOut(eng::Node* panel, float dx);
+    void slideIn(eng::Node* panel, float fromX);
+    void enableTabButtons(eng::Widget* shown);
+
     Widgets widgets_;
     eng::Node* layout_ = nullptr;
     eng::Timeline* timeline_ = nullptr;
@@ -307,6 +341,17 @@ private:
     bool freeCoinsSecondVideoRequested_ = false;
     bool freeCoinsSecondMode_ = false;
     int pendingVideoItem_ = -1;
+
+    bool mapTabShown_ = true;
+    bool buildTabShown_ = false;
+    bool clothesTabShown_ = false;
+    bool panelIdle_ = true;
+    bool buildTabUnlocked_ = false;
+    bool clothesTabUnlocked_ = false;
+    bool fourthButtonEnabled_ = false;
+    class BuildLayer* buildLayer_ = nullptr;
+    class ClothesScene* clothesLayer_ = nullptr;
+    eng::Node* buttonGuide_ = nullptr;
 
     CoinsData* coinsData_ = nullptr;
     StoreCoinsLayer* storeCoinsLayer_ = nullptr;

@@ -261,22 +261,6 @@ void MapLevelLayer::onBtnRatingHintTouch(eng::Ref* sender, eng::Widget::TouchEve
     showEvaluationLayer();
 }
 
-// The guide points at the build button; the shade under it holds the Back key until the
-// button is tapped.
-void MapLevelLayer::showButtonGuide() { setShown(widgets_.guideShade, true); }
-
-void MapLevelLayer::removeButtonGuide() { setShown(widgets_.guideShade, false); }
-
-// The building panel is not part of the map yet; the tap takes the guide down, as the build
-// tab does before it slides the panel in.
-void MapLevelLayer::onBtnBuildTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    if (animationBusy_ || !buttonTouchEnded(sender, type)) {
-        return;
-    }
-    playEffect(kClick);
-    removeButtonGuide();
-}
-
 void MapLevelLayer::startLevelBox() { eng::log("map: the level box popup is not built"); }
 
 void MapLevelLayer::showPiggyBank(bool full) { eng::log("map: the piggy bank popup is not built (%s)", full ? "full" : "filling"); }

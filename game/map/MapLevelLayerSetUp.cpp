@@ -181,6 +181,9 @@ void MapLevelLayer::findWidgets() {
     w.levelLabel = child<eng::Text>(w.levelButton, 457);
     w.mapButton = child<eng::Widget>(w.bottomBar, 662);
     w.highlight = child(w.bottomBar, 664);
+    for (int i = 0; i < 3; ++i) {
+        w.dividers[i] = child(w.bottomBar, 666 + i);
+    }
     path_ = std::make_unique<MapLevelPath>(findLayoutChild(w.panel, "level_path"));
 }
 
@@ -341,16 +344,17 @@ void MapLevelLayer::runArrival() {
 
 void MapLevelLayer::setUpBottomButtons() {
     const int maxLevel = UserData::getInstance()->getMaxLevelId();
+    buildTabUnlocked_ = maxLevel != 0;
+    clothesTabUnlocked_ = getBoolSetting("bShowFarm", 0);
+    fourthButtonEnabled_ = maxLevel > 4;
     onWidgetTouch(widgets_.buildButton, this, &MapLevelLayer::onBtnBuildTouch);
-    setUsable(widgets_.clothesButton, getBoolSetting("bShowFarm", 0));
+    onWidgetTouch(widgets_.mapButton, this, &MapLevelLayer::onBtnMapTouch);
+    onWidgetTouch(widgets_.clothesButton, this, &MapLevelLayer::onBtnClothesTouch);
+    onWidgetTouch(widgets_.fourthButton, this, &MapLevelLayer::onBtnFourthTouch);
+    setUsable(widgets_.clothesButton, clothesTabUnlocked_);
     setUpRatingHint(maxLevel);
-    setUsable(widgets_.fourthButton, maxLevel > 4);
-    if (widgets_.highlight) {
-        widgets_.highlight->setPosition(eng::Vec2(360, 62));
-    }
-    if (eng::Node* selected = child(widgets_.mapButton, 669)) {
-        selected->setVisible(true);
-    }
+    setUsable(widgets_.fourthButton, fourthButtonEnabled_);
+    updateBottomBarState(1);
 }
 
 void MapLevelLayer::setUpRatingHint(int maxLevel) {
