@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
@@ -15,11 +16,15 @@ namespace eng {
 class EventListenerKeyboard;
 class LoadingBar;
 class Scene;
+class Sprite;
 class Text;
 class Timeline;
 }  // namespace eng
 
 class CoinsData;
+class FreeCoinsPanel;
+class LimitAdsNotice;
+class WatchVideoPanel;
 class LanguageLayer;
 class MapLevelPath;
 class StoreCoinsLayer;
@@ -122,6 +127,49 @@ public:
     virtual void showBuyLivesLayer();
     // Opens the level-start dialog (levels from kFirstDialogLevel) or enters the level.
     virtual void openLevelDialog();
+
+    // --- free coins and videos (MapLevelLayerVideos.cpp) ---
+    static constexpr int kFreeCoinsVideoReward = 20;
+    static constexpr int kWatchPanelVideoReward = 8;
+    void onBtnFreeCoinsAndMore(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void showFreeCoinsAndMoreLayer();
+    void removeFreeCoinsAndMoreLayer();
+    void onFreeCoinsPanelClosing();
+    FreeCoinsPanel* getFreeCoinsPanel() const { return freeCoinsPanel_; }
+    bool isFreeCoinsPanelOpen() const { return freeCoinsPanelOpen_; }
+    // Item 2 of the panel: the drop game.
+    void leaveForDropGame();
+    void restartFreeGift(int stamp);
+    int freeGiftSecondsLeft() const;
+    bool canPlayVideo() const;
+    // Asks the host for a video of the panel's first (or second) video item.
+    void requestFreeCoinsVideo(bool second);
+    // The watch-video panel asks for the next video.
+    void requestPanelVideo();
+    bool isFreeCoinsVideoRequested() const { return freeCoinsVideoRequested_; }
+    bool isWatchPanelVideoRequested() const { return watchPanelVideoRequested_; }
+    void showLimitAdsLayer(int kind);
+    void closeLimitAdsLayer();
+    bool isLimitNoticeOpen() const { return limitNotice_ != nullptr; }
+    void showWatchVideoLayer();
+    void showWatchVideoLimitLayer();
+    void onWatchVideoReward();
+    void onWatchVideoReward2();
+    void removeWatchVideoLayer();
+    void onWatchVideoPanelClosing();
+    void collectVideoCoins();
+    void grantVideoLife();
+    WatchVideoPanel* getWatchVideoPanel() const { return watchVideoPanel_; }
+    int videoCoinsDefault() const { return versions_ >= 9 ? 6 : 8; }
+    int getVideoCoins() const { return videoCoins_; }
+    bool isVideoCoinsCollected() const { return videoCoinsCollected_; }
+    int getPendingVideoItem() const { return pendingVideoItem_; }
+    void setPendingVideoItem(int item) { pendingVideoItem_ = item; }
+    // Credits n coins at once and flies twelve coins from `from` to `to`; the label catches up
+    // when they have landed.
+    void flyGoldAni(eng::Vec2 from, eng::Vec2 to, int n);
+    void showSmallAdNode();
+    void hideSmallAdNode();
 
     // --- lives ---
     void onBtnLivesPlusTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
@@ -271,6 +319,10 @@ private:
     void tickFreeCoinsOffer(int now);
     void tickFreeDrops();
     void deliverPendingPacks();
+    void takeWatchPanelVideo();
+    int drawVideoCoins() const;
+    void flyVideoCoins(int coins, eng::Vec2 from);
+    void refreshFreeCoinsPanel(int left);
 
     // arrival and keys (MapLevelLayerArrival.cpp)
     ArrivalState arrivalState() const;
@@ -352,6 +404,15 @@ private:
     class BuildLayer* buildLayer_ = nullptr;
     class ClothesScene* clothesLayer_ = nullptr;
     eng::Node* buttonGuide_ = nullptr;
+
+    FreeCoinsPanel* freeCoinsPanel_ = nullptr;
+    bool freeCoinsPanelOpen_ = false;
+    WatchVideoPanel* watchVideoPanel_ = nullptr;
+    LimitAdsNotice* limitNotice_ = nullptr;
+    int videoCoins_ = 0;
+    bool videoCoinsCollected_ = false;
+    bool watchPanelVideoRequested_ = false;
+    std::vector<eng::Sprite*> coinFlyPool_;
 
     CoinsData* coinsData_ = nullptr;
     StoreCoinsLayer* storeCoinsLayer_ = nullptr;

@@ -332,6 +332,8 @@ MapBackKeyState MapLevelLayer::backKeyState() const {
     s.storeVisible = storeCoinsLayer_ && storeCoinsLayer_->isVisible();
     s.animationBusy = animationBusy_;
     s.guideShadeVisible = widgets_.guideShade && widgets_.guideShade->isVisible();
+    s.limitNoticeOpen = limitNotice_ != nullptr;
+    s.freeCoinsPanelHeld = freeCoinsPanel_ != nullptr;
     s.languageOpen = languageLayer_ && languageLayer_->isOpen();
     s.settingsOpen = settingsOpen_;
     s.settingPanelMoving = settingPanelMoving_;

@@ -10,6 +10,9 @@
 #include "game/common/Sound.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
+#include "game/dialogs/BuyLivesLayer.h"
+#include "game/dialogs/MapDialogs.h"
+#include "game/map/FreeCoinsPanel.h"
 #include "game/map/LivesClock.h"
 #include "game/map/MapLevelLayer.h"
 #include "game/map/UnlimitedLives.h"
@@ -40,6 +43,14 @@ void MapLevelLayer::addGoldNum(int n) {
     showCoins();
     if (storeCoinsLayer_) {
         storeCoinsLayer_->updateGoldNum();
+    }
+    if (auto* dialogs = dynamic_cast<MapDialogs*>(getChildByName(MapDialogs::kName))) {
+        if (dialogs->getLives() && dialogs->getLives()->isOpen()) {
+            dialogs->getLives()->updateGoldNum();
+        }
+    }
+    if (freeCoinsPanel_ && freeCoinsPanelOpen_) {
+        freeCoinsPanel_->setCoins(coins_);
     }
 }
 

@@ -391,6 +391,7 @@ void MapLevelLayer::setUpFreeCoins() {
     }
     freeCoinsAndMoreTime_ = getIntSetting("free_coins_and_more_time", 0);
     setShown(widgets_.freeCoins, true);
+    onWidgetTouch(widgets_.freeCoinsButton, this, &MapLevelLayer::onBtnFreeCoinsAndMore);
     freeCoinsButtonActive_ = true;
     if (kFreeCoinsSeconds - secondsBetweenStamps(freeCoinsAndMoreTime_, getTimeStampSeconds()) > 0) {
         if (eng::Timeline* timeline = createLayoutTimeline(getUiName(kFreeCoinsTimeline))) {
