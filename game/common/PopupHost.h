@@ -36,4 +36,8 @@ public:
     virtual void showRequestedBigAd() {}
     // The coin store has started to close: the scene refreshes what coins may have changed.
     virtual void onStoreCoinsClosed() {}
+    // The piggy-bank popup has closed; the map goes on with what it was about to show.
+    virtual void onPiggyBankClosed() {}
+    // The rate dialog has closed; the host removes it.
+    virtual void onEvaluationClosed() {}
 };

@@ -11,6 +11,7 @@
 #include "game/dialogs/LevelEndHost.h"
 #include "game/level/OperateFlag.h"
 #include "game/level/PropLayerListener.h"
+#include "game/shop/TurntableHost.h"
 
 namespace eng {
 class EventListenerKeyboard;
@@ -53,7 +54,8 @@ class GameScene : public eng::Layer,
                   public BubbleLayerListener,
                   public BoardSceneHost,
                   public PopupHost,
-                  public LevelEndHost {
+                  public LevelEndHost,
+                  public TurntableHost {
 public:
     static constexpr int kSettingLayerOrder = 20;
     static constexpr int kLanguageLayerOrder = 20;
@@ -181,6 +183,7 @@ public:
     void showLanguageLayer() override;
     void onLanguageLayerClosed() override;
     void showEvaluationLayer() override;
+    void onEvaluationClosed() override;
     void showMoresGameLayer() override;
     bool moresGameActualReady() const override { return false; }
     void showAchievements();
@@ -194,6 +197,7 @@ public:
     void showLimitAdsLayer(int kind);
     void onBtnLimitAdsOk(eng::Ref* sender, eng::Widget::TouchEventType type);
     void showPiggyBankFull();
+    void showPiggyBankSuccess(int paid);
     // What the back key and the loop ask of the popups this scene may hold.
     bool isStoreVisible() const;
     bool isBoostersBuyVisible() const;
@@ -225,7 +229,10 @@ public:
     // --- loss flow and the prize wheel (GameSceneLossFlow.cpp) ---
     void showLoseLayer();
     void showTurntable();
-    void onTurntableClosed(bool continuePlay);
+    void onTurntableClosed(bool continuePlay) override;
+    // What the prize wheel asks beside the store and the coin counters.
+    void resetFreeSpinTime() override;
+    void updateToolCounts() override;
 
     // --- quit-level panel (GameSceneQuitPanel.cpp) ---
     void showQuitLevelPanel();
@@ -322,11 +329,9 @@ public:
     // The level index the scene was set up with (0 to 839).
     int levelIndex = 0;
 
-    // The no-video notice while it is up; where the small ad sat in the HUD; whether the full
-    // piggy bank has been shown in this scene.
+    // The no-video notice while it is up; where the small ad sat in the HUD.
     LimitAdsNotice* limitAdsNotice = nullptr;
     eng::Vec2 smallAdHudPosition;
-    bool piggyBankFullShown = false;
     // The free-coins dialog (layout, timeline, widgets), null while none is up.
     eng::Node* freeCoinsDialog = nullptr;
     eng::Timeline* freeCoinsTimeline = nullptr;

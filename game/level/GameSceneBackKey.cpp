@@ -34,8 +34,7 @@ void GameScene::onBackKey(eng::KeyCode key, eng::Event* event) {
     } else if (isMoresAdPanelMoving()) {
         return;
     } else if (evaluationOpen) {
-        evaluationOpen = false;
-        closeEvaluationLayer();
+        closeEvaluationLayer();  // while it closes, further presses find it closing and do nothing
     } else if (!settingMoving) {
         toggleSettingFromBackKey();
     }

@@ -13,9 +13,12 @@ void GameScene::addGoldNum(int amount, bool quiet, bool starterPack, bool adsBon
     (void)quiet;
     (void)starterPack;
     (void)adsBonus;
-    (void)piggyBank;
     UserData* user = UserData::getInstance();
     user->setGoldCount(cappedGold(user->getGoldCount(), amount));
+    if (piggyBank) {
+        showPiggyBankSuccess(amount);
+        return;
+    }
     updateGoldNum();
 }
 void GameScene::grantPurchaseReward(int pack) { (void)pack; }

@@ -5,8 +5,10 @@
 #include "game/dialogs/GameLoseLayer.h"
 #include "game/level/GameScene.h"
 #include "game/level/PropLayer.h"
+#include "game/shop/TurntableLayer.h"
 
 namespace {
+constexpr int kTurntableOrder = 20;
 constexpr int kLevelScreenOrder = 2;
 }
 
@@ -33,7 +35,16 @@ void GameScene::showLoseLayer() {
 
 // The prize wheel belongs to the shop's work; until it is there the wheel button opens
 // nothing and the panel stays as it is.
-void GameScene::showTurntable() {}
+// One wheel at a time; a wheel that cannot be built leaves the button to be pressed again.
+void GameScene::showTurntable() {
+    if (turntableLayer) {
+        return;
+    }
+    turntableLayer = TurntableLayer::create(this);
+    if (turntableLayer) {
+        addChild(turntableLayer, kTurntableOrder);
+    }
+}
 
 void GameScene::onTurntableClosed(bool continuePlay) {
     if (!turntableLayer) {
@@ -42,5 +53,10 @@ void GameScene::onTurntableClosed(bool continuePlay) {
     if (continuePlay) {
         propLayer->buyBubblesAndContinue();
     }
+    turntableLayer->removeFromParentAndCleanup(true);
     turntableLayer = nullptr;
 }
+
+void GameScene::resetFreeSpinTime() { propLayer->resetFreeSpinTime(); }
+
+void GameScene::updateToolCounts() { propLayer->updateToolCounts(); }

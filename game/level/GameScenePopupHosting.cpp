@@ -10,10 +10,14 @@
 #include "game/common/HostMessages.h"
 #include "game/common/LanguageLayer.h"
 #include "game/common/SettingLayer.h"
+#include "game/dialogs/EvaluationLayer.h"
 #include "game/dialogs/LimitAdsNotice.h"
 #include "game/level/GameScene.h"
 #include "game/level/PropLayer.h"
 #include "game/promo/SmallAdNode.h"
+#include "game/shop/PiggyBankLayer.h"
+#include "game/shop/PiggyBankSuccessLayer.h"
+#include "game/shop/StoreCoinsLayer.h"
 
 namespace {
 constexpr float kSettingSlide = 0.38333333f;
@@ -22,6 +26,8 @@ constexpr int kSlideTag = 0x5e771;
 constexpr int kSmallAdOrder = 20;
 constexpr int kSmallAdOverGiftOrder = 30;
 constexpr int kLimitAdsOrder = 21;
+constexpr int kPiggyBankOrder = 22;
+constexpr int kEvaluationOrder = 3;
 const eng::Vec2 kSmallAdBelow(0, -480);
 constexpr float kSmallAdRise = 210;
 constexpr float kSmallAdInHudScale = 0.75f;
@@ -90,7 +96,30 @@ void GameScene::onLanguageLayerClosed() {
     hideSmallAdNode();
 }
 
-void GameScene::showEvaluationLayer() {}
+// A new rate dialog each time, while none is up.
+void GameScene::showEvaluationLayer() {
+    if (evaluationLayer) {
+        return;
+    }
+    evaluationLayer = EvaluationLayer::create();
+    if (!evaluationLayer) {
+        return;
+    }
+    evaluationOpen = true;
+    addChild(evaluationLayer, kEvaluationOrder);
+    evaluationLayer->showEvaluation();
+    showSmallAdNode();
+}
+
+void GameScene::onEvaluationClosed() {
+    if (!evaluationLayer) {
+        return;
+    }
+    evaluationLayer->removeFromParentAndCleanup(true);
+    evaluationLayer = nullptr;
+    hideSmallAdNode();
+    evaluationOpen = false;
+}
 
 void GameScene::showMoresGameLayer() { sendStatistics("more_game_game_menu_dialog_open"); }
 
@@ -180,11 +209,40 @@ void GameScene::onBtnLimitAdsOk(eng::Ref* sender, eng::Widget::TouchEventType ty
 
 // The full piggy bank shows at most once in a level scene: the held pointer is never cleared.
 void GameScene::showPiggyBankFull() {
-    if (piggyBankFullShown) {
+    if (piggyBankLayer) {
         return;
     }
-    piggyBankFullShown = true;
-    eng::log("level: the full piggy bank's popup comes with the piggy-bank screens");
+    piggyBankLayer = PiggyBankLayer::getInstance();
+    if (!piggyBankLayer) {
+        return;
+    }
+    piggyBankLayer->removeFromParentAndCleanup(false);
+    piggyBankLayer->InitActAction();
+    addChild(piggyBankLayer, kPiggyBankOrder);
+    piggyBankLayer->show(1);
+}
+
+// After a bought piggy bank: what it paid, to collect.
+void GameScene::showPiggyBankSuccess(int paid) {
+    if (!piggyBankSuccessLayer) {
+        piggyBankSuccessLayer = PiggyBankSuccessLayer::getInstance();
+        if (!piggyBankSuccessLayer) {
+            updateCoinsLabels();
+            return;
+        }
+    }
+    if (piggyBankSuccessLayer->getParent() != this) {
+        piggyBankSuccessLayer->removeFromParentAndCleanup(false);
+        addChild(piggyBankSuccessLayer, kPiggyBankOrder);
+    }
+    piggyBankSuccessLayer->InitActAction();
+    piggyBankSuccessLayer->show(PiggyBankSuccessLayer::kCollectView, paid);
+    if (piggyBankLayer) {
+        piggyBankLayer->resetPiggyBankState();
+    }
+    if (storeLayer) {
+        storeLayer->updateStoreItems();
+    }
 }
 
 bool GameScene::isStoreVisible() const { return false; }
@@ -193,4 +251,9 @@ bool GameScene::isBoostersBuyOkVisible() const { return false; }
 bool GameScene::isLimitAdsOpen() const { return limitAdsOpen; }
 bool GameScene::isMoresAdPanelMoving() const { return false; }
 void GameScene::closeBoostersBuyLayer() {}
-void GameScene::closeEvaluationLayer() {}
+// The back key answers like the dialog's close button.
+void GameScene::closeEvaluationLayer() {
+    if (evaluationLayer) {
+        evaluationLayer->onBtnCloseEvaluationTouch(nullptr, eng::Widget::TouchEventType::ENDED);
+    }
+}

@@ -1,4 +1,5 @@
 #include "game/map/MapLevelLayer.h"
+#include "game/dialogs/EvaluationLayer.h"
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
@@ -129,10 +130,20 @@ void MapLevelLayer::updateLanguageTexts() {
     refreshLevelBoxLabel(kLevelBoxLanguageHeight);
 }
 
-// The rate dialog is not part of the game yet: closing it is what follows.
+constexpr int kEvaluationOrder = 3;
+
+// A new rate dialog each time, while none is held.
 void MapLevelLayer::showEvaluationLayer() {
-    eng::log("map: the rate dialog is not built; treated as closed");
-    onEvaluationClosed();
+    if (evaluationLayer_) {
+        return;
+    }
+    evaluationLayer_ = EvaluationLayer::create();
+    if (!evaluationLayer_) {
+        onEvaluationClosed();  // nothing to show: go on as after a close
+        return;
+    }
+    addChild(evaluationLayer_, kEvaluationOrder);
+    evaluationLayer_->showEvaluation();
 }
 
 void MapLevelLayer::showMoresGameLayer() { sendStatistics("more_game_level_menu_dialog_open"); }

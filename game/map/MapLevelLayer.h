@@ -27,6 +27,9 @@ class LimitAdsNotice;
 class WatchVideoPanel;
 class LanguageLayer;
 class MapLevelPath;
+class EvaluationLayer;
+class PiggyBankLayer;
+class PiggyBankSuccessLayer;
 class StoreCoinsLayer;
 struct PackReward;
 
@@ -76,7 +79,7 @@ public:
     void showGamePlayLayer();
     void closeDailyLoginLayer();
     void showMaxLevelGamePlayLayer();
-    void onEvaluationClosed();
+    void onEvaluationClosed() override;
     // The rating hint: the rate dialog, after which no level-start dialog follows.
     void onBtnRatingHintTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
     // Leaves for the current level through the loading scene.
@@ -123,6 +126,9 @@ public:
     eng::Node* getBottomHighlight() const { return widgets_.highlight; }
     virtual void startLevelBox();
     virtual void showPiggyBank(bool full);
+    // The bought piggy bank's coins, shown once in a map scene (MapLevelLayerPiggyBank.cpp).
+    void showPiggyBankSuccess(int paid);
+    void onPiggyBankClosed() override;
     virtual void showDailyLoginLayer();
     virtual void showBuyLivesLayer();
     // Opens the level-start dialog (levels from kFirstDialogLevel) or enters the level.
@@ -417,4 +423,7 @@ private:
     CoinsData* coinsData_ = nullptr;
     StoreCoinsLayer* storeCoinsLayer_ = nullptr;
     LanguageLayer* languageLayer_ = nullptr;
+    EvaluationLayer* evaluationLayer_ = nullptr;
+    PiggyBankLayer* piggyBankLayer_ = nullptr;
+    PiggyBankSuccessLayer* piggyBankSuccessLayer_ = nullptr;
 };

@@ -21,6 +21,9 @@
 #include "game/map/LivesClock.h"
 #include "game/map/MapGlobals.h"
 #include "game/map/MapLevelLayer.h"
+#include "game/dialogs/EvaluationLayer.h"
+#include "game/shop/PiggyBankLayer.h"
+#include "game/shop/PiggyBankSuccessLayer.h"
 #include "game/map/MapLevelPath.h"
 #include "game/map/MapTables.h"
 #include "game/shop/StoreCoinsLayer.h"
@@ -113,7 +116,12 @@ void MapLevelLayer::openArrivalPopup(const ArrivalChoice& c) {
     };
     switch (c.popup) {
         case ArrivalPopup::RateDialog:
-            later([this] { showEvaluationLayer(); });
+            later([this, mustAnswer = c.rateWithoutClose] {
+                showEvaluationLayer();
+                if (mustAnswer && evaluationLayer_) {
+                    evaluationLayer_->hideCloseButton();
+                }
+            });
             break;
         case ArrivalPopup::LevelBox:
             startLevelBox();
@@ -245,7 +253,17 @@ void MapLevelLayer::showMaxLevelGamePlayLayer() {
     openLevelStartDialog();
 }
 
+// Five-star answers after which the rating hint is no longer offered.
+constexpr int kRatingHintRetires = 500;
+
 void MapLevelLayer::onEvaluationClosed() {
+    if (getIntSetting("enjoyGoodTimes", 0) >= kRatingHintRetires) {
+        setShown(widgets_.ratingHint, false);
+    }
+    if (evaluationLayer_) {
+        evaluationLayer_->removeFromParentAndCleanup(true);
+        evaluationLayer_ = nullptr;
+    }
     if (suppressDialogAfterRating_) {
         return;
     }
@@ -263,7 +281,6 @@ void MapLevelLayer::onBtnRatingHintTouch(eng::Ref* sender, eng::Widget::TouchEve
 
 void MapLevelLayer::startLevelBox() { eng::log("map: the level box popup is not built"); }
 
-void MapLevelLayer::showPiggyBank(bool full) { eng::log("map: the piggy bank popup is not built (%s)", full ? "full" : "filling"); }
 
 void MapLevelLayer::showDailyLoginLayer() { eng::log("map: the daily login panel is not built"); }
 
@@ -337,6 +354,8 @@ MapBackKeyState MapLevelLayer::backKeyState() const {
     s.languageOpen = languageLayer_ && languageLayer_->isOpen();
     s.settingsOpen = settingsOpen_;
     s.settingPanelMoving = settingPanelMoving_;
+    s.piggyBankVisible = piggyBankLayer_ && piggyBankLayer_->isVisible();
+    s.piggyBankSuccessVisible = piggyBankSuccessLayer_ && piggyBankSuccessLayer_->isVisible();
     if (auto* dialogs = dynamic_cast<MapDialogs*>(getChildByName(MapDialogs::kName))) {
         s.buyLivesShown = dialogs->getLives() && dialogs->getLives()->isOpen();
         s.levelDialogOpen = dialogs->getLevelStart() && dialogs->getLevelStart()->isOpen();

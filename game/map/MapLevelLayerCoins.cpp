@@ -16,6 +16,7 @@
 #include "game/map/LivesClock.h"
 #include "game/map/MapLevelLayer.h"
 #include "game/map/UnlimitedLives.h"
+#include "game/shop/PiggyBankLayer.h"
 #include "game/promo/BigAdLayer.h"
 #include "game/shop/CoinCap.h"
 #include "game/shop/CoinCounter.h"
@@ -86,11 +87,14 @@ void MapLevelLayer::addGoldNum(int n, bool silent, bool starterPack, bool firstP
     addGoldNum(0);
 }
 
+// The counters wait for the success popup's collect, which refreshes them.
 void MapLevelLayer::creditPiggyBank(int coins) {
     UserData* user = UserData::getInstance();
     user->setGoldCount(cappedGold(user->getGoldCount(), coins));
-    // The success popup, which refreshes the map's counter on collecting, is not built.
-    updateGoldNum();
+    showPiggyBankSuccess(coins);
+    if (piggyBankLayer_) {
+        piggyBankLayer_->resetPiggyBankState();
+    }
     if (getIntSetting("versions", 1) >= 2) {
         setShown(widgets_.piggyButton, false);
         setBoolSetting("biggyBankOpen", false);

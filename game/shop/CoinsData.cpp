@@ -143,7 +143,11 @@ void CoinsData::deliverCoins(PopupHost* host, int item) {
     if (item == kItemPiggyBank) {
         setBoolSetting("piggy_bank_full_showen", false);
         setBoolSetting("piggy_bank_full_first", false);
-        host->addGoldNum(UserData::getInstance()->getBiggyBankGoldNum(), false, false, false, true);
+        // The bank is emptied as its coins are credited, so a paid bank is never left full.
+        UserData* user = UserData::getInstance();
+        const int paid = user->getBiggyBankGoldNum();
+        user->setBiggyBankGoldNum(0);
+        host->addGoldNum(paid, false, false, false, true);
         return;
     }
     removeAds();

@@ -1,6 +1,8 @@
 // Popup pieces, icons, flags, number atlases and labelled placeholders.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "tools/painter/BrushTable.h"
 #include "tools/painter/Canvas.h"
@@ -158,6 +160,49 @@ void background(cairo_t* cr, const PaintRecipe& s) {
     Canvas::centredText(cr, s.label, w / 2, h * 0.3, w * 0.7, h * 0.08, kWhite, &kInk);
 }
 
+// A prize wheel of eight sectors, the first centred at the top and the others following
+// counter-clockwise, so that a wheel turned clockwise by 45 k degrees shows sector k + 1 under
+// a pointer at the top. Odd sectors carry a prize (marks in `style`, comma-separated, in sector
+// order 1, 3, 5, 7) on the main colour; even ones are blank on the second colour.
+void wheel(cairo_t* cr, const PaintRecipe& s) {
+    const double w = s.width, h = s.height, cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 4;
+    std::vector<std::string> marks;
+    for (size_t start = 0; start <= s.style.size();) {
+        size_t comma = s.style.find(',', start);
+        if (comma == std::string::npos) comma = s.style.size();
+        marks.push_back(s.style.substr(start, comma - start));
+        start = comma + 1;
+    }
+    const double step = M_PI / 4;
+    for (int sector = 0; sector < 8; ++sector) {
+        // Screen angles in cairo run clockwise from +x; the top is -pi/2.
+        const double centre = -M_PI / 2 - step * sector;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, centre - step / 2, centre + step / 2);
+        cairo_close_path(cr);
+        const bool prize = sector % 2 == 0;
+        Canvas::setColor(cr, prize ? (sector % 4 == 0 ? s.color : s.color.lighter(0.25)) : s.color2);
+        cairo_fill_preserve(cr);
+        Canvas::setColor(cr, kInk);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        const double mx = cx + r * 0.66 * std::cos(centre), my = cy + r * 0.66 * std::sin(centre);
+        if (prize) {
+            const std::string& mark = marks.size() > size_t(sector / 2) ? marks[size_t(sector / 2)] : "star";
+            Marks::draw(cr, mark, mx, my, r * 0.22, kWhite);
+        } else {
+            Marks::draw(cr, "cross", mx, my, r * 0.14, s.color2.darker(0.4));
+        }
+    }
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    Canvas::setColor(cr, kInk);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, r * 0.16, 0, 2 * M_PI);
+    Canvas::setColor(cr, s.color.darker(0.3));
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void addUiBrushes(BrushMap& m) {
@@ -170,4 +215,5 @@ void addUiBrushes(BrushMap& m) {
     m["card"] = card;
     m["labelled"] = labelled;
     m["background"] = background;
+    m["wheel"] = wheel;
 }

@@ -108,7 +108,9 @@ TEST_F(BubbleLayerScoreTest, ALabelsFlightStaysOnTheCanvasAndUnderTheTopBar) {
         EXPECT_GE(x - size.width / 2, 0) << c.name;
         EXPECT_LE(x + size.width / 2, 720) << c.name;
         EXPECT_LE(y + 80 + size.height / 2, 1163) << c.name;
-        if (c.keptWhereItFell) EXPECT_EQ(label->getPosition(), c.landing) << c.name;
+        if (c.keptWhereItFell) {
+            EXPECT_EQ(label->getPosition(), c.landing) << c.name;
+        }
     }
 }
 

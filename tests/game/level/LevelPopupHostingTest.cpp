@@ -3,6 +3,7 @@
 #include "game/dialogs/LimitAdsNotice.h"
 #include "game/level/LevelEndTest.h"
 #include "game/promo/SmallAdNode.h"
+#include "game/shop/PiggyBankLayer.h"
 
 namespace levelendtest {
 namespace {
@@ -22,6 +23,7 @@ protected:
         ad->removeFromParentAndCleanup(true);
         SmallAdNode::isReady = savedReady;
         SmallAdNode::showPlace = savedPlace;
+        PiggyBankLayer::destroyInstance();
         LevelEndTest::TearDown();
     }
     // The ad sitting in the level HUD, as the booster bar puts it there.
@@ -118,13 +120,22 @@ TEST_F(LevelPopupHostingTest, TheNoVideoNoticeIsBuiltOnceAndAgainAfterItsOk) {
 }
 
 TEST_F(LevelPopupHostingTest, TheFullPiggyBankShowsOncePerLevelScene) {
+    UserData::getInstance()->setBiggyBankGoldNum(500);
     enterLevel(30);
-    EXPECT_FALSE(level->piggyBankFullShown);
     level->showPiggyBankFull();
-    EXPECT_TRUE(level->piggyBankFullShown);
+    PiggyBankLayer* piggy = level->piggyBankLayer;
+    ASSERT_NE(piggy, nullptr);
+    EXPECT_EQ(piggy->getParent(), level);
+    EXPECT_EQ(piggy->getLocalZOrder(), 22);
+    EXPECT_TRUE(piggy->isOpen());
+    piggy->onBtnClose(nullptr, eng::Widget::TouchEventType::ENDED);
+    runner.advance(0.4);
+    EXPECT_FALSE(piggy->isOpen());
     level->showPiggyBankFull();  // nothing more in this scene
+    EXPECT_FALSE(piggy->isOpen());
     enterLevel(30);
-    EXPECT_FALSE(level->piggyBankFullShown);
+    level->showPiggyBankFull();
+    EXPECT_TRUE(level->piggyBankLayer->isOpen());
 }
 
 }  // namespace

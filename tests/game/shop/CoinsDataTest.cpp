@@ -70,7 +70,8 @@ std::vector<ProductCase> productCases() {
     }
     cases.push_back({12, -1, false, false, -1, false, false, [](UserData* u) { return u->getBuyStarterPack(); }});
     cases.push_back({13, 125, true, false, -1, true, false, [](UserData* u) { return u->getShowExtraCoins(); }});
-    cases.push_back({14, 420, false, true, -1, false, false, none});
+    // The bought bank pays its coins and is emptied in the same delivery.
+    cases.push_back({14, 420, false, true, -1, false, false, [](UserData* u) { return u->getBiggyBankGoldNum() == 0; }});
     cases.push_back({15, -1, false, false, -1, false, false, [](UserData* u) { return u->getBuyPlanetGift(); }});
     cases.push_back({16, -1, false, false, -1, false, false, [](UserData* u) { return u->getBuySpecialLimitedOffer(); }});
     cases.push_back({17, -1, false, false, -1, false, false, [](UserData* u) { return u->getBuyLivesBundle(); }});
