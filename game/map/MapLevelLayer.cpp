@@ -58,6 +58,7 @@ bool MapLevelLayer::init() {
     update(0);
     scheduleUpdate();
     runTime(0);
+    updatePiggyButtonState();
     registerBackKey();
     return true;
 }

@@ -126,6 +126,12 @@ public:
     eng::Node* getBottomHighlight() const { return widgets_.highlight; }
     virtual void startLevelBox();
     virtual void showPiggyBank(bool full);
+    // The piggy-bank button: the bank's coins, or "full" from 500 on; a tap opens the bank.
+    static constexpr int kPiggyFullCoins = 500;
+    void updatePiggyButtonState();
+    void onBtnPiggyBank(eng::Ref* sender, eng::Widget::TouchEventType type);
+    eng::Widget* getPiggyButton() const { return widgets_.piggyButton; }
+    PiggyBankLayer* getPiggyBankLayer() const { return piggyBankLayer_; }
     // The bought piggy bank's coins, shown once in a map scene (MapLevelLayerPiggyBank.cpp).
     void showPiggyBankSuccess(int paid);
     void onPiggyBankClosed() override;

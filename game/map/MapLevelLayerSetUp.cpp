@@ -235,6 +235,7 @@ void MapLevelLayer::setUpBuildButton() {
 
 void MapLevelLayer::setUpPiggyButton() {
     eng::Widget* button = widgets_.piggyButton;
+    onWidgetTouch(button, this, &MapLevelLayer::onBtnPiggyBank);
     setShown(button, false);
     setShown(child(button, 610), false);
     const int maxLevel = UserData::getInstance()->getMaxLevelId();
