@@ -22,6 +22,7 @@ class Timeline;
 }  // namespace eng
 
 class CoinsData;
+class DailyLoginPanel;
 class FreeCoinsPanel;
 class LimitAdsNotice;
 class WatchVideoPanel;
@@ -136,6 +137,10 @@ public:
     void showPiggyBankSuccess(int paid);
     void onPiggyBankClosed() override;
     virtual void showDailyLoginLayer();
+    DailyLoginPanel* getDailyPanel() const { return dailyPanel_; }
+    // One item of a kind for the daily panel (coins: 20); an amount of a kind for the boxes.
+    void grantDailyReward(int type);
+    void grantReward(int type, int amount);
     virtual void showBuyLivesLayer();
     // Opens the level-start dialog (levels from kFirstDialogLevel) or enters the level.
     virtual void openLevelDialog();
@@ -417,6 +422,7 @@ private:
     class ClothesScene* clothesLayer_ = nullptr;
     eng::Node* buttonGuide_ = nullptr;
 
+    DailyLoginPanel* dailyPanel_ = nullptr;
     FreeCoinsPanel* freeCoinsPanel_ = nullptr;
     bool freeCoinsPanelOpen_ = false;
     WatchVideoPanel* watchVideoPanel_ = nullptr;

@@ -17,6 +17,8 @@
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/GamePlayLayer.h"
 #include "game/dialogs/MapDialogs.h"
+#include "game/map/DailyLoginPanel.h"
+#include "game/map/DailyRewards.h"
 #include "game/map/LevelStartDialog.h"
 #include "game/map/LivesClock.h"
 #include "game/map/MapGlobals.h"
@@ -245,8 +247,15 @@ void MapLevelLayer::showGamePlayLayer() {
     openLevelStartDialog();
 }
 
-// The daily panel is not built: there is never one to close, as the popups' rule says.
-void MapLevelLayer::closeDailyLoginLayer() {}
+void MapLevelLayer::closeDailyLoginLayer() {
+    if (!dailyPanel_) {
+        return;
+    }
+    hideSmallAdNode();
+    showGamePlayLayer();
+    dailyPanel_->removeFromParentAndCleanup(true);
+    dailyPanel_ = nullptr;
+}
 
 void MapLevelLayer::showMaxLevelGamePlayLayer() {
     UserData::getInstance()->setLevelId(UserData::getInstance()->getMaxLevelId());
@@ -282,7 +291,32 @@ void MapLevelLayer::onBtnRatingHintTouch(eng::Ref* sender, eng::Widget::TouchEve
 void MapLevelLayer::startLevelBox() { eng::log("map: the level box popup is not built"); }
 
 
-void MapLevelLayer::showDailyLoginLayer() { eng::log("map: the daily login panel is not built"); }
+void MapLevelLayer::showDailyLoginLayer() {
+    if (dailyPanel_) {
+        return;
+    }
+    dailyPanel_ = DailyLoginPanel::create(this);
+    if (dailyPanel_) {
+        addChild(dailyPanel_, DailyLoginPanel::kOrder);
+        showSmallAdNode();
+    }
+}
+
+void MapLevelLayer::grantDailyReward(int type) {
+    if (type == kRewardCoins || !addDailyItem(type)) {
+        addGoldNum(kDailyCoins);
+    }
+}
+
+void MapLevelLayer::grantReward(int type, int amount) {
+    if (type == kRewardCoins) {
+        addGoldNum(amount);
+    } else if (type == kRewardLife) {
+        grantVideoLife();  // one life, the same rule as a video's
+    } else {
+        addBoosterReward(type, amount);
+    }
+}
 
 void MapLevelLayer::showBuyLivesLayer() { MapDialogs::of(this)->showBuyLivesLayer(); }
 
