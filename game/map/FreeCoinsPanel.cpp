@@ -186,8 +186,8 @@ void FreeCoinsPanel::setTexts() {
     fit(captions_[3], 200, 55);
     setText(items_[1], entry::dropNote, 364, 200, 43);
     setText(items_[1], entry::dropText, 476);
-    setText(items_[2], entry::videoTitle, 473);
-    setText(items_[2], entry::count, 474);
+    setText(items_[2], entry::videoTitle, 473, 250, 42);
+    setText(items_[2], entry::count, 474, 250, 32);
     setText(items_[3], entry::videoTitle, 23, 250, 42);
     setText(items_[3], entry::count, 475);
     setText(items_[1], entry::dropNote2, 400, 300, 32);

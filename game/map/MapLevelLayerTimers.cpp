@@ -88,7 +88,8 @@ void MapLevelLayer::initTime() {
     user->setSpecialLimitedOfferOldTime(3600);
     user->setOpenBoxTime(now);
     user->setOldTime(now);
-    user->setDailyTime(0);
+    // The daily reward keeps its own stamp: the server clock counts across New Year, and a
+    // restamp here would put off a day that is due tonight.
     user->setDailyDeliveryStartDay(now);
     user->setPremiumDeliveryStartDay(now);
     user->setUsedToolFreeOldTime(0);
