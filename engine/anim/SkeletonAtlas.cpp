@@ -22,6 +22,7 @@ bool SkeletonAtlas::load(const std::string& atlasFile) {
 
 bool SkeletonAtlas::parse(const std::string& text, const std::string& directory, const std::string& label) {
     directory_ = directory;
+    label_ = label;
     std::istringstream lines(text);
     std::string line, error;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -30,6 +31,9 @@ bool SkeletonAtlas::parse(const std::string& text, const std::string& directory,
             return false;
         }
     }
+    // Pictures may still come from files beside it, so the skeleton loads; but an atlas that
+    // lists nothing is almost always an emptied file.
+    if (!hasPage_ && !hasSheet_) log("skeleton atlas: '%s' lists no page or sheet", label.c_str());
     return true;
 }
 
@@ -44,8 +48,9 @@ bool SkeletonAtlas::parseLine(const std::string& line, std::string& error) {
             return false;
         }
         if (keyword == "page") return addPage(name, error);
+        hasSheet_ = true;
         std::string path = findFileNear(name, directory_);
-        if (path.empty()) log("skeleton atlas: sheet '%s' not found", name.c_str());
+        if (path.empty()) log("skeleton atlas: '%s': sheet '%s' not found", label_.c_str(), name.c_str());
         else SpriteFrameCache::getInstance()->addSpriteFramesWithFile(path);
         return true;
     }
@@ -68,7 +73,7 @@ bool SkeletonAtlas::addPage(const std::string& file, std::string& /*error*/) {
     Texture2D* texture = path.empty() ? nullptr : TextureCache::getInstance()->addImage(path);
     if (!texture) {
         // The skeleton still loads; what this page shows is simply not drawn.
-        log("skeleton atlas: page picture '%s' not found", file.c_str());
+        log("skeleton atlas: '%s': page picture '%s' not found or unreadable", label_.c_str(), file.c_str());
         return true;
     }
     page_ = texture;

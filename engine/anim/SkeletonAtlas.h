@@ -26,7 +26,9 @@ private:
     bool addRegion(const std::string& name, float x, float y, float w, float h, std::string& error);
 
     std::string directory_;
+    std::string label_;  // the atlas file, for log lines
     bool hasPage_ = false;
+    bool hasSheet_ = false;
     RefPtr<Texture2D> page_;  // null when the page picture is missing
     std::map<std::string, RefPtr<SpriteFrame>> regions_;
 };

@@ -1,6 +1,8 @@
 #include "engine/anim/SkeletonReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -22,7 +24,20 @@ float number(const Json& j, const char* key, float fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
     if (!it->is_number()) throw FormatError(std::string("'") + key + "' must be a number");
-    return it->get<float>();
+    double d = it->get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        throw FormatError(std::string("'") + key + "' is out of range");
+    return float(d);
+}
+
+int integer(const Json& j, const char* key, int fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_number()) throw FormatError(std::string("'") + key + "' must be a number");
+    double d = it->get<double>();
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()))
+        throw FormatError(std::string("'") + key + "' is out of range");
+    return int(d);
 }
 
 std::string text(const Json& j, const char* key, const std::string& fallback = {}) {
@@ -201,7 +216,7 @@ void SkeletonReader::readEvents(const Json& root, SkeletonData& data) const {
         if (!json.is_object()) throw FormatError("event '" + name + "' must be an object");
         SkeletonEvent event;
         event.name = name;
-        event.intValue = int(number(json, "int", 0));
+        event.intValue = integer(json, "int", 0);
         event.floatValue = number(json, "float", 0);
         event.stringValue = text(json, "string");
         data.addEvent(std::move(event));
@@ -287,7 +302,7 @@ std::vector<SkeletonEvent> SkeletonReader::readEventKeys(const Json& json, const
         if (!declared) throw FormatError("event key names unknown event '" + name + "'");
         SkeletonEvent event = *declared;
         event.time = time;
-        event.intValue = int(number(key, "int", float(declared->intValue)));
+        event.intValue = integer(key, "int", declared->intValue);
         event.floatValue = number(key, "float", declared->floatValue);
         event.stringValue = text(key, "string", declared->stringValue);
         events.push_back(std::move(event));

@@ -6,10 +6,13 @@
 
 namespace eng {
 
-// Plays nothing and records every request, in order, for tests; the default backend.
-// Keeps the music state a real backend would report.
+// Plays nothing and records the requests, in order, for tests; the default backend. Only the
+// latest kMaxKept are kept, so a long headless run does not grow. Keeps the music state a
+// real backend would report.
 class NullAudio : public AudioBackend {
 public:
+    static constexpr std::size_t kMaxKept = 4096;
+
     struct Request {
         enum class Kind {
             PlayEffect, PreloadEffect, StopEffect, StopAllEffects,
@@ -44,6 +47,8 @@ public:
     void clearRequests() { requests_.clear(); }
 
 private:
+    void record(Request request);
+
     std::vector<Request> requests_;
     unsigned lastId_ = 0;
     bool musicLoaded_ = false;

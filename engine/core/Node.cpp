@@ -35,7 +35,7 @@ Node::~Node() {
     if (Director::hasInstance()) {
         Director* d = Director::getInstance();
         d->getActionManager()->removeAllActionsFromTarget(this);
-        d->getScheduler()->unscheduleAllForTarget(this);
+        d->getScheduler()->forgetTarget(this);
         d->getEventDispatcher()->removeEventListenersForTarget(this);
     }
 }

@@ -67,6 +67,11 @@ void Scheduler::unscheduleAllForTarget(void* target) {
     if (dispatchDepth_ == 0) sweep();
 }
 
+void Scheduler::forgetTarget(void* target) {
+    unscheduleAllForTarget(target);
+    pausedTargets_.erase(target);
+}
+
 void Scheduler::unscheduleAllTimersForTarget(void* target) {
     for (Timer* t : timers_)
         if (t->target == target) t->removed = true;
@@ -96,7 +101,7 @@ const Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void*
 }
 
 void Scheduler::pauseTarget(void* target) {
-    if (!isTargetPaused(target)) pausedTargets_.push_back(target);
+    pausedTargets_.insert(target);
     for (Timer* t : timers_)
         if (t->target == target) t->paused = true;
     for (UpdateEntry& e : updates_)
@@ -104,7 +109,7 @@ void Scheduler::pauseTarget(void* target) {
 }
 
 void Scheduler::resumeTarget(void* target) {
-    pausedTargets_.erase(std::remove(pausedTargets_.begin(), pausedTargets_.end(), target), pausedTargets_.end());
+    pausedTargets_.erase(target);
     for (Timer* t : timers_)
         if (t->target == target) t->paused = false;
     for (UpdateEntry& e : updates_)
@@ -112,7 +117,7 @@ void Scheduler::resumeTarget(void* target) {
 }
 
 bool Scheduler::isTargetPaused(void* target) const {
-    return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
+    return pausedTargets_.count(target) != 0;
 }
 
 void Scheduler::performInNextFrame(std::function<void()> fn) { nextFrame_.push_back(std::move(fn)); }

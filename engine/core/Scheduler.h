@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -35,6 +36,9 @@ public:
     void unscheduleAllForTarget(void* target);
     void unscheduleAllTimersForTarget(void* target);  // keeps the per-frame update
     void unscheduleAll();
+    // A target going away: its schedules and its paused state, so that a later target at the
+    // same address starts clean and the paused set does not grow with every node made.
+    void forgetTarget(void* target);
     bool isScheduled(const std::string& key, const void* target) const;
 
     void pauseTarget(void* target);
@@ -80,7 +84,7 @@ private:
 
     std::vector<UpdateEntry> updates_;
     std::vector<Timer*> timers_;
-    std::vector<void*> pausedTargets_;
+    std::unordered_set<void*> pausedTargets_;
     std::vector<std::function<void()>> nextFrame_;
     float timeScale_ = 1.0f;
     unsigned long long nextOrder_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/platform/Log.h"
@@ -23,6 +24,16 @@ bool readPngSize(std::ifstream& in, int& w, int& h) {
     w = int(bigEndian32(head + 16));
     h = int(bigEndian32(head + 20));
     return w > 0 && h > 0;
+}
+
+// A whole PNG ends with its IEND chunk; a cut-off download or copy does not.
+bool pngIsWhole(std::ifstream& in) {
+    static const unsigned char tail[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    unsigned char end[12];
+    in.clear();
+    in.seekg(-12, std::ios::end);
+    if (!in.read(reinterpret_cast<char*>(end), sizeof end)) return false;
+    return std::equal(end, end + 12, tail);
 }
 
 bool readJpegSize(std::ifstream& in, int& w, int& h) {
@@ -63,6 +74,16 @@ bool Texture2D::readImageSize(const std::string& fullPath, int& width, int& heig
 bool Texture2D::init(const std::string& fullPath) {
     if (!readImageSize(fullPath, width_, height_)) {
         log("texture: cannot read image '%s'", fullPath.c_str());
+        return false;
+    }
+    if (width_ > kMaxSide || height_ > kMaxSide) {
+        log("texture: image '%s' claims %d x %d pixels, more than %d a side", fullPath.c_str(), width_, height_,
+            kMaxSide);
+        return false;
+    }
+    std::ifstream in(fullPath, std::ios::binary);
+    if (readPngSize(in, width_, height_) && !pngIsWhole(in)) {
+        log("texture: image '%s' is cut short", fullPath.c_str());
         return false;
     }
     path_ = fullPath;

@@ -13,6 +13,9 @@ namespace eng {
 // held in memory (labels, render textures, painted placeholders).
 class Texture2D : public Ref {
 public:
+    // Pictures larger than this a side are refused as damaged.
+    static constexpr int kMaxSide = 16384;
+
     static Texture2D* createWithFile(const std::string& fullPath);
     static Texture2D* createWithPixels(int width, int height, std::vector<uint8_t> rgba);
     static Texture2D* createBlank(int width, int height);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -139,6 +140,7 @@ KeyValueDatabase::OpenResult KeyValueDatabase::open(const std::string& file) {
     if (OpenResult r = check(sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr));
         r != OpenResult::OK)
         return r;
+    if (!hasItsSchema()) return OpenResult::DAMAGED;
     const std::pair<const char*, sqlite3_stmt**> statements[] = {
         {kSelect, &select_}, {kUpsert, &upsert_}, {kDelete, &delete_}, {kListAll, &listAll_}};
     for (const auto& [sql, stmt] : statements) {
@@ -159,6 +161,26 @@ bool KeyValueDatabase::passesIntegrityCheck() {
     if (rc == SQLITE_ROW && verdict == "ok") return true;
     if (rc != SQLITE_ROW && isCircumstantial(rc)) return true;  // let the later steps report it
     error_ = rc == SQLITE_ROW ? "integrity check: " + verdict : std::string(sqlite3_errmsg(db_));
+    return false;
+}
+
+// A table of the right name made by something else: without the key as its primary key every
+// put would add a row beside the old one and reads would keep finding the old value.
+bool KeyValueDatabase::hasItsSchema() {
+    sqlite3_stmt* stmt = nullptr;
+    const char* sql = "SELECT name, pk FROM pragma_table_info('entries')";
+    int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+    int keyIsPrimary = 0, columns = 0;
+    while (rc == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+        std::string name = columnText(stmt, 0);
+        if (name == "key" && sqlite3_column_int(stmt, 1) == 1) ++keyIsPrimary;
+        if (name == "key" || name == "type" || name == "value") ++columns;
+        if (sqlite3_column_int(stmt, 1) > 1) keyIsPrimary = -1;  // a wider primary key
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_OK) return check(rc) != OpenResult::DAMAGED;
+    if (keyIsPrimary == 1 && columns == 3) return true;
+    error_ = "table \"entries\" does not have \"key\" as its primary key";
     return false;
 }
 
@@ -194,7 +216,16 @@ void KeyValueDatabase::close() {
 Value KeyValueDatabase::readRow(sqlite3_stmt* stmt, int typeColumn, int valueColumn) const {
     std::string type = columnText(stmt, typeColumn);
     if (type == "bool") return Value(sqlite3_column_int(stmt, valueColumn) != 0);
-    if (type == "int") return Value(sqlite3_column_int(stmt, valueColumn));
+    if (type == "int") {
+        sqlite3_int64 n = sqlite3_column_int64(stmt, valueColumn);
+        if (n < INT_MIN || n > INT_MAX) {
+            // Only another writer can have put it there; the nearest int beats its low bits.
+            log("UserDefault: stored int %lld is outside what an int holds; read as %d", n,
+                n < 0 ? INT_MIN : INT_MAX);
+            return Value(n < 0 ? INT_MIN : INT_MAX);
+        }
+        return Value(static_cast<int>(n));
+    }
     if (type == "float") return Value(static_cast<float>(sqlite3_column_double(stmt, valueColumn)));
     if (type == "double") return Value(sqlite3_column_double(stmt, valueColumn));
     return Value(columnText(stmt, valueColumn));  // "string", or a row some other tool wrote
@@ -210,7 +241,7 @@ bool KeyValueDatabase::finish(sqlite3_stmt* stmt, int rc, const char* what,
 }
 
 bool KeyValueDatabase::get(const std::string& key, Value& out) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!select_ || !bindText(select_, 1, key)) return false;
     int rc = sqlite3_step(select_);
     bool found = rc == SQLITE_ROW;
@@ -220,7 +251,7 @@ bool KeyValueDatabase::get(const std::string& key, Value& out) {
 }
 
 bool KeyValueDatabase::put(const std::string& key, const Value& value) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!upsert_) return false;
     if (!bindText(upsert_, 1, key) || !bindText(upsert_, 2, typeName(value.getType())) ||
         !bindValue(upsert_, 3, value)) {
@@ -232,13 +263,34 @@ bool KeyValueDatabase::put(const std::string& key, const Value& value) {
 }
 
 bool KeyValueDatabase::erase(const std::string& key) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!delete_ || !bindText(delete_, 1, key)) return false;
     return finish(delete_, sqlite3_step(delete_), "delete", key);
 }
 
+void KeyValueDatabase::begin() {
+    mutex_.lock();  // held until the matching commit()
+    if (transactionDepth_++ > 0 || !db_) return;
+    // IMMEDIATE: the write lock is taken now, so no later put in it can fail as busy.
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        log("UserDefault: cannot begin a transaction: %s", sqlite3_errmsg(db_));
+}
+
+bool KeyValueDatabase::commit() {
+    bool ok = true;
+    if (--transactionDepth_ == 0 && db_ && !sqlite3_get_autocommit(db_)) {
+        ok = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!ok) {
+            log("UserDefault: cannot commit a transaction: %s", sqlite3_errmsg(db_));
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    mutex_.unlock();
+    return ok;
+}
+
 std::vector<std::pair<std::string, Value>> KeyValueDatabase::all() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     std::vector<std::pair<std::string, Value>> out;
     if (!listAll_) return out;
     int rc = SQLITE_ROW;

@@ -12,7 +12,8 @@ struct sqlite3_stmt;
 namespace eng {
 
 // A SQLite table of typed values by key. Every put is its own committed statement in WAL
-// mode, so a value is in the file once put() returns and survives the process dying.
+// mode, so a value is in the file once put() returns and survives the process dying; puts
+// between begin() and commit() land together, when commit() returns.
 // A file that is not a sound database is renamed aside and a fresh one started; if no
 // file can be used at all the values live in memory for this run.
 class KeyValueDatabase {
@@ -29,6 +30,12 @@ public:
     // Every entry, ordered by key.
     std::vector<std::pair<std::string, Value>> all();
 
+    // Between begin() and commit() the puts and erases of the calling thread form one
+    // commit: all of them are in the file, or (the process dying first) none. Other threads
+    // wait until commit(). Pairs nest; only the outermost commits.
+    void begin();
+    bool commit();
+
     const std::string& path() const { return path_; }
     // False when the file could not be used and values are kept in memory only.
     bool isPersistent() const { return persistent_; }
@@ -42,6 +49,7 @@ private:
     OpenResult open(const std::string& file);
     OpenResult check(int rc);
     bool passesIntegrityCheck();
+    bool hasItsSchema();
     bool setAside();
     void close();
     Value readRow(sqlite3_stmt* stmt, int typeColumn, int valueColumn) const;
@@ -50,7 +58,10 @@ private:
     std::string path_;
     bool persistent_ = true;
     std::string error_;  // why the last open failed
-    std::mutex mutex_;   // host callbacks may touch the store from their own threads
+    // Host callbacks may touch the store from their own threads; recursive, because a
+    // transaction holds it from begin() to commit() around the puts of its own thread.
+    std::recursive_mutex mutex_;
+    int transactionDepth_ = 0;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

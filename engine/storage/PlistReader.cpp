@@ -52,6 +52,10 @@ Value PlistReader::parse(const char* data, std::size_t size, std::string& error)
         return Value::Null;
     }
     const XMLElement* top = doc.RootElement();
+    if (!top) {
+        error = "no element in the document";
+        return Value::Null;
+    }
     if (is(top, "plist")) {
         const XMLElement* inner = top->FirstChildElement();
         if (!inner || inner->NextSiblingElement()) {

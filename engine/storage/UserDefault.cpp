@@ -86,6 +86,14 @@ std::vector<UserDefault::Entry> UserDefault::allEntries() {
     return out;
 }
 
+UserDefault::Transaction::Transaction() : store_(UserDefault::getInstance()) {
+    store_->db_->begin();
+}
+
+UserDefault::Transaction::~Transaction() {
+    store_->db_->commit();
+}
+
 const std::string& UserDefault::getPath() const { return db_->path(); }
 
 bool UserDefault::isPersistent() const { return db_->isPersistent(); }

@@ -44,6 +44,20 @@ public:
     // Kept for callers that expect it; every set is already on disk.
     void flush() {}
 
+    // While one lives, the sets and deletes of its thread go into one commit, made when it
+    // ends: a grant and the record that it was granted land together or not at all. Other
+    // threads' sets wait for that commit. They nest; the store stays open while one lives.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        UserDefault* store_;
+    };
+
     struct Entry {
         std::string key;
         std::string type;   // "bool", "int", "float", "double" or "string"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include "engine/platform/Log.h"
 
@@ -10,10 +12,28 @@ namespace {
 
 uint8_t channel(float v) { return uint8_t(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
+std::string& currentFile() {
+    static std::string file;
+    return file;
+}
+
+// A JSON number that a float holds (1e300 does not).
+bool toFloat(const nlohmann::json& v, float& out) {
+    if (!v.is_number()) return false;
+    double d = v.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+    out = float(d);
+    return true;
+}
+
 }  // namespace
 
+LayoutJson::FileScope::FileScope(const std::string& file) : previous_(currentFile()) { currentFile() = file; }
+
+LayoutJson::FileScope::~FileScope() { currentFile() = previous_; }
+
 void LayoutJson::complain(const char* key, const char* expected) {
-    log("layout: field '%s' is not %s; default used", key, expected);
+    log("layout: '%s': field '%s' is not %s; default used", currentFile().c_str(), key, expected);
 }
 
 bool LayoutJson::has(const Json& object, const char* key) {
@@ -22,9 +42,9 @@ bool LayoutJson::has(const Json& object, const char* key) {
 
 float LayoutJson::getFloat(const Json& object, const char* key, float fallback) {
     if (!has(object, key)) return fallback;
-    const Json& v = object[key];
-    if (v.is_number()) return v.get<float>();
-    complain(key, "a number");
+    float out = 0;
+    if (toFloat(object[key], out)) return out;
+    complain(key, "a number in range");
     return fallback;
 }
 
@@ -57,8 +77,9 @@ std::string LayoutJson::getString(const Json& object, const char* key, const std
 }
 
 bool LayoutJson::readNumbers(const Json& value, float* out, int count) {
-    if (value.is_number()) {
-        for (int i = 0; i < count; ++i) out[i] = value.get<float>();
+    float one = 0;
+    if (toFloat(value, one)) {
+        for (int i = 0; i < count; ++i) out[i] = one;
         return true;
     }
     if (value.is_boolean()) {
@@ -66,20 +87,24 @@ bool LayoutJson::readNumbers(const Json& value, float* out, int count) {
         return true;
     }
     if (!value.is_array() || value.empty()) return false;
+    float read[16];
+    int n = std::min<int>(int(value.size()), std::min(count, 16));
     for (const Json& item : value)
-        if (!item.is_number()) return false;
-    for (int i = 0; i < count && i < int(value.size()); ++i) out[i] = value[size_t(i)].get<float>();
+        if (!toFloat(item, one)) return false;
+    for (int i = 0; i < n; ++i) toFloat(value[size_t(i)], read[i]);
+    std::copy(read, read + n, out);
     return true;
 }
 
 Vec2 LayoutJson::getVec2(const Json& object, const char* key, const Vec2& fallback) {
     if (!has(object, key)) return fallback;
     const Json& v = object[key];
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
-        complain(key, "[x, y]");
+    float x = 0, y = 0;
+    if (!v.is_array() || v.size() != 2 || !toFloat(v[0], x) || !toFloat(v[1], y)) {
+        complain(key, "[x, y] in range");
         return fallback;
     }
-    return Vec2(v[0].get<float>(), v[1].get<float>());
+    return Vec2(x, y);
 }
 
 Size LayoutJson::getSize(const Json& object, const char* key, const Size& fallback) {
@@ -89,8 +114,12 @@ Size LayoutJson::getSize(const Json& object, const char* key, const Size& fallba
 
 Vec2 LayoutJson::getScale(const Json& object, const char* key, const Vec2& fallback) {
     if (!has(object, key)) return fallback;
-    const Json& v = object[key];
-    if (v.is_number()) return Vec2(v.get<float>(), v.get<float>());
+    float both = 0;
+    if (toFloat(object[key], both)) return Vec2(both, both);
+    if (object[key].is_number()) {
+        complain(key, "a number in range");
+        return fallback;
+    }
     return getVec2(object, key, fallback);
 }
 

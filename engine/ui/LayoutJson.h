@@ -10,10 +10,23 @@
 namespace eng {
 
 // Typed reads of layout fields. A missing field gives the default; a field of the wrong shape
-// gives the default and a log line naming the field, so one bad value never spoils a screen.
+// gives the default and a log line naming the file and the field, so one bad value never
+// spoils a screen. Numbers a float cannot hold are of the wrong shape.
 class LayoutJson {
 public:
     using Json = nlohmann::json;
+
+    // Names the layout file that the log lines of reads made while it lives speak of.
+    class FileScope {
+    public:
+        explicit FileScope(const std::string& file);
+        ~FileScope();
+        FileScope(const FileScope&) = delete;
+        FileScope& operator=(const FileScope&) = delete;
+
+    private:
+        std::string previous_;
+    };
 
     static bool has(const Json& object, const char* key);
     static float getFloat(const Json& object, const char* key, float fallback);

@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutNodeBuilder.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Node.h"
 #include "engine/platform/Log.h"
@@ -12,7 +14,24 @@
 
 namespace eng {
 
+namespace {
+
+int nesting = 0;
+
+struct NestingGuard {
+    NestingGuard() {
+        if (++nesting > LayoutNodeBuilder::kMaxNesting) {
+            --nesting;
+            throw std::runtime_error("nodes nested deeper than " + std::to_string(LayoutNodeBuilder::kMaxNesting));
+        }
+    }
+    ~NestingGuard() { --nesting; }
+};
+
+}  // namespace
+
 Node* LayoutNodeBuilder::build(const Json& object, int depth) {
+    NestingGuard guard;
     if (!object.is_object()) {
         log("layout: a node is not an object; left out");
         return nullptr;

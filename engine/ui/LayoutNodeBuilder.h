@@ -13,8 +13,12 @@ class LayoutNodeBuilder {
 public:
     using Json = nlohmann::json;
     static constexpr int kMaxDepth = 16;  // nested layout files
+    // Nodes inside nodes, across nested files; a deeper tree is refused whole, before the
+    // building recursion can run out of stack.
+    static constexpr int kMaxNesting = 128;
 
-    // nullptr (with a log line) for an unknown type or a node that is not an object.
+    // nullptr (with a log line) for an unknown type or a node that is not an object. Throws
+    // std::runtime_error for a tree nested deeper than kMaxNesting.
     static Node* build(const Json& object, int depth);
 
 private:

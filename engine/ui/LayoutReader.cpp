@@ -6,6 +6,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/AssetPath.h"
+#include "engine/ui/LayoutJson.h"
 #include "engine/ui/LayoutNodeBuilder.h"
 #include "engine/ui/TimelineParser.h"
 
@@ -60,6 +61,7 @@ Node* LayoutReader::createNode(const std::string& file, int depth) {
         log("layout: '%s' has no \"root\" node", file.c_str());
         return nullptr;
     }
+    LayoutJson::FileScope naming(file);
     try {
         Node* root = LayoutNodeBuilder::build((*json)["root"], depth);
         if (!root) log("layout: '%s' built nothing", file.c_str());
@@ -78,6 +80,7 @@ Timeline* LayoutReader::createTimeline(const std::string& file) {
     std::shared_ptr<const Json> json = load(file);
     if (!json) return nullptr;
     std::shared_ptr<const TimelineData> data;
+    LayoutJson::FileScope naming(file);
     try {
         data = TimelineParser::parse(json->contains("timeline") ? (*json)["timeline"] : Json::object());
     } catch (const std::exception& e) {

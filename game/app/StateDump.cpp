@@ -7,6 +7,7 @@
 #include "engine/platform/CallLogHost.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "game/app/SceneProbe.h"
 #include "game/board/Bubble.h"
@@ -38,11 +39,15 @@ nlohmann::json valueOf(const eng::UserDefault::Entry& e) {
     return e.value;
 }
 
-nlohmann::json store() {
+}  // namespace
+
+nlohmann::json StateDump::store() {
     nlohmann::json out = nlohmann::json::object();
     for (const eng::UserDefault::Entry& e : eng::UserDefault::getInstance()->allEntries()) out[e.key] = valueOf(e);
     return out;
 }
+
+namespace {
 
 nlohmann::json hostCalls() {
     nlohmann::json out = nlohmann::json::array();
@@ -144,10 +149,10 @@ nlohmann::json StateDump::capture(double simulatedSeconds) {
     return out;
 }
 
+// Replaced in one step: a run killed while it writes leaves the previous dump or none, never
+// half of one.
 bool StateDump::write(const std::string& file, double simulatedSeconds) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out << capture(simulatedSeconds).dump(2) << '\n';
-    if (!out) {
+    if (!eng::FileUtils::getInstance()->writeStringToFile(capture(simulatedSeconds).dump(2) + "\n", file)) {
         eng::log("dump: cannot write '%s'", file.c_str());
         return false;
     }

@@ -24,6 +24,8 @@ public:
 
     static nlohmann::json capture(double simulatedSeconds);
     static nlohmann::json board(const BubbleLayer& board);
-    // Writes capture() into the file; false (with a log line) when it cannot.
+    // Every key of the open key-value store with its value, as the dump's "store" shows it.
+    static nlohmann::json store();
+    // Writes capture() into the file, replacing it whole; false (with a log line) when it cannot.
     static bool write(const std::string& file, double simulatedSeconds);
 };

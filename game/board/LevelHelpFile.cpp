@@ -47,8 +47,15 @@ LevelHelpData LevelHelpFile::parse(const Dictionary& dictionary, const std::stri
     LevelHelpData data;
     if (auto it = dictionary.find("remainCount"); it != dictionary.end()) {
         std::vector<int> shots = intTokens(it->second);
-        if (!shots.empty() && shots[0] > 0) data.remainCount = shots[0];
-        else eng::log("level help file %s: remainCount \"%s\" is not a shot count", path.c_str(), it->second.c_str());
+        if (shots.empty() || shots[0] <= 0) {
+            eng::log("level help file %s: remainCount \"%s\" is not a shot count", path.c_str(), it->second.c_str());
+        } else if (shots[0] > kMaxShots) {
+            eng::log("level help file %s: remainCount %d is more than a level can play; using %d", path.c_str(),
+                     shots[0], kMaxShots);
+            data.remainCount = kMaxShots;
+        } else {
+            data.remainCount = shots[0];
+        }
     }
     if (auto it = dictionary.find("star"); it != dictionary.end()) data.star = intTokens(it->second);
     if (auto it = dictionary.find("bombFill"); it != dictionary.end()) {

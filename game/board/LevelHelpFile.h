@@ -20,6 +20,9 @@ struct LevelHelpData {
 class LevelHelpFile {
 public:
     static constexpr int kSequences = 5;
+    // The most shots a level starts with; more (bought shots added on top) would only
+    // overflow the counters and the three-digit shot display.
+    static constexpr int kMaxShots = 999;
 
     using Dictionary = std::map<std::string, std::string>;
     // Returns the dictionary of a file, or nothing when the file is missing or unreadable.

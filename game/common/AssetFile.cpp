@@ -3,13 +3,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/storage/FileUtils.h"
+
 namespace {
+// "" until a caller sets one: then the res folder beside the running program.
 std::string& rootDir() {
-#ifdef QUILLON_RES_DIR
-    static std::string dir = QUILLON_RES_DIR;
-#else
-    static std::string dir = "res";
-#endif
+    static std::string dir;
     return dir;
 }
 }  // namespace
@@ -24,10 +23,19 @@ bool AssetFile::read(const std::string& path, std::string& bytes) {
 }
 
 std::string AssetFile::resolve(const std::string& path) {
-    if (path.empty() || path[0] == '/' || rootDir().empty()) {
+    if (!path.empty() && path[0] == '/') {
         return path;
     }
-    return rootDir() + "/" + path;
+    std::string root = rootDir();
+    if (root.empty()) {
+        // The same res folder the engine's "res" search path names, wherever the program is.
+        root = eng::FileUtils::getInstance()->getResourceRoot();
+        if (!root.empty() && root.back() != '/') {
+            root += '/';
+        }
+        root += "res";
+    }
+    return root + "/" + path;
 }
 
 void AssetFile::setRoot(const std::string& root) {

@@ -110,6 +110,9 @@ bool TextTable::decipherChecked(std::string& bytes, std::uint8_t key,
         eng::log("text file %s: no byte-order mark after deciphering; reading it anyway",
                  what.c_str());
     }
+    if (bytes.size() > kBomSize && bytes.back() != '\n') {
+        eng::log("text file %s: the last line has no line end (cut short?); it is left out", what.c_str());
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
 #include "engine/core/actions/Sequence.h"
+#include "engine/storage/UserDefault.h"
 #include "game/app/LoadingLayer.h"
 #include "game/board/BubbleLayer.h"
 #include "game/common/HostMessages.h"
@@ -40,11 +41,16 @@ void GameScene::UpdateVar(float dt) {
         bubbleLayer->updateOkDown(dt);
     }
     tickAccumulator += dt;
-    if (tickAccumulator + kTickSlack >= 1) {
-        runOneSecondTick();
+    {
+        // A purchase delivered in the tick, the flag it raises and the grant that takes the flag
+        // commit together: a process dying in between neither loses nor repeats it.
+        eng::UserDefault::Transaction oneCommit;
+        if (tickAccumulator + kTickSlack >= 1) {
+            runOneSecondTick();
+        }
+        handleWatchedVideo();
+        consumePurchaseFlags();
     }
-    handleWatchedVideo();
-    consumePurchaseFlags();
     updateCharacterTimers(dt);
 }
 

@@ -1,6 +1,7 @@
 // The map's clock: the per-frame update and the one-second tick.
 #include "engine/core/actions/Actions.h"
 #include "engine/platform/Log.h"
+#include "engine/storage/UserDefault.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 #include "game/common/GameLayout.h"
@@ -43,6 +44,9 @@ void MapLevelLayer::update(float dt) {
     }
     secondAccumulator_ += dt;
     if (secondAccumulator_ >= 1.0f) {
+        // A purchase delivered by the poll, the flag it raises and the pack the tick grants from
+        // it commit together: a process dying in between neither loses nor repeats it.
+        eng::UserDefault::Transaction oneCommit;
         if (coinsData_) {
             coinsData_->pollPendingEvents(dt);
         }

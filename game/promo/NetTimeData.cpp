@@ -29,6 +29,14 @@ bool NetTimeData::init() {
     if (!Node::init()) {
         return false;
     }
+    // The load time is taken here, not when the program is loaded: by now a scripted or seeded
+    // run has set the clock it plays on.
+    m_year = getYear();
+    m_month = getMonth();
+    m_day = getDayOfMonth();
+    m_hour = getHour();
+    m_minute = getMinute();
+    m_second = getSecond();
     m_time = 0;
     eng::NotificationCenter::getInstance().addObserver(
         this, "NetTimeDataInfoRefresh", [this](void* object) { onNetTimeDataInfoRefresh(object); });

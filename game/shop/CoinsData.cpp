@@ -1,6 +1,7 @@
 #include "game/shop/CoinsData.h"
 
 #include "engine/platform/Log.h"
+#include "engine/storage/UserDefault.h"
 #include "game/common/PopupHost.h"
 #include "game/common/Settings.h"
 #include "game/common/UserData.h"
@@ -95,6 +96,9 @@ PopupHost* CoinsData::deliveryHost() const {
 void CoinsData::pollPendingEvents(float unused) {
     (void)unused;
     if (deliveryHost()) {
+        // Each grant and the mailbox's count of what is left commit together, so a process
+        // dying in between neither loses a purchase nor grants it twice at the next start.
+        eng::UserDefault::Transaction oneCommit;
         deliverPendingItems();
         int coins = getPendingOfferwallCoins();
         if (coins != -1 && grantOfferwallCoins(coins)) {
@@ -107,11 +111,15 @@ void CoinsData::pollPendingEvents(float unused) {
     }
 }
 
-// Each purchase is taken off the mailbox only once it has been delivered, so an exit in
-// between delivers it again at the next start rather than losing it.
+// Each purchase is taken off the mailbox in the commit that delivers it. A burst of reports
+// is delivered over several polls, so no single tick stalls the game.
 void CoinsData::deliverPendingItems() {
+    int delivered = 0;
     for (int item = kFirstPurchaseItem; item <= kLastPurchaseItem; ++item) {
         while (pendingBoughtCount(item) > 0 && flagIsFree(item)) {
+            if (delivered++ == kMaxDeliveriesPerPoll) {
+                return;
+            }
             fulfilPurchase(item);
             markBoughtItemDelivered(item);
         }

@@ -10,6 +10,8 @@ class PopupHost;
 class CoinsData : public eng::Layer {
 public:
     static constexpr int kHostZOrder = 11;
+    // Purchases one poll delivers at most; the rest wait for the next polls.
+    static constexpr int kMaxDeliveriesPerPoll = 500;
 
     static CoinsData* getInstance();
     // Releases the layer; the next getInstance makes it afresh (tests).
@@ -19,7 +21,8 @@ public:
     // Moves the layer under the scene (detached from the previous one, its actions kept).
     void attachTo(eng::Node* scene);
 
-    // Delivers every pending purchase, the offer-wall coins and the big-promotion request.
+    // Delivers the pending purchases (up to kMaxDeliveriesPerPoll), the offer-wall coins and
+    // the big-promotion request, all in one store commit.
     void pollPendingEvents(float unused);
     void fulfilPurchase(int item);
     // False when there is no scene to credit them.

@@ -44,6 +44,16 @@ TEST(NullAudio, RecordsEveryRequestInOrder) {
     EXPECT_EQ(audio.requests(), expected);
 }
 
+TEST(NullAudio, AnEndlessRunKeepsOnlyTheLatestRequests) {
+    NullAudio audio;
+    const unsigned played = 3 * NullAudio::kMaxKept + 7;
+    for (unsigned i = 1; i <= played; ++i) audio.playEffect("e.wav", false);
+    ASSERT_LE(audio.requests().size(), NullAudio::kMaxKept);
+    ASSERT_GE(audio.requests().size(), NullAudio::kMaxKept / 2);
+    EXPECT_EQ(audio.requests().back().id, played);
+    EXPECT_EQ(audio.requests().front().id, played - audio.requests().size() + 1);
+}
+
 TEST(NullAudio, KeepsTheMusicStateARealBackendWouldReport) {
     NullAudio audio;
     EXPECT_FALSE(audio.isMusicPlaying());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scheduler.h"
 
@@ -107,6 +109,17 @@ TEST_F(SchedulerTest, NodeOffStagePausesSchedulesWithoutLosingThem) {
     popup->removeFromParentAndCleanup(true);
     EXPECT_FALSE(popup->isScheduled("t"));  // clean-up stops them for good
     popup->release();
+}
+
+TEST_F(SchedulerTest, ANodeGoneIsNoLongerRememberedAsPaused) {
+    eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->removeFromParentAndCleanup(true);  // leaving the stage pauses it
+    void* address = node;
+    EXPECT_TRUE(scheduler->isTargetPaused(address));
+    eng::AutoreleasePool::current().drain();  // its last reference goes
+    EXPECT_FALSE(scheduler->isTargetPaused(address));
 }
 
 TEST_F(SchedulerTest, UpdatesRunByPriority) {

@@ -41,12 +41,14 @@ public:
         return p.string();
     }
 
-    // Just enough of a PNG for the size to be read from its header.
+    // Just enough of a PNG for the size to be read from its header, ending as a whole one does.
     std::string writePngHeader(const std::string& name, int width, int height) const {
         std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
         for (int v : {width, height})
             for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(char((v >> shift) & 0xff));
         bytes += std::string("\x08\x06\0\0\0", 5);
+        bytes += std::string("\0\0\0\0", 4);  // the header's check sum, unchecked here
+        bytes += std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12);  // the end a whole file has
         return write(name, bytes);
     }
 

@@ -33,6 +33,28 @@ TEST_F(TextureCacheTest, MissingOrDamagedImageLogsAndGivesNull) {
     EXPECT_EQ(cache().getTextureCount(), 0u);
 }
 
+TEST_F(TextureCacheTest, EveryKindOfDamagedPictureLogsItsNameAndGivesNull) {
+    std::string whole = eng::FileUtils::getInstance()->getStringFromFile(dir.writePngHeader("whole.png", 8, 8));
+    std::string huge = eng::FileUtils::getInstance()->getStringFromFile(dir.writePngHeader("huge.png", 100000, 8));
+    const struct {
+        const char* file;
+        std::string bytes;
+    } cases[] = {
+        {"empty.png", ""},
+        {"cut-in-header.png", whole.substr(0, 20)},
+        {"cut-before-end.png", whole.substr(0, whole.size() - 6)},
+        {"huge.png", huge},
+        {"random.png", std::string("\x89PNG\x13\x77\xfe\x00garbage garbage garbage", 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        logs.lines.clear();
+        EXPECT_EQ(cache().addImage(dir.write(c.file, c.bytes)), nullptr);
+        EXPECT_TRUE(logs.contains(c.file));
+    }
+    EXPECT_NE(cache().addImage(dir.file("whole.png")), nullptr);
+}
+
 TEST_F(TextureCacheTest, UnusedTexturesGoWhileUsedOnesStay) {
     eng::RefPtr<Texture2D> held(Texture2D::createBlank(2, 2));
     cache().addTexture(held.get(), "held");

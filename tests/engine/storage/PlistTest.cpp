@@ -54,6 +54,12 @@ const char* const kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 </plist>
 )";
 
+std::string repeat(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
 }  // namespace
 
 TEST_F(PlistTest, ReadsNestedContainersAndEveryScalar) {
@@ -105,6 +111,12 @@ TEST_F(PlistTest, DamagedDocumentsGiveNothingAndALogLine) {
          wrap("<dict><key>a</key><array><dict><key>b</key><integer/></dict></array></dict>")},
         {"two top values", wrap("<dict/><dict/>")},
         {"array at the top", wrap("<array><integer>1</integer></array>")},
+        {"only a comment", "<!-- -->"},
+        {"only a declaration and a doctype",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"x\">"},
+        {"nested past the parser's depth", std::string(5000, '<')},
+        {"nested arrays past the parser's depth",
+         wrap(repeat("<array>", 400) + repeat("</array>", 400))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,7 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <climits>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 
 #include "engine/platform/Clock.h"
@@ -292,4 +298,108 @@ TEST_F(UserDefaultTest, TheLogOfADamagedStoreGoesAsideWithIt) {
     EXPECT_TRUE(ud->allEntries().empty());
     ud->setIntegerForKey("fresh", 1);
     EXPECT_EQ(reopen()->getIntegerForKey("fresh"), 1);
+}
+
+namespace {
+
+// Runs `body` in a child process on the store at `file`, which then dies by SIGKILL (if the
+// body has not killed it already).
+void dieAfter(const std::string& file, void (*body)(UserDefault*)) {
+    UserDefault::destroyInstance();  // a connection must not cross fork()
+    pid_t child = fork();
+    if (child == 0) {
+        body(UserDefault::openAt(file));
+        raise(SIGKILL);
+        _exit(1);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+// Opens a raw SQLite file and runs statements on it, as another tool would.
+void runSql(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST_F(UserDefaultTest, ATransactionCutShortByDeathLeavesNoneOfItsSets) {
+    reopen()->setIntegerForKey("coins", 100);
+    dieAfter(file, [](UserDefault* ud) {
+        UserDefault::Transaction both;
+        ud->setIntegerForKey("coins", 250);
+        ud->setIntegerForKey("pending", 0);
+        raise(SIGKILL);  // before the transaction ends
+    });
+    UserDefault* ud = reopen();
+    EXPECT_EQ(ud->getIntegerForKey("coins"), 100);
+    EXPECT_FALSE(ud->hasKey("pending"));
+}
+
+TEST_F(UserDefaultTest, AnEndedTransactionHasAllItsSetsOnDisk) {
+    dieAfter(file, [](UserDefault* ud) {
+        {
+            UserDefault::Transaction outer;
+            ud->setIntegerForKey("coins", 250);
+            {
+                UserDefault::Transaction inner;  // nested: commits with the outer one
+                ud->setIntegerForKey("pending", 0);
+            }
+            ud->deleteValueForKey("gone");
+        }
+        ud->setBoolForKey("after", true);
+    });
+    UserDefault* ud = reopen();
+    EXPECT_EQ(ud->getIntegerForKey("coins"), 250);
+    EXPECT_EQ(ud->getIntegerForKey("pending", -1), 0);
+    EXPECT_TRUE(ud->getBoolForKey("after"));
+}
+
+TEST_F(UserDefaultTest, OtherThreadsWaitForATransactionToCommit) {
+    UserDefault* ud = reopen();
+    std::atomic<bool> written{false};
+    std::thread host;
+    {
+        UserDefault::Transaction open;
+        ud->setIntegerForKey("main", 1);
+        host = std::thread([&] {
+            ud->setIntegerForKey("host", 2);
+            written = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(written) << "a host write must not land inside another thread's commit";
+    }
+    host.join();
+    EXPECT_EQ(reopen()->getIntegerForKey("host"), 2);
+}
+
+TEST_F(UserDefaultTest, AStoreWhoseTableLacksItsPrimaryKeyIsSetAside) {
+    runSql(file, "CREATE TABLE entries (key TEXT NOT NULL, type TEXT NOT NULL, value);"
+                 "INSERT INTO entries VALUES ('coins', 'int', 5);");
+    eng::Clock::setLocal(2026, 3, 14, 9, 30, 5);
+    LogCapture log;
+    UserDefault* ud = reopen();
+    EXPECT_TRUE(log.contains("primary key")) << log.joined();
+    EXPECT_TRUE(fs::exists(file + ".bad-20260314-093005"));
+    ud->setIntegerForKey("coins", 6);
+    ud->setIntegerForKey("coins", 7);
+    EXPECT_EQ(reopen()->getIntegerForKey("coins"), 7);
+}
+
+TEST_F(UserDefaultTest, AWideIntegerAnotherWriterStoredReadsAsTheNearestInt) {
+    reopen()->setIntegerForKey("small", 1);
+    UserDefault::destroyInstance();
+    runSql(file, "INSERT OR REPLACE INTO entries VALUES ('big', 'int', 1099511627776);"
+                 "INSERT OR REPLACE INTO entries VALUES ('low', 'int', -1099511627776);");
+    LogCapture log;
+    UserDefault* ud = reopen();
+    EXPECT_EQ(ud->getIntegerForKey("big"), INT_MAX);  // its low 32 bits would read as 0
+    EXPECT_EQ(ud->getIntegerForKey("low"), INT_MIN);
+    EXPECT_TRUE(log.contains("1099511627776")) << log.joined();
+    EXPECT_EQ(ud->getIntegerForKey("small"), 1);
 }

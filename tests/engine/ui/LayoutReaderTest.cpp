@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutNodeBuilder.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
@@ -205,6 +206,44 @@ TEST_F(LayoutReaderTest, UnknownTypesAndBadFieldsSpoilOnlyThemselves) {
 
     dir.write("unknownroot.json", R"({"root": {"type": "Hologram"}})");
     EXPECT_EQ(LayoutReader::createNode("unknownroot.json"), nullptr);
+}
+
+namespace {
+// A chain of plain nodes `levels` deep under the root.
+std::string nestedLayout(int levels) {
+    std::string text = R"({"root": )";
+    for (int i = 0; i < levels; ++i) text += R"({"type": "Node", "children": [)";
+    text += R"({"type": "Node", "name": "deepest"})";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "}";
+}
+}  // namespace
+
+TEST_F(LayoutReaderTest, ATreeNestedPastTheLimitIsRefusedNamingTheFile) {
+    dir.write("deep.json", nestedLayout(40000));
+    EXPECT_EQ(LayoutReader::createNode("deep.json"), nullptr);
+    EXPECT_TRUE(logs.contains("'deep.json'")) << "the refusal names the file";
+    EXPECT_TRUE(logs.contains("nested deeper than"));
+
+    dir.write("deep-enough.json", nestedLayout(LayoutNodeBuilder::kMaxNesting - 1));
+    Node* root = LayoutReader::createNode("deep-enough.json");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(seekByName(root, "deepest"), nullptr);
+}
+
+TEST_F(LayoutReaderTest, NumbersNoFloatHoldsGiveDefaultsAndALogLineNamingTheFile) {
+    dir.write("huge.json", R"({"root": {"type": "Node", "name": "root", "position": [1e300, 5],
+        "scale": 1e300, "rotation": -1e300, "size": [1e39, 1e39], "color": [1e300, 0, 0], "tag": 1e300}})");
+    Node* root = LayoutReader::createNode("huge.json");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getPosition(), Vec2::ZERO);
+    EXPECT_EQ(root->getScale(), 1);
+    EXPECT_EQ(root->getRotation(), 0);
+    EXPECT_EQ(root->getContentSize().width, 0);
+    EXPECT_EQ(root->getTag(), Node::kInvalidTag);
+    for (const char* field : {"'position'", "'scale'", "'rotation'", "'size'", "'color'", "'tag'"}) {
+        EXPECT_TRUE(logs.contains(std::string("'huge.json': field ") + field)) << field;
+    }
 }
 
 TEST_F(LayoutReaderTest, FileThatIncludesItselfStops) {

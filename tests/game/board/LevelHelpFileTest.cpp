@@ -127,6 +127,26 @@ TEST(LevelHelpFileTest, AMissingFileOrBadShotCountLogsAndKeepsTheLevelValues) {
     EXPECT_EQ(board->starScores, (std::array<int32_t, 3>{1, 2, 3}));
 }
 
+TEST(LevelHelpFileTest, AShotCountBeyondWhatALevelPlaysIsClampedWithALogLine) {
+    struct Case {
+        const char* text;
+        int shots;
+    };
+    const Case cases[] = {{"2147483647", LevelHelpFile::kMaxShots},
+                          {"99999999999", LevelHelpFile::kMaxShots},
+                          {"1000", LevelHelpFile::kMaxShots}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LogCapture log;
+        LevelHelpData data = LevelHelpFile::parse({{"remainCount", c.text}}, "vardel/help_9.xml");
+        EXPECT_EQ(data.remainCount, c.shots);
+        EXPECT_TRUE(log.contains("help_9.xml: remainCount")) << log.joined();
+    }
+    LogCapture log;
+    EXPECT_EQ(LevelHelpFile::parse({{"remainCount", "999"}}, "vardel/help_9.xml").remainCount, 999);
+    EXPECT_TRUE(log.lines().empty()) << log.joined();
+}
+
 class LevelHelpAssetTest : public FileUtilsFixture {};
 
 TEST_F(LevelHelpAssetTest, AssetFilesAreReadAndADamagedOneGivesDefaults) {

@@ -171,6 +171,17 @@ TEST(TextTable, DamagedFilesStoreNothing) {
     }
 }
 
+TEST(TextTable, AFileCutShortSaysSoNamingIt) {
+    LogCapture log;
+    TextTable table(3, 2);
+    EXPECT_TRUE(table.loadTableBytes(encipher(kBom + "one\tuno\ntwo\tdo"), kTextKey, "solution/cut.csv"));
+    EXPECT_EQ(table.cell(0, 1), "uno");
+    EXPECT_EQ(table.cell(1, 1), "") << "the cut text is left out";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("solution/cut.csv"), std::string::npos);
+    EXPECT_NE(log.lines[0].find("cut short"), std::string::npos);
+}
+
 TEST(TextTable, ReadsFilesByAbsolutePath) {
     auto path = std::filesystem::temp_directory_path() /
                 ("quillon_text_table_" + std::to_string(getpid()) + ".csv");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
 
 #include "engine/platform/LogCapture.h"
@@ -239,3 +243,64 @@ TEST_F(CoinsDataStoreTest, CoinPacksCountTheStoreCounterUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dies the moment the first coins are credited, before the poll takes the purchase off.
+class DyingScene : public RecordingScene {
+public:
+    void addGoldNum(int coins, bool a, bool b, bool first, bool piggy) override {
+        RecordingScene::addGoldNum(coins, a, b, first, piggy);
+        raise(SIGKILL);
+    }
+};
+
+}  // namespace
+
+TEST_F(CoinsDataTest, DeathBetweenTheGrantAndTheMailboxCountNeitherLosesNorDoubles) {
+    notifyItemBought(1);
+    const std::string file = store().getPath();
+    UserData::destroyInstance();
+    eng::UserDefault::destroyInstance();  // a connection must not cross fork()
+    pid_t child = fork();
+    if (child == 0) {
+        eng::UserDefault::openAt(file);
+        resetMailbox();
+        loadPendingPurchases();
+        auto* dying = eng::makeRef<DyingScene>();
+        scene->addChild(dying);
+        CoinsData::getInstance()->attachTo(dying);
+        poll();
+        _exit(1);  // not reached
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child should have died in the grant";
+
+    eng::UserDefault::openAt(file);  // the restart
+    resetMailbox();
+    loadPendingPurchases();
+    EXPECT_EQ(pendingBoughtCount(1), 1);
+    EXPECT_EQ(UserData::getInstance()->getGoldCount(), 0);
+    poll();
+    EXPECT_EQ(UserData::getInstance()->getGoldCount(), 150);
+    EXPECT_EQ(pendingBoughtCount(1), 0);
+}
+
+TEST_F(CoinsDataTest, ABurstOfPurchasesIsDeliveredOverBoundedPollsEachOnce) {
+    const int burst = 10000;
+    setIntSetting("game_bought_item_1", burst);  // as the host's reports left it
+    loadPendingPurchases();
+    int polls = 0;
+    while (pendingBoughtCount(1) > 0 && polls < burst) {
+        int before = pendingBoughtCount(1);
+        poll();
+        ++polls;
+        ASSERT_GE(pendingBoughtCount(1), before - CoinsData::kMaxDeliveriesPerPoll);
+        ASSERT_LT(pendingBoughtCount(1), before) << "every poll delivers some";
+    }
+    EXPECT_EQ(sceneHost->credits.size(), static_cast<size_t>(burst));
+    EXPECT_EQ(UserData::getInstance()->getGoldCount(), burst * 150);
+    EXPECT_EQ(getIntSetting("game_bought_item_1", -1), 0);
+}
