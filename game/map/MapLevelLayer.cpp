@@ -11,6 +11,7 @@
 #include "game/common/Sound.h"
 #include "game/common/UserData.h"
 #include "game/map/MapLevelPath.h"
+#include "game/map/RewardNotice.h"
 
 int MapLevelLayer::BenefitTimeSec = 0;
 

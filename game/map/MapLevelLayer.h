@@ -25,6 +25,7 @@ class CoinsData;
 class DailyLoginPanel;
 class FreeCoinsPanel;
 class LimitAdsNotice;
+class RewardNotice;
 class WatchVideoPanel;
 class LanguageLayer;
 class MapLevelPath;
@@ -255,6 +256,7 @@ public:
     eng::Text* getBuildProgressLabel() const { return widgets_.buildProgress; }
     eng::Widget* getCoinPlusButton() const { return widgets_.coinPlus; }
     eng::Node* getGuideShade() const { return widgets_.guideShade; }
+    RewardNotice* getRewardNotice() const { return rewardNotice_.get(); }
     MapLevelPath* getLevelPath() const { return path_.get(); }
 
 protected:
@@ -431,6 +433,7 @@ private:
     bool videoCoinsCollected_ = false;
     bool watchPanelVideoRequested_ = false;
     std::vector<eng::Sprite*> coinFlyPool_;
+    std::unique_ptr<RewardNotice> rewardNotice_;
 
     CoinsData* coinsData_ = nullptr;
     StoreCoinsLayer* storeCoinsLayer_ = nullptr;

@@ -29,6 +29,7 @@
 #include "game/map/MapLevelLayer.h"
 #include "game/map/MapLevelPath.h"
 #include "game/map/MapTables.h"
+#include "game/map/RewardNotice.h"
 #include "game/promo/BigAdLayer.h"
 #include "game/promo/NetTimeData.h"
 #include "game/promo/SmallAdNode.h"
@@ -188,6 +189,8 @@ void MapLevelLayer::findWidgets() {
 }
 
 void MapLevelLayer::setUpLivesAndCoins() {
+    rewardNotice_ = std::make_unique<RewardNotice>();
+    rewardNotice_->build(widgets_.overlay, this);
     onWidgetTouch(widgets_.livesPlus, this, &MapLevelLayer::onBtnLivesPlusTouch);
     setShown(widgets_.unlimitedIcon, false);
     onWidgetTouch(widgets_.coinPlus, this, &MapLevelLayer::onBtnCoinsPlusTouch);
