@@ -41,6 +41,7 @@ bool RewardNotice::build(eng::Node* overlay, eng::Node* map) {
     if (!overlay || !map) {
         return false;
     }
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("level_hud.plist");
     eng::Node* root = createLayoutNode(getUiName(kLayoutEntry));
     if (!root) {
         return false;
@@ -62,7 +63,6 @@ bool RewardNotice::build(eng::Node* overlay, eng::Node* map) {
                             unlimitedIcon_, unlimitedLabel_}) {
         dialog::setShown(node, false);
     }
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("level_hud.plist");
     mask_ = eng::Sprite::createWithSpriteFrameName("mask.png");
     if (mask_) {
         mask_->setPosition(eng::Vec2(360, 640));
