@@ -1,4 +1,6 @@
 #include "game/map/MapLevelLayer.h"
+
+#include <algorithm>
 #include "game/dialogs/EvaluationLayer.h"
 
 #include "engine/core/Scene.h"
@@ -10,10 +12,20 @@
 #include "game/common/SettingLayer.h"
 #include "game/common/Sound.h"
 #include "game/common/UserData.h"
+#include "game/common/LocalizedText.h"
+#include "game/common/GameLayout.h"
+#include "game/common/NameTable.h"
+#include "engine/ui/Text.h"
+#include "game/map/ClothesScene.h"
 #include "game/map/MapLevelPath.h"
 #include "game/map/RewardNotice.h"
 
 int MapLevelLayer::BenefitTimeSec = 0;
+
+namespace {
+constexpr float kTabCaptionWidth = 90;
+constexpr float kTabCaptionHeight = 24;
+}  // namespace
 
 eng::Scene* MapLevelLayer::createScene() {
     eng::Scene* scene = eng::Scene::create();
@@ -130,6 +142,24 @@ void MapLevelLayer::onLanguageLayerClosed() {
 void MapLevelLayer::updateLanguageTexts() {
     refreshLevelLabel();
     refreshLevelBoxLabel(kLevelBoxLanguageHeight);
+    // The bottom bar's tab captions.
+    struct Caption {
+        eng::Widget* button;
+        int entry, text;
+    };
+    for (const Caption& c : {Caption{widgets_.buildButton, 604, 470}, Caption{widgets_.mapButton, 663, 471},
+                             Caption{widgets_.clothesButton, 100, 477}}) {
+        auto* label = c.button ? dynamic_cast<eng::Text*>(findLayoutChild(c.button, getUiName(c.entry))) : nullptr;
+        setLocalizedText(label, c.text);
+        // Under its icon on the tab.
+        if (label && label->getContentSize().width > 0 && label->getContentSize().height > 0) {
+            label->setScale(std::min(kTabCaptionWidth / label->getContentSize().width,
+                                     kTabCaptionHeight / label->getContentSize().height));
+        }
+    }
+    if (clothesLayer_) {
+        clothesLayer_->updateLanguageTexts();
+    }
 }
 
 constexpr int kEvaluationOrder = 3;
