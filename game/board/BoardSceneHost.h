@@ -37,6 +37,8 @@ public:
     virtual void showAlmostTherePanel() = 0;
     virtual void showCatGuideLayer() = 0;
     virtual void showAddShotsHint() = 0;
+    // The booster bar shows the shots just added; a host without one shows nothing.
+    virtual void showAddBubbleCount(int added) { (void)added; }
     virtual void showRemainingCountChange(bool add, float delay, const eng::Vec2& from, const eng::Vec2& to,
                                           float duration) = 0;
     virtual void addExperience(int points, BubbleType kind) = 0;

@@ -460,6 +460,24 @@ public:
     void resetColorState();
     void resetToolState();
 
+    // --- the add-shots booster ---
+    // Kinds: 1 and up the paid play-on tiers (1 also loads a colour bubble), 0 the bought
+    // add-ten booster and the prize wheel, -1 the extra-shots video, -4 to -2 the pre-level
+    // extra bubbles (five, two, three).
+    void onBtnEnergyBubble(int kind);
+    static int addedShotsOf(int kind, int versions);
+    void showAddBubblesEffect();
+    void showAddShotsParticle();
+    // Ends every running smoke particle at once and empties their list.
+    void stopSmokeParticles();
+    void onBtnSuperSight();
+
+    // --- the lightning strike ---
+    void strikeRandomBubbles();
+    void showLightningEffect();
+    eng::Node* getLightningAni();
+    void showLightningParticles(const eng::Vec2& point, float scaleA, float scaleB);
+
     // --- reactions of special bubbles and per-shot obstacle steps (their own work fills them in) ---
     void triggerNeighbourSpecials(int row, int column, bool parity);
     void breakNeighbourGlass(int row, int column, bool parity);
@@ -768,6 +786,10 @@ public:
 
 private:
     BoardSceneHost* sceneHost() const;
+    void addShotsStep(int kind);
+    bool setOffBoardLantern(int row, int column, Bubble* lantern);
+    void finishAddShots();
+    void loadColourBubble();
     // One cell reached by a lantern effect: destroyed, set off or handed to its reaction, with
     // the times and bookkeeping of the effect's profile.
     void hitLanternCell(int row, int column, float time, const LanternCellProfile& profile, LanternCellTally& tally);

@@ -121,12 +121,7 @@ void BubbleLayer::decideWin() {
 void BubbleLayer::storeWinProgress() {
     UserData* player = UserData::getInstance();
     player->setFeatherNum(player->getFeatherNum() + targetCount);
-    if (deathBubbleHit) {
-        for (int i = 0; i < smokeParticleCount && i < static_cast<int>(smokeParticles.size()); ++i) {
-            if (smokeParticles[static_cast<size_t>(i)]) smokeParticles[static_cast<size_t>(i)]->setDuration(0.01f);
-        }
-        smokeParticleCount = 0;
-    }
+    if (deathBubbleHit) stopSmokeParticles();
     if (isDaily) {
         return;  // the daily level is no step on the map: the map's progress stays as it was
     }
@@ -158,10 +153,7 @@ void BubbleLayer::showGameOver() {
 }
 
 void BubbleLayer::resumeAfterContinue() {
-    for (int i = 0; i < smokeParticleCount && i < static_cast<int>(smokeParticles.size()); ++i) {
-        if (smokeParticles[static_cast<size_t>(i)]) smokeParticles[static_cast<size_t>(i)]->setDuration(0.01f);
-    }
-    smokeParticleCount = 0;
+    stopSmokeParticles();
     deathBubbleHit = false;
     if (tips4Toggle) {
         if (BoardSceneHost* host = sceneHost()) host->advanceTips4Guide();

@@ -135,6 +135,7 @@ public:
     void showAlmostTherePanel() override;
     void showCatGuideLayer() override;
     void showAddShotsHint() override;
+    void showAddBubbleCount(int added) override;
     void showRemainingCountChange(bool add, float delay, const eng::Vec2& from, const eng::Vec2& to,
                                   float duration) override;
     void addExperience(int points, BubbleType kind) override;
@@ -160,6 +161,9 @@ public:
     void showFeverEffect(bool big) override;
     void hideFeverEffect() override;
     void updateCharacterTimers(float dt);
+    void reactToNoMatch();
+    void reactToScore();
+    void queueCalmAfterSmile();
 
     // --- drop effect of a milestone score popup (GameSceneDropEffect.cpp) ---
     void showDropParticles();
@@ -169,11 +173,17 @@ public:
     void grantPurchaseReward(int pack) override;
     void updateCoinsLabels();
     void updateToolStateAfterBuy(ShowBuyToolType kind, int price);
+    void showCoinsBonusLayer();
+    void onBtnOkTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void closeCoinsBonusLayer();
+    // The item fade of the reward banner.
+    void showFadingLabelAni(eng::Node* node);
     void updateRedDotNum(int n) override;
     void updateLanguageTexts() override;
     // What the shared popups and the purchase delivery ask of the scene (PopupHost).
     void updateGoldNum() override;
     StoreCoinsLayer* getStoreCoinsLayer() const override { return storeLayer; }
+    void onStoreCoinsClosed() override;
 
     // --- popup hosting (GameScenePopupHosting.cpp) ---
     void openSettingLayer();
@@ -312,6 +322,17 @@ public:
     bool levelFinished = false;
     eng::Node* bonusDialog = nullptr;
     eng::Timeline* bonusTimeline = nullptr;
+    eng::Widget* bonusOkButton = nullptr;
+    eng::Text* bonusOkLabel = nullptr;
+    eng::Text* bonusTitle = nullptr;
+    eng::Node* bonusItems = nullptr;
+    std::array<eng::Text*, 7> bonusLabels{};
+    eng::Node* bonusGiftPanel = nullptr;
+    eng::Node* bonusLivesPanel = nullptr;
+    eng::Node* bonusPackPanel = nullptr;
+    bool bonusLivesShown = false;
+    bool bonusGiftShown = false;
+    int bonusOpenings = 0;  // grants shown; a close that a later grant overtook leaves the dialog
     eng::Sprite* feverOverlay = nullptr;
     bool freeCoinsOpen = false;
     bool limitAdsOpen = false;
@@ -374,6 +395,14 @@ private:
     // Back-key chain (GameSceneBackKey.cpp).
     bool backKeyIgnored();
     void toggleSettingFromBackKey();
+
+    // Coins (GameSceneCoins.cpp).
+    void creditPiggyBank(int coins);
+    void placeBannerItemsAtRest();
+    void showCoinBanner(int amount);
+    void applyTwoHourLives();
+    void applyAdsBonus();
+    void forgetBonusDialog();
 
     // Board booster operations that come with the special-bubble work (GameSceneBoardBoosters.cpp).
     void addShotsOnBoard(int kind);

@@ -1,6 +1,6 @@
 // The shared popups over the level: the settings panel's slide timing, the language popup,
-// the small ad's slide above a popup and back into the HUD, the no-video notice, and the
-// questions the loop and the back key ask of the popups the scene may hold.
+// the coin store, the small ad's slide above a popup and back into the HUD, the no-video
+// notice, and the questions the loop and the back key ask of the popups the scene may hold.
 #include "engine/core/actions/Actions.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/actions/CallFunc.h"
@@ -124,7 +124,6 @@ void GameScene::onEvaluationClosed() {
 void GameScene::showMoresGameLayer() { sendStatistics("more_game_game_menu_dialog_open"); }
 
 void GameScene::showAchievements() {}
-void GameScene::showStoreCoinsLayer() {}
 // The small ad leaves the HUD (remembering where it sat) and rises above the popup.
 void GameScene::showSmallAdNode() {
     smallAdShown = false;
@@ -245,7 +244,6 @@ void GameScene::showPiggyBankSuccess(int paid) {
     }
 }
 
-bool GameScene::isStoreVisible() const { return false; }
 bool GameScene::isBoostersBuyVisible() const { return false; }
 bool GameScene::isBoostersBuyOkVisible() const { return false; }
 bool GameScene::isLimitAdsOpen() const { return limitAdsOpen; }
@@ -256,4 +254,30 @@ void GameScene::closeEvaluationLayer() {
     if (evaluationLayer) {
         evaluationLayer->onBtnCloseEvaluationTouch(nullptr, eng::Widget::TouchEventType::ENDED);
     }
+}
+
+// The store is taken once and kept for the scene's life; it closes itself by hiding, and the
+// panel that opened it (the out-of-moves panel, the HUD's coin button) waits under it.
+void GameScene::showStoreCoinsLayer() {
+    if (!storeLayer) {
+        StoreCoinsLayer* store = StoreCoinsLayer::getInstance();
+        if (!store) {
+            return;
+        }
+        // It may still hang in a scene that is on its way out.
+        store->removeFromParentAndCleanup(false);
+        addChild(store, StoreCoinsLayer::kLevelZOrder);
+        store->InitActAction();
+        storeLayer = store;
+    }
+    storeLayer->show();
+}
+
+bool GameScene::isStoreVisible() const { return storeLayer && storeLayer->isVisible(); }
+
+// Coins bought while the store was up are on the HUD already; the out-of-moves panel under it
+// answers again and shows the new balance.
+void GameScene::onStoreCoinsClosed() {
+    updateGoldNum();
+    propLayer->onStoreClosed();
 }

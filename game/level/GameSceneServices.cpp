@@ -1,10 +1,11 @@
 // What the level scene asks of the shop and promotion services: the purchase mailbox node,
 // the store's countdown, the settings promotion, the server clock's tick and the promotion
-// refreshes. Of those, the purchase mailbox and the big promotion layer exist and are adopted;
-// the other calls do nothing until their classes exist.
+// refreshes. The purchase mailbox, the big promotion layer and the store exist; the settings
+// promotion, the server clock's icon and the promotion refreshes do nothing until theirs do.
 #include "game/level/GameScene.h"
 #include "game/promo/BigAdLayer.h"
 #include "game/shop/CoinsData.h"
+#include "game/shop/StoreCoinsLayer.h"
 
 namespace {
 constexpr int kBigAdOrder = 1001;
@@ -21,10 +22,18 @@ void GameScene::adoptSharedServices() {
 }
 
 void GameScene::pollPendingPurchases(float dt) { CoinsData::getInstance()->pollPendingEvents(dt); }
-void GameScene::updateStoreTime(float seconds) { (void)seconds; }
+void GameScene::updateStoreTime(float seconds) {
+    if (storeLayer) storeLayer->updateTime(seconds);
+}
 void GameScene::updateSettingAdIcon(float seconds) { (void)seconds; }
 void GameScene::updateNetTime() {}
 void GameScene::stopPromotionRefresh() {}
-void GameScene::showStoreExtraCoins() {}
-void GameScene::refreshStoreCoins() {}
-void GameScene::updateStoreLanguageTexts() {}
+void GameScene::showStoreExtraCoins() {
+    if (storeLayer) storeLayer->showExtraCoinsLayer();
+}
+void GameScene::refreshStoreCoins() {
+    if (storeLayer) storeLayer->updateGoldNum();
+}
+void GameScene::updateStoreLanguageTexts() {
+    if (storeLayer) storeLayer->updateLanguageTexts();
+}

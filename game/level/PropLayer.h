@@ -103,6 +103,9 @@ public:
     // The back key's questions (PropLayerBackKey.cpp).
     bool canOpenMenu();
     bool checkPropShowSpace();
+    bool isOutOfMovesPanelShown() const;
+    // The coin store over the level closed: an out-of-moves panel under it is open again.
+    void onStoreClosed();
 
     // --- score, stars and seeds (PropLayerScore.cpp) ---
     void UpdateScoreNum(int delta, bool levelWon);
@@ -170,6 +173,13 @@ public:
     // --- booster effects (PropLayerBoosterEffects.cpp) ---
     void ShowToolAni();
     void flyToolToLanternBar(BubbleType kind, const eng::Vec2& from, float delay);
+    void playToolUseSound();
+    // The pre-level extra bubbles fly to the cannon, then the board adds them.
+    void useToolAddBubbleEffect();
+    // The pre-level lightning flies to the cannon and strikes the board.
+    void useToolLightningEffect();
+    // Kinds 1 to 6; any other kind shows nothing.
+    void showToolParticle(int kind);
 
     // --- lanterns (PropLayerLanterns.cpp) ---
     void onBtnRedLanternTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
@@ -209,11 +219,17 @@ public:
     bool colourGuideActive() const;
     bool colourTipAnswered() const;
 
-    // --- level intro and gift box (PropLayerIntro.cpp) ---
+    // --- level intro (PropLayerIntro.cpp) and gift box (PropLayerGiftBox.cpp) ---
     void showReadyGo();
     bool checkPanelShowing();
     bool isReadyGoRunning() const;
+    // Seconds the intro waits for the effects of the boosters chosen before the level.
+    static float introBoosterDelayFor(bool lightning, bool sight, bool extraBubbles);
+    void CallOpenGift();
     void onBtnOpenGiftTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    // The gift a stored kind gives: -1 draws super swap (2), lightning (3) or three extra shots
+    // (4), without the shots when the extra bubbles were bought as well.
+    static int giftKindFor(int stored, bool addThreeBought, int draw);
 
     // --- out-of-moves panel and play-on (PropLayerOutOfMoves.cpp) ---
     void showGameOverType(GameOverType type);
@@ -389,6 +405,14 @@ public:
     // The gift box of the level intro.
     eng::Widget* giftBox = nullptr;
     std::array<eng::Node*, kGiftIcons> giftIcons{};
+    int giftKind = 0;
+    bool giftOpened = false, giftShowing = false;
+    float introBoosterDelay = 0;
+
+    // Timing of the effects of the boosters chosen before the level.
+    bool addBubblesAfterSight = false, lightningAfterOther = false, lightningPending = false;
+    bool effectRunning = false;
+    bool superSwapUsed = false;
 
     // Score, stars and seeds.
     float starTargetPercent = 0;
@@ -489,6 +513,16 @@ private:
     void hideBoosterBar();
     void giveFirstRedLantern();
     void showUnlockMarks();
+
+    // The pre-level choices applied once (PropLayerBoosterStates.cpp).
+    float readPreLevelTiming();
+    void applySuperSwapRequest();
+    void applyExtraBubblesRequest(float delay);
+    void applyLightningRequest(float& delay);
+    void finishReadyGo();
+    // The gift box's steps (PropLayerGiftBox.cpp).
+    void flyGift(int kind);
+    void grantGift(int kind);
 
     // Score popups' pieces (PropLayerScore.cpp).
     void flyPopup(eng::Node* popup, const eng::Vec2& at, int score, float delay);

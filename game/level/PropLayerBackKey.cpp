@@ -11,10 +11,14 @@ bool PropLayer::canOpenMenu() {
 }
 
 // Closes, in order, whichever of the play guide, the tips guide and the quit panel is open;
-// true when one closed or a panel that answers the back key itself is up.
+// true when one closed or a panel that answers the back key itself is up. The out-of-moves
+// panel counts while it is on screen: its open flag is cleared as soon as the player asks for a
+// video or the store, while the panel itself waits under them.
 bool PropLayer::checkPropShowSpace() {
     bool closed = closePlayGuideForBack();
     closed = closeTipsGuideForBack() || closed;
     closed = closeQuitPanelForBack() || closed;
-    return closed || isTipsStepPending() || lossFlowStarted || outOfMovesOpen;
+    return closed || isTipsStepPending() || lossFlowStarted || isOutOfMovesPanelShown();
 }
+
+bool PropLayer::isOutOfMovesPanelShown() const { return outOfMovesPanel && outOfMovesPanel->isVisible(); }

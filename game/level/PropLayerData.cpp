@@ -43,6 +43,9 @@ void PropLayer::initData() {
     superSwapVideoRequested = videoPlayOnRequested = false;
     outOfMovesOpen = outOfMovesClosing = closeWarned = declined = lossFlowStarted = false;
     deleteFiveArmed = boosterTouchOn = false;
+    giftKind = 0;
+    giftOpened = giftShowing = false;
+    addBubblesAfterSight = lightningAfterOther = lightningPending = effectRunning = superSwapUsed = false;
     pendingLanternTutorial.fill(false);
     readPreLevelChoices();
     levelIndex = LevelNodes::clampLevelIndex(UserData::getInstance()->getLevelId());

@@ -57,18 +57,6 @@ constexpr int shotsLeftExtra = 1171;
 
 GameScene* sceneOf(PropLayer& hud) { return dynamic_cast<GameScene*>(hud.getParent()); }
 
-// Ends the smoke of the board's death bubbles, as the board's own step does when it gives up
-// on the level: each system runs out at once and the list is emptied.
-void endBoardSmoke(BubbleLayer& board) {
-    for (int i = 0; i < board.smokeParticleCount && i < static_cast<int>(board.smokeParticles.size()); ++i) {
-        if (eng::ParticleSystem* smoke = board.smokeParticles[static_cast<std::size_t>(i)]) {
-            smoke->setDuration(0.01f);
-        }
-        board.smokeParticles[static_cast<std::size_t>(i)] = nullptr;
-    }
-    board.smokeParticleCount = 0;
-}
-
 void takeTexts(PropLayer& hud) {
     if (hud.outOfMovesTextsTaken || !hud.outOfMovesPanel) {
         return;
@@ -509,7 +497,7 @@ void PropLayer::buyBubblesAndContinue() {
 void PropLayer::finishOutOfMovesClose() {
     GameScene* scene = sceneOf(*this);
     if (gameOverType == GameOverWithShotsLeft && scene && scene->bubbleLayer) {
-        endBoardSmoke(*scene->bubbleLayer);
+        scene->bubbleLayer->stopSmokeParticles();
     }
     if (outOfMovesTouchBlocker) {
         outOfMovesTouchBlocker->setSwallowTouches(false);
@@ -528,6 +516,13 @@ void PropLayer::resetFreeSpinTime() {
         LevelNodes::show(node, false);
     }
     showWheelOrOfflineClose(*this);
+}
+
+void PropLayer::onStoreClosed() {
+    updateGoldNum();
+    if (isOutOfMovesPanelShown() && !outOfMovesClosing) {
+        outOfMovesOpen = true;
+    }
 }
 
 void PropLayer::hideAddBubbleBtn() {

@@ -52,10 +52,7 @@ TEST(LevelRoad, LevelOneIsWonAndItsStarsAreStoredAndTheMapFollows) {
     EXPECT_EQ(store["score"], board["score"]);
     EXPECT_EQ(hostCallCount(end, "vexilSendMessage", 30001), 1) << "a win without boosters";
     EXPECT_EQ(hostCallCount(end, "setCurrentLevel", 2), 1);
-    if (!hasPopup(end, "GamePassLayer")) {
-        GTEST_SKIP() << "the level scene does not open the level-won screen yet; the way back to the map "
-                        "(its next button) is not checked";
-    }
+    ASSERT_TRUE(hasPopup(end, "GamePassLayer")) << "the level-won screen opens: " << end["popups"];
 
     ASSERT_EQ(r.exitCode, 0) << r.output();
     EXPECT_EQ(hostCallCount(r.dump, "sendStatistics", "win_next_taped"), 1);
@@ -101,10 +98,7 @@ TEST(LevelRoad, ALevelRunsOutOfShotsAndIsLostThroughTheOutOfMovesPanel) {
     nlohmann::json lost = readJson(lostScreen);
     EXPECT_FALSE(hasPopup(lost, "PropLayer/outOfMoves")) << lost["popups"];
     EXPECT_EQ(hostCallCount(lost, "sendStatistics", "out_of_move1_close_taped"), 1);
-    if (!hasPopup(lost, "GameLoseLayer")) {
-        GTEST_SKIP() << "the level-lost screen does not open after the out-of-moves panel yet; the way back "
-                        "to the map is not checked";
-    }
+    ASSERT_TRUE(hasPopup(lost, "GameLoseLayer")) << "the level-lost screen opens: " << lost["popups"];
     ASSERT_EQ(r.exitCode, 0) << r.output();
     EXPECT_EQ(r.dump["screen"], "MapLevelLayer");
     EXPECT_TRUE(r.dump["popups"].empty()) << r.dump["popups"];
@@ -118,10 +112,8 @@ TEST(LevelRoad, LivesRunOutAndComeBackWithTime) {
     // A loss with full lives starts the refill clock.
     std::string afterLoss = player.file("after-loss.json");
     ScriptedRun first = player.play("wait 5\n" + kLoseLevelOneFromTheMap, "--seed 1");
-    if (first.exitCode != 0 || first.dump["screen"] != "MapLevelLayer") {
-        GTEST_SKIP() << "a lost level does not lead back to the map yet (" << first.err
-                     << "); the lives are not checked";
-    }
+    ASSERT_EQ(first.exitCode, 0) << first.output();
+    ASSERT_EQ(first.dump["screen"], "MapLevelLayer") << "a lost level leads back to the map";
     ASSERT_EQ(first.dump["store"]["livesNum"], 4);
     int refillStart = first.dump["store"]["oldTime"];
     // Three more losses would leave one life; the store is given that state at once (each loss

@@ -160,6 +160,13 @@ void background(cairo_t* cr, const PaintRecipe& s) {
     Canvas::centredText(cr, s.label, w / 2, h * 0.3, w * 0.7, h * 0.08, kWhite, &kInk);
 }
 
+// A translucent black sheet over the whole picture, scaled up to dim the screen.
+void dim(cairo_t* cr, const PaintRecipe& s) {
+    cairo_rectangle(cr, 0, 0, s.width, s.height);
+    Canvas::setColor(cr, Color{0, 0, 0, 1}, s.alpha);
+    cairo_fill(cr);
+}
+
 // A prize wheel of eight sectors, the first centred at the top and the others following
 // counter-clockwise, so that a wheel turned clockwise by 45 k degrees shows sector k + 1 under
 // a pointer at the top. Odd sectors carry a prize (marks in `style`, comma-separated, in sector
@@ -215,5 +222,6 @@ void addUiBrushes(BrushMap& m) {
     m["card"] = card;
     m["labelled"] = labelled;
     m["background"] = background;
+    m["dim"] = dim;
     m["wheel"] = wheel;
 }

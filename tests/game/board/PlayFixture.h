@@ -107,6 +107,7 @@ public:
     int levelPassed = 0, gameOverCalls = 0, almostThere = 0, catGuides = 0, addShotsHints = 0;
     std::vector<int> seedsStates;
     std::vector<bool> feverEffects;
+    std::vector<int> addedCounts;
     BubbleLayer* board = nullptr;
 
     bool init() override {
@@ -136,6 +137,7 @@ public:
     void showAlmostTherePanel() override { ++almostThere; }
     void showCatGuideLayer() override { ++catGuides; }
     void showAddShotsHint() override { ++addShotsHints; }
+    void showAddBubbleCount(int added) override { addedCounts.push_back(added); }
     void showRemainingCountChange(bool, float, const eng::Vec2&, const eng::Vec2&, float) override {}
     void addExperience(int points, BubbleType) override { experience += points; }
     void hideLanternLight() override {}

@@ -9,7 +9,9 @@
 #include "game/common/Settings.h"
 #include "game/dialogs/DialogWidgets.h"
 #include "game/dialogs/HardLevels.h"
+#include "game/board/BubbleLayer.h"
 #include "game/level/GameScene.h"
+#include "game/level/PropLayer.h"
 #include "game/dialogs/DialogTest.h"
 
 namespace dialogtest {
@@ -17,6 +19,10 @@ namespace {
 
 class GamePlayLayerTest : public DialogTest {
 protected:
+    static GameScene* runningLevel() {
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        return scene && scene->getChildrenCount() > 0 ? dynamic_cast<GameScene*>(scene->getChildren()[0]) : nullptr;
+    }
     // The dialog as the map builds it below highest level 12: fresh, on the map, open.
     GamePlayLayer* openAt(int levelId, bool daily = false) {
         UserData::getInstance()->setLevelId(levelId);
@@ -234,10 +240,25 @@ TEST_F(GamePlayLayerTest, AddBubblesVideoEntersTheLevelWithTheExtraBubbles) {
     dialog->updateTime(1 / 60.0f);
     EXPECT_FALSE(isVideoReportedWatched());
     EXPECT_TRUE(sentStatistic("video_rewarded_20"));
-    EXPECT_TRUE(getBoolSetting("bAdd2Bubble", 0));
-    EXPECT_TRUE(getBoolSetting("bUsePlayAddBubble", 0));
     runner.stepFrame();
     EXPECT_NE(dynamic_cast<eng::TransitionFade*>(eng::Director::getInstance()->getRunningScene()), nullptr);
+
+    // The level scene comes; once its intro has passed the board gets the video's two shots.
+    GameScene* level = nullptr;
+    for (int i = 0; i < 120 && !level; ++i) {
+        runner.stepFrame();
+        level = runningLevel();
+    }
+    ASSERT_NE(level, nullptr) << "the level scene comes";
+    const int stock = UserData::getInstance()->getPlayAddBubbleCount();
+    for (int i = 0; i < 30 * 60 && !level->levelRunning; ++i) runner.stepFrame();
+    ASSERT_TRUE(level->levelRunning);
+    const int shots = level->bubbleLayer->getRemainingBubbleCount();
+    runner.advance(6);
+    EXPECT_EQ(level->bubbleLayer->getRemainingBubbleCount(), shots + 2);
+    EXPECT_EQ(level->propLayer->remainingShots, shots + 2);
+    EXPECT_EQ(UserData::getInstance()->getPlayAddBubbleCount(), stock) << "the video's bubbles cost no stock";
+    EXPECT_FALSE(getBoolSetting("bUsePlayAddBubble", 0)) << "applied once";
 }
 
 TEST_F(GamePlayLayerTest, AWatchedVideoNobodyAskedForGrantsNothing) {
@@ -267,11 +288,46 @@ TEST_F(GamePlayLayerTest, FreeBoosterVideoEntersTheLevelWithAGift) {
     press(dialog, &GamePlayLayer::onBtnFreeBoosterVideoTouch, nullptr);
     notifyVideoWatched();
     dialog->updateTime(1 / 60.0f);
-    EXPECT_EQ(getIntSetting("bPlayWatchGetGift", 0), -1);
     EXPECT_EQ(getIntSetting("play_show_free_booster_times", 0), 1);
     LoadingLayer* loading = loadingScene();
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->getTarget(), kTargetLevel);
+
+    // In the level the gift box comes after the intro; a tap flies the gift to the cannon.
+    GameScene* level = nullptr;
+    for (int i = 0; i < 180 && !level; ++i) {
+        runner.stepFrame();
+        level = runningLevel();
+    }
+    ASSERT_NE(level, nullptr) << "the level scene comes";
+    for (int i = 0; i < 30 * 60 && !level->levelRunning; ++i) runner.stepFrame();
+    ASSERT_TRUE(level->levelRunning);
+    PropLayer* hud = level->propLayer;
+    runner.advance(3);
+    ASSERT_NE(hud->giftBox, nullptr);
+    EXPECT_TRUE(hud->giftBox->isVisible()) << "the gift waits in its box";
+    EXPECT_EQ(getIntSetting("bPlayWatchGetGift", 0), 0) << "offered once";
+    const int shots = level->bubbleLayer->getRemainingBubbleCount();
+    press(hud, &PropLayer::onBtnOpenGiftTouch, hud->giftBox);
+    press(hud, &PropLayer::onBtnOpenGiftTouch, hud->giftBox);  // one gift however often it is tapped
+    runner.advance(4.5);
+    EXPECT_FALSE(hud->giftBox->isVisible());
+    const bool swap = level->bubbleLayer->superSwapOn;
+    const bool moreShots = level->bubbleLayer->getRemainingBubbleCount() == shots + 3;
+    const bool lightning = level->bubbleLayer->lightningLayout != nullptr;
+    EXPECT_EQ(int(swap) + int(moreShots) + int(lightning), 1) << "exactly one of the three gifts";
+}
+
+TEST(GiftBox, TheRandomGiftIsASwapLightningOrThreeShots) {
+    struct Case {
+        int stored;
+        bool addThree;
+        int draw, kind;
+    };
+    for (const Case& c : {Case{-1, false, 0, 2}, Case{-1, false, 1, 3}, Case{-1, false, 5, 4}, Case{-1, true, 2, 2},
+                          Case{-1, true, 5, 3}, Case{0, false, 7, 0}, Case{6, true, 1, 6}}) {
+        EXPECT_EQ(PropLayer::giftKindFor(c.stored, c.addThree, c.draw), c.kind) << c.stored << c.addThree << c.draw;
+    }
 }
 
 TEST_F(GamePlayLayerTest, GiftAnimationHoldsPlayAndClose) {

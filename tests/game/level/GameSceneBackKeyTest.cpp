@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "LevelSceneFixture.h"
+#include "game/common/UserData.h"
+#include "game/shop/StoreCoinsLayer.h"
 
 namespace level_test {
 namespace {
@@ -25,7 +27,7 @@ struct BackCase {
     bool playing;
     std::function<void(GameScene*, eng::HeadlessRunner&)> before;
     bool settingOpenAfter;
-    int clicks;
+    int clicks;  // the back press's own clicks
     int closeMessages;
 };
 
@@ -38,14 +40,34 @@ TEST_F(GameSceneBackKeyTest, TheFirstRuleThatAppliesDecides) {
     const BackCase cases[] = {
         {"before play starts", false, nothing, false, 0, 0},
         {"in play, settings closed", true, nothing, true, 1, 0},
-        {"settings still sliding open", true, open, true, 1, 0},
+        {"settings still sliding open", true, open, true, 0, 0},
         {"settings open and still", true,
          [](GameScene*, eng::HeadlessRunner& r) {
              r.pressBack();
              r.advance(0.6f);
          },
-         false, 2, 1},
-        {"out-of-moves panel up", true, [](GameScene* s, eng::HeadlessRunner&) { s->propLayer->outOfMovesOpen = true; },
+         false, 1, 1},
+        {"out-of-moves panel up", true,
+         [](GameScene* s, eng::HeadlessRunner&) { s->propLayer->showGameOverType(GameOverOutOfShots); }, false, 0, 0},
+        // Asking for a video or the store clears the panel's open flag; the panel stays up.
+        {"out-of-moves panel after asking for a video", true,
+         [](GameScene* s, eng::HeadlessRunner&) {
+             s->propLayer->showGameOverType(GameOverOutOfShots);
+             s->propLayer->onBtnPlayOnTouch(s->propLayer->videoPlayOnButton, eng::Widget::TouchEventType::ENDED);
+         },
+         false, 0, 0},
+        {"out-of-moves panel back from the store", true,
+         [](GameScene* s, eng::HeadlessRunner& r) {
+             UserData::getInstance()->setGoldCount(0);
+             s->propLayer->showGameOverType(GameOverOutOfShots);
+             s->propLayer->onBtnPlayOnTouch(s->propLayer->playOnButton, eng::Widget::TouchEventType::ENDED);
+             r.advance(0.5f);
+             StoreCoinsLayer* store = s->storeLayer;
+             ASSERT_NE(store, nullptr);
+             store->onBtnClose(store->getCloseButton(), eng::Widget::TouchEventType::ENDED);
+             r.advance(0.5f);
+             ASSERT_FALSE(store->isVisible());
+         },
          false, 0, 0},
         {"loss flow running", true, [](GameScene* s, eng::HeadlessRunner&) { s->propLayer->lossFlowStarted = true; },
          false, 0, 0},
@@ -70,9 +92,10 @@ TEST_F(GameSceneBackKeyTest, TheFirstRuleThatAppliesDecides) {
         }
         c.before(level, runner);
         host->clear();
+        const int clicksBefore = clicks();
         runner.pressBack();
         EXPECT_EQ(level->isSettingOpen(), c.settingOpenAfter);
-        EXPECT_EQ(clicks(), c.clicks);
+        EXPECT_EQ(clicks() - clicksBefore, c.clicks);
         EXPECT_EQ(sent(21), c.closeMessages);
         level->removeFromParent();
         runner.stepFrame();

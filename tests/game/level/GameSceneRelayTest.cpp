@@ -227,8 +227,9 @@ TEST_F(GameSceneRelayTest, TheDailyChallengeRecordsNothing) {
 TEST_F(GameSceneRelayTest, BoughtBoostersWriteTheirUseKeys) {
     GameScene* level = makeLevel();
     const std::pair<ShowBuyToolType, const char*> cases[] = {
-        {ShowBuyToolType::SuperSight, "bUseSight"}, {ShowBuyToolType::SuperSwap, "bUseSwap"},
-        {ShowBuyToolType::BadBoon, "bUseBadBoon"},   {ShowBuyToolType::Death, "bUseDeath"},
+        {ShowBuyToolType::SuperSight, "bUseSight"},
+        {ShowBuyToolType::BadBoon, "bUseBadBoon"},
+        {ShowBuyToolType::Death, "bUseDeath"},
         {ShowBuyToolType::DarkPowers, "bUseDarkPowers"},
     };
     for (auto [kind, key] : cases) {
@@ -236,6 +237,12 @@ TEST_F(GameSceneRelayTest, BoughtBoostersWriteTheirUseKeys) {
         level->applyBoughtBooster(kind, 1);
         EXPECT_TRUE(getBoolSetting(key, 0)) << key;
     }
+    // The bar applies a bought super swap at once: the board takes the third bubble.
+    UserData::getInstance()->setSuperSwapCount(1);
+    level->applyBoughtBooster(ShowBuyToolType::SuperSwap, 1);
+    EXPECT_FALSE(getBoolSetting("bUseSwap", 0)) << "applied once";
+    EXPECT_TRUE(level->bubbleLayer->superSwapOn);
+    EXPECT_EQ(UserData::getInstance()->getSuperSwapCount(), 0);
     level->applyBoughtBooster(ShowBuyToolType::DeleteFive, 3);
     EXPECT_TRUE(level->propLayer->deleteFiveArmed);
     level->applyBoughtBooster(static_cast<ShowBuyToolType>(99), 1);  // nothing to apply
@@ -261,6 +268,20 @@ TEST_F(GameSceneRelayTest, ResettingTheBoardHidesTheCharactersAndClearsThePass) 
     EXPECT_FALSE(level->catSkeleton->isVisible());
     EXPECT_FALSE(level->levelPassHandled);
     EXPECT_FALSE(level->aimLightOn);
+}
+
+}  // namespace
+}  // namespace level_test
+
+namespace level_test {
+namespace {
+
+TEST_F(GameSceneRelayTest, TheSightBoosterTurnsTheLongAimLineOnForTheLevel) {
+    GameScene* level = makeLevel();
+    ASSERT_NE(level->bubbleLayer, nullptr);
+    EXPECT_FALSE(level->bubbleLayer->superSightOn);
+    level->onSightBoosterButton();
+    EXPECT_TRUE(level->bubbleLayer->superSightOn);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "LevelSceneFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -132,22 +133,41 @@ TEST_F(GameSceneSetUpTest, ReplayLeavesForTheMapWithTheRightReturnCode) {
 }
 
 TEST_F(GameSceneSetUpTest, PurchaseFlagsAreConsumedOnce) {
-    GameScene* level = makeLevel();
-    UserData* user = UserData::getInstance();
-    user->setGoldCount(10);
-    user->setBuyExtraCoins(26);
-    user->setBuyCoinsGift(34);
-    user->setShowExtraCoins(true);
-    level->UpdateVar(0.01f);
-    EXPECT_EQ(user->getBuyExtraCoins(), 0);
-    EXPECT_EQ(user->getBuyCoinsGift(), 0);
-    EXPECT_FALSE(user->getShowExtraCoins());
-    EXPECT_EQ(user->getGoldCount(), 10) << "an unknown pack adds nothing";
-    std::vector<std::string> played = effectsPlayed();
-    EXPECT_EQ(std::count(played.begin(), played.end(), "dh_wid_toronto.ogg"), 1);
-    level->UpdateVar(0.01f);
-    played = effectsPlayed();
-    EXPECT_EQ(std::count(played.begin(), played.end(), "dh_wid_toronto.ogg"), 1);
+    struct Case {
+        const char* pack;
+        std::function<void(UserData*)> raise;
+        int coins;        // coins the loop credits
+        int colorBubbles; // colour bubbles it grants
+        bool bonusDialog;
+    };
+    const Case cases[] = {
+        {"planet gift", [](UserData* u) { u->setBuyPlanetGift(true); }, 0, 2, true},
+        {"delete-five gift", [](UserData* u) { u->setBuyGiftDelectFiveBubble(true); }, 500, 2, true},
+        {"extra coins 24", [](UserData* u) { u->setBuyExtraCoins(24); }, 1300, 0, false},
+        {"coins gift 30", [](UserData* u) { u->setBuyCoinsGift(30); }, 1000, 2, true},
+        {"unknown extra coins 26", [](UserData* u) { u->setBuyExtraCoins(26); }, 0, 0, false},
+        {"unknown coins gift 34", [](UserData* u) { u->setBuyCoinsGift(34); }, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pack);
+        freshStore();
+        GameScene* level = makeLevel();
+        UserData* user = UserData::getInstance();
+        user->setGoldCount(10);
+        c.raise(user);
+        level->UpdateVar(0.01f);
+        EXPECT_FALSE(user->getBuyPlanetGift());
+        EXPECT_FALSE(user->getBuyGiftDelectFiveBubble());
+        EXPECT_EQ(user->getBuyExtraCoins(), 0);
+        EXPECT_EQ(user->getBuyCoinsGift(), 0);
+        EXPECT_EQ(user->getGoldCount(), 10 + c.coins);
+        EXPECT_EQ(user->getColorBubble(), c.colorBubbles);
+        EXPECT_EQ(level->bonusDialog != nullptr, c.bonusDialog);
+        level->UpdateVar(0.01f);
+        EXPECT_EQ(user->getGoldCount(), 10 + c.coins) << "granted once";
+        EXPECT_EQ(user->getColorBubble(), c.colorBubbles);
+        level->removeFromParent();
+    }
 }
 
 TEST_F(GameSceneSetUpTest, AWatchedVideoForAPlayOnIsConsumedWithItsStatistic) {

@@ -107,6 +107,12 @@ TEST_F(OutOfMovesTest, CoinPlayOnChargesThePriceItShows) {
         EXPECT_FALSE(hud->outOfMovesOpen);
         runner.advance(1);
         EXPECT_FALSE(hud->outOfMovesPanel->isVisible()) << c.bought;
+        // The good-luck banner, then the board's show, then the tier's shots.
+        const int before = level->bubbleLayer->getRemainingBubbleCount();
+        runner.advance(3.8);
+        EXPECT_EQ(level->bubbleLayer->getRemainingBubbleCount() - before,
+                  BubbleLayer::addedShotsOf(PlayOnTier::of(c.bought).index, level->bubbleLayer->versions))
+            << c.bought;
     }
 }
 
@@ -141,6 +147,7 @@ TEST_F(OutOfMovesTest, VideoPlayOnWaitsForTheVideoThenAddsShots) {
     enterLevel(30);
     videoReady();
     hud->videoPlayOnsLeft = 1;
+    level->bubbleLayer->setRemainingBubbleCount(0);
     runOutOfShots(5);
     playOn(2);
     playOn(2);
@@ -156,6 +163,11 @@ TEST_F(OutOfMovesTest, VideoPlayOnWaitsForTheVideoThenAddsShots) {
     EXPECT_TRUE(sentStatistic("video_rewarded_17"));
     runner.advance(1);
     EXPECT_FALSE(hud->outOfMovesPanel->isVisible());
+    EXPECT_EQ(level->bubbleLayer->getRemainingBubbleCount(), 0) << "the shots follow the board's show";
+    runner.advance(1.8);
+    EXPECT_EQ(level->bubbleLayer->getRemainingBubbleCount(), 3);
+    EXPECT_EQ(hud->remainingShots, 3) << "the HUD counts them";
+    EXPECT_EQ(UserData::getInstance()->getGoldCount(), 0) << "a video costs nothing";
     hud->showGameOverType(GameOverOutOfShots);  // out of shots again: no second video this attempt
     EXPECT_FALSE(hud->videoPlayOnOffered);
 }

@@ -284,6 +284,19 @@ TEST_F(GameJackpotSceneTest, BoughtCoinsAndTheirBonusesArriveInTheScene) {
     EXPECT_FALSE(user->getBuyGiftDelectFiveBubble());
 }
 
+TEST_F(GameJackpotSceneTest, AGiftPackShowsTheCoinsBonusPopupAndItsOkClosesIt) {
+    GameJackpotScene* j = enter();
+    j->grantPurchaseReward(2);
+    ASSERT_NE(j->getCoinsBonusPopup(), nullptr);
+    j->grantPurchaseReward(2);  // a second delivery while it is open reuses it
+    eng::Node* popup = j->getCoinsBonusPopup();
+    j->onBtnOkTouch(nullptr, eng::Widget::TouchEventType::ENDED);
+    j->onBtnOkTouch(nullptr, eng::Widget::TouchEventType::ENDED);  // a double tap closes once
+    EXPECT_EQ(j->getCoinsBonusPopup(), popup);
+    runner.advance(0.4);
+    EXPECT_EQ(j->getCoinsBonusPopup(), nullptr);
+}
+
 TEST_F(GameJackpotSceneTest, ExtraCoinsPendingOnArrivalAreCreditedAtOnce) {
     UserData::getInstance()->setGoldCount(0);
     UserData::getInstance()->setBuyExtraCoins(24);
