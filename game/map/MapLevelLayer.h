@@ -339,6 +339,7 @@ private:
     void tickFreeDrops();
     void deliverPendingPacks();
     void takeWatchPanelVideo();
+    WatchVideoPanel* openRewardPanel();
     int drawVideoCoins() const;
     void flyVideoCoins(int coins, eng::Vec2 from);
     void refreshFreeCoinsPanel(int left);

@@ -245,6 +245,22 @@ void MapLevelLayer::grantVideoLife() {
     }
 }
 
+// The panel a video reward shows on; one opened for it waits for the collect tap.
+WatchVideoPanel* MapLevelLayer::openRewardPanel() {
+    const bool fresh = !watchVideoPanel_;
+    showWatchVideoLayer();
+    if (watchVideoPanel_) {
+        if (fresh) {
+            if (eng::Widget* close = watchVideoPanel_->getCloseButton()) {
+                close->setVisible(false);
+            }
+            watchVideoPanel_->setCaption(11);
+        }
+        watchVideoPanel_->showColourIcon(false);
+    }
+    return watchVideoPanel_;
+}
+
 // A video of the progress chain: coins, or the colour bubble for the day's fifth.
 void MapLevelLayer::onWatchVideoReward() {
     const int chain = getIntSetting("upToTimes", 0) + 1;
@@ -252,17 +268,10 @@ void MapLevelLayer::onWatchVideoReward() {
     if (freeCoinsPanel_) {
         freeCoinsPanel_->setVideoProgress(chain);
     }
-    const bool fresh = !watchVideoPanel_;
-    showWatchVideoLayer();
-    WatchVideoPanel* panel = watchVideoPanel_;
+    WatchVideoPanel* panel = openRewardPanel();
     if (!panel) {
         return;
     }
-    if (fresh) {
-        panel->getCloseButton() ? panel->getCloseButton()->setVisible(false) : void();
-        panel->setCaption(11);
-    }
-    panel->showColourIcon(false);
     panel->showCoinIcon(true);
     const bool closeShown = panel->getCloseButton() && panel->getCloseButton()->isVisible();
     if (chain == WatchVideoPanel::kColourBubbleVideo) {
@@ -291,17 +300,10 @@ void MapLevelLayer::onWatchVideoReward() {
 
 // A video of the panel's second item: coins, or a special item when one was asked for.
 void MapLevelLayer::onWatchVideoReward2() {
-    const bool fresh = !watchVideoPanel_;
-    showWatchVideoLayer();
-    WatchVideoPanel* panel = watchVideoPanel_;
+    WatchVideoPanel* panel = openRewardPanel();
     if (!panel) {
         return;
     }
-    if (fresh) {
-        panel->getCloseButton() ? panel->getCloseButton()->setVisible(false) : void();
-        panel->setCaption(11);
-    }
-    panel->showColourIcon(false);
     if (pendingVideoItem_ != -1) {
         panel->showCoinIcon(false);
         panel->setAmount("X%d", 1);
