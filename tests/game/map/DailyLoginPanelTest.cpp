@@ -67,9 +67,15 @@ TEST_F(DailyLoginPanelTest, TheDueDayIsGrantedAndBookedOnCollecting) {
         EXPECT_EQ(getIntSetting("daily_count", -1), c.countAfter) << c.what;
         EXPECT_NE(getIntSetting("daily_time", 0), c.storedTime) << c.what;
         EXPECT_EQ(user->getNextDailyCount(), -1) << c.what << ": nothing due after collecting";
-        if (c.grantedDay == 1) EXPECT_EQ(user->getGoldCount(), 120) << c.what;
-        if (c.grantedDay == 2) EXPECT_EQ(user->getSuperSwapCount(), 1) << c.what;
-        if (c.grantedDay == 7) EXPECT_EQ(user->getColorBubble(), 1) << c.what;
+        if (c.grantedDay == 1) {
+            EXPECT_EQ(user->getGoldCount(), 120) << c.what;
+        }
+        if (c.grantedDay == 2) {
+            EXPECT_EQ(user->getSuperSwapCount(), 1) << c.what;
+        }
+        if (c.grantedDay == 7) {
+            EXPECT_EQ(user->getColorBubble(), 1) << c.what;
+        }
         runner.advance(2.5);
         EXPECT_EQ(map->getDailyPanel(), nullptr) << c.what << ": closed 3.3 s after the tap";
         map->removeFromParent();

@@ -29,7 +29,9 @@ TEST_F(MapTest, ADeliveryShowsItsCoinsOverTheMapForThreeSeconds) {
         runner.advance(0.8);
         EXPECT_EQ(notice->group()->isVisible(), !c.silent) << c.what;
         EXPECT_EQ(notice->mask()->isVisible(), !c.silent) << c.what;
-        if (!c.silent) EXPECT_EQ(notice->coinAmount()->getString(), "1000") << c.what;
+        if (!c.silent) {
+            EXPECT_EQ(notice->coinAmount()->getString(), "1000") << c.what;
+        }
         eng::Node* unlimited = findLayoutChild(notice->group(), getUiName(114));
         EXPECT_EQ(unlimited->isVisible(), c.twoHours) << c.what;
         runner.advance(2.4);
