@@ -50,6 +50,7 @@ public:
     void showRemainingCountChange(bool, float, const eng::Vec2&, const eng::Vec2&, float) override {}
     void addExperience(int, BubbleType) override {}
     void hideLanternLight() override {}
+    void clearLanternCharges() override {}
     void initCollectManLantern() override {}
     void setToolLanternUse(bool) override {}
     void setToolParrotUsed() override {}

@@ -14,6 +14,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/board/BubbleLayer.h"
 #include "game/common/SettingLayer.h"
@@ -223,5 +224,19 @@ std::vector<SceneProbe::Touchable> SceneProbe::touchables() {
         for (eng::Node* child : inDrawingOrder(node)) walk(child);
     };
     if (eng::Node* scene = runningScene()) walk(scene);
+    return out;
+}
+
+std::vector<SceneProbe::ShownText> SceneProbe::shownTexts() {
+    std::vector<ShownText> out;
+    std::function<void(eng::Node*, bool)> walk = [&](eng::Node* node, bool shown) {
+        shown = shown && node->isVisible();
+        auto* text = dynamic_cast<eng::Text*>(node);
+        if (text && !text->getName().empty() && !text->getString().empty()) {
+            out.push_back({text->getName(), text->getString(), text->getFontName(), shown});
+        }
+        for (eng::Node* child : inDrawingOrder(node)) walk(child, shown);
+    };
+    if (eng::Node* scene = runningScene()) walk(scene, true);
     return out;
 }

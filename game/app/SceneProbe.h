@@ -35,6 +35,13 @@ public:
     };
     // The running scene's named touchable widgets on the canvas, in drawing order.
     static std::vector<Touchable> touchables();
+    // A named text widget with a non-empty string; shown when it and every parent are visible.
+    struct ShownText {
+        std::string name, text, font;
+        bool shown = false;
+    };
+    // The running scene's texts, in drawing order.
+    static std::vector<ShownText> shownTexts();
     // The middle of a node's box in design coordinates.
     static void middleOf(const eng::Node* node, float& x, float& y);
     // The demangled class name of a node.

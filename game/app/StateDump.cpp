@@ -125,6 +125,12 @@ nlohmann::json touchables() {
         out.push_back({{"name", t.name}, {"x", std::lround(t.x)}, {"y", std::lround(t.y)}});
     return out;
 }
+nlohmann::json shownTexts() {
+    nlohmann::json out = nlohmann::json::array();
+    for (const SceneProbe::ShownText& t : SceneProbe::shownTexts())
+        out.push_back({{"name", t.name}, {"text", t.text}, {"font", t.font}, {"shown", t.shown}});
+    return out;
+}
 // Where the player's data is kept, and whether it outlives the run.
 nlohmann::json dataStore() {
     eng::UserDefault* store = eng::UserDefault::getInstance();
@@ -138,6 +144,7 @@ nlohmann::json StateDump::capture(double simulatedSeconds) {
         {"screen", SceneProbe::screenName()},
         {"popups", SceneProbe::openPopups()},
         {"touchable", touchables()},
+        {"texts", shownTexts()},
         {"simulatedSeconds", simulatedSeconds},
         {"localTime", localTimeText()},
         {"dataStore", dataStore()},

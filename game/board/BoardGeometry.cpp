@@ -38,3 +38,14 @@ int BoardGeometry::neighbours(int row, int column, bool shifted, GridCell out[6]
     }
     return n;
 }
+
+int BoardGeometry::reactionNeighbours(int row, int column, bool flag, GridCell out[6]) {
+    int side = flag ? column - 1 : column + 1;
+    const GridCell order[6] = {{row - 1, column}, {row - 1, side}, {row + 1, column},
+                               {row + 1, side},   {row, column - 1}, {row, column + 1}};
+    int n = 0;
+    for (const GridCell& cell : order) {
+        if (isInside(cell.row, cell.column)) out[n++] = cell;
+    }
+    return n;
+}

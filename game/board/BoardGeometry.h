@@ -40,4 +40,7 @@ public:
     static std::array<GridCell, 6> aroundCells(int row, int column, bool shifted);
     // The neighbours that exist, in the order above; returns how many were written.
     static int neighbours(int row, int column, bool shifted, GridCell out[6]);
+    // The neighbours a landing's reactions visit, in their order: above, the other upper cell,
+    // below, the other lower cell, left, right. `flag` is true on an unshifted row.
+    static int reactionNeighbours(int row, int column, bool flag, GridCell out[6]);
 };

@@ -43,6 +43,8 @@ public:
                                           float duration) = 0;
     virtual void addExperience(int points, BubbleType kind) = 0;
     virtual void hideLanternLight() = 0;
+    // Dark powers went off: the booster bar loses its lantern charges.
+    virtual void clearLanternCharges() = 0;
     virtual void initCollectManLantern() = 0;
     virtual void setToolLanternUse(bool used) = 0;
     // A parrot shot left the cannon: one parrot booster is used up.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/EventListener.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/board/BoardPictures.h"
 #include "game/board/Bubble.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Vec2.h"
 #include "engine/storage/Value.h"
 #include "game/board/BoardGeometry.h"
@@ -439,12 +440,7 @@ public:
     void notifyLanternUsed(bool used);
     int getLanternCount() const { return loadedLanternCount; }
 
-    // --- hand-overs to the special bubbles' reactions ---
-    void runSpecialReaction(eng::Node* node, CellActionData* record);
-    float getAttachmentEndTime(int row, int column, float start);
-    void removeRockCover(int row, int column, float delay);
-    void findChainLine(int row, int column, bool parity, BubbleType kind);
-    void restorePlaceholder(int row, int column);
+    // --- hand-overs to the leaf kinds (their own work fills them in) ---
     bool clearLeafAt(int row, int column, float delay);
     void removeLeafCover(int row, int column, float delay);
 
@@ -468,8 +464,6 @@ public:
     static int addedShotsOf(int kind, int versions);
     void showAddBubblesEffect();
     void showAddShotsParticle();
-    // Ends every running smoke particle at once and empties their list.
-    void stopSmokeParticles();
     void onBtnSuperSight();
 
     // --- the lightning strike ---
@@ -504,6 +498,61 @@ public:
     void fireCannonObstacles();
     void clearChainMarks();
     void showElvesMovIng();
+    void showSpikesBreak(eng::Node* bubble);
+
+    // --- neighbour reactions and the delayed reaction of a reached special bubble ---
+    // Action call-back: the bubble now in the record's cell reacts by its kind. The record
+    // belongs to the sequence that carries it.
+    void runSpecialReaction(eng::Node* node, CellActionData* record);
+
+    // --- glass, diamonds, death and dark powers ---
+    // Action call-back of the glass-making boosters; frees its record.
+    void changeToGlassBubble(eng::Node* node, CellActionData* record);
+    void runDiamondChange(int row, int column, BubbleType colour, float delay);
+    void finishDiamondChange(Bubble* bubble, BubbleType colour);
+    void showJewelParticle(eng::Node* node);
+    void markDeathGroup(int row, int column, bool parity);
+    void burstMarkedDeathBubbles(int row, int column, bool flag);
+    void markDarkPowers(int row, int column, bool flag);
+    void removeDarkPowersBubbles(int row, int column, bool flag);
+    // Endless smoke where a death group went off; every one started is kept until the stop.
+    void startSmokeParticle(const eng::Vec2& point);
+    void stopSmokeParticles();
+
+    // --- gift bags ---
+    void openGiftBag(int row, int column, float delay);
+    void rollGiftBag(Bubble* bubble);
+    bool isGiftBag(int row, int column);
+    // 0 when no tool colour is available.
+    BubbleType pickToolColour() const;
+    void changeGiftToKind(Bubble* bubble, BubbleType kind);
+    void changeGiftToToolBubble(Bubble* bubble, BubbleType colour);
+    void changeGiftToAddShots(Bubble* bubble, BubbleType colour);
+
+    // --- dice, rock covers, tools, placeholders and shot attachments ---
+    void triggerDiceBubble(int row, int column);
+    void removeRockCover(int row, int column, float delay);
+    void notifyToolStateAt(BubbleType tool, const eng::Vec2& from, float delay);
+    // Puts the ghost placeholder back in the cell the shot took from it, once a lantern has
+    // fired there; any other cell, an empty one or one already a ghost is left alone.
+    void restorePlaceholder(int row, int column);
+    void makePlaceholderGhost(int row, int column);
+    // When the animation of the attachment (or cloud, tool, chain) in the cell ends, for an
+    // effect reaching it at `start`; 0 for anything else.
+    float getAttachmentEndTime(int row, int column, float start) const;
+
+    // --- chains ---
+    static bool isChainJoint(BubbleType type) { return BubbleKinds::isChainJoint(type); }
+    static bool checkScissorsLock(BubbleType type) { return BubbleKinds::isChainLink(type); }
+    void findChainLine(int row, int column, bool parity, BubbleType kind);
+    void breakMarkedChains(int row, int column, bool flag, float delay);
+    // Action call-back; the record stays its caller's.
+    void showChainBreakParticle(eng::Node* node, CellActionData* record);
+
+    // --- small board effects ---
+    void initColorBubbleParticles();
+    void hideColorBubbleParticles();
+    std::string getSkeletonBubbleAtlasName(BubbleType type) const;
 
     // --- pop particles, particle dictionaries and small effects ---
     void showPopParticle(eng::Node* node, bool dropped);
@@ -705,8 +754,7 @@ public:
     float passCheckTimer = 0;
     bool passCheckPending = false;
     bool almostThereShown = false;
-    std::array<eng::ParticleSystem*, 10> smokeParticles{};
-    int32_t smokeParticleCount = 0;
+    std::vector<eng::RefPtr<eng::ParticleSystem>> smokeParticles;
     int32_t previousRowCount = 0;
     int32_t tickCount = 0;
     bool addShotsSign = false;
@@ -786,6 +834,13 @@ public:
 
 private:
     BoardSceneHost* sceneHost() const;
+    // Removes what the landing cell still holds, as a neighbour that destroys the shot does.
+    void removeLandedShot(int row, int column);
+    // The whole death group around a cell goes, outward from it, and the level is lost.
+    void setOffDeathGroup(int row, int column, bool parity);
+    void addAttachmentPicture(Bubble* bubble, const char* frame, BubbleType tag);
+    // The kind's own picture on a board bubble (the cannon's colour-bubble rule aside).
+    static void showKindPicture(Bubble* bubble, BubbleType kind);
     void addShotsStep(int kind);
     bool setOffBoardLantern(int row, int column, Bubble* lantern);
     void finishAddShots();

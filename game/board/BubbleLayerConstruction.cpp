@@ -367,7 +367,6 @@ void BubbleLayer::finishCell(Bubble* bubble, int row, int column, BubbleType t, 
             node->setPosition(centreOf(bubble));
             bubble->addChild(node, 98, BubbleKinds::kDice);
         }
-        showDiceAni(row, column, kind);
         placeOverlay(bubble, "bubble_black3.png", {28.5f, 29.5f});
     } else if (a == BubbleKinds::kSkyLantern) {
         addSkyLantern(bubble);
@@ -385,6 +384,8 @@ void BubbleLayer::finishCell(Bubble* bubble, int row, int column, BubbleType t, 
     if (BubbleKinds::isFairyMarker(t) && showElves() && levelIndex >= 40 && levelIndex <= 49) fairiesEnabled = true;
     if (kind == BubbleKinds::kCloud) hasClouds = true;
     placeOnGrid(bubble, row, column);
+    // The dice shows the face of its colour once it is in its cell, where the face is looked up.
+    if (a == BubbleKinds::kDice) showDiceAni(row, column, kind);
 }
 
 void BubbleLayer::addCountdown(Bubble* bubble, int row, int column) {

@@ -27,8 +27,7 @@
 namespace {
 constexpr float kFloorY = 435;
 
-bool isChainJoint(BubbleType sub) { return (sub >= 17 && sub <= 19) || (sub >= 36 && sub <= 41); }
-bool isChainLink(BubbleType sub) { return (sub >= 20 && sub <= 22) || (sub >= 45 && sub <= 50); }
+using BubbleKinds::isChainLink;
 
 struct LanternCharge {
     BubbleType colour;

@@ -17,7 +17,7 @@
 #include "game/common/Sound.h"
 
 namespace {
-bool isChainLink(BubbleType sub) { return (sub >= 20 && sub <= 22) || (sub >= 45 && sub <= 50); }
+using BubbleKinds::isChainLink;
 
 // Kinds and attachments that a colour group never includes.
 bool blocksFlood(const Bubble* bubble) {
@@ -117,9 +117,6 @@ void BubbleLayer::popMarkedBubble(int i, int j, int a, int b, bool& giftOpened, 
     }
     if (isChainLink(sub)) {
         breakChainAt(i, j, bubble->getFlag(), sub, delay);
-        runBoardEachAni(i, j, delay + 0.6f, false, eng::Vec2::ZERO, false);
-        bubbleAction(bubble, delay, false, false);
-        if (!fireballArmed) board[i][j] = nullptr;
         return;
     }
     if (sub == 15) {

@@ -41,11 +41,7 @@ constexpr int kWinWithoutBoosterCode = 30001;
 constexpr int kWinWithBoosterOrLossCode = 40001;
 constexpr int kBonusPoints = 500;
 
-eng::FiniteTimeAction* sunBurst() {
-    eng::Animation* animation = addAnimation("SuperBubble_SunBurst", 12, 0.02f, "SuperBubble_SunBurst", 0);
-    if (animation && !animation->getFrames().empty()) return eng::Animate::create(animation);
-    return eng::DelayTime::create(12 * 0.02f);
-}
+eng::FiniteTimeAction* sunBurst() { return framesOrWait("SuperBubble_SunBurst", 12, 0.02f); }
 }  // namespace
 
 void BubbleLayer::checkGameResult() {

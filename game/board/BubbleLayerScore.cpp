@@ -28,15 +28,7 @@
 namespace {
 const eng::Vec2 kShotCounter{330, 255};
 
-bool isChainJoint(BubbleType sub) { return (sub >= 17 && sub <= 19) || (sub >= 36 && sub <= 41); }
-bool isChainLink(BubbleType sub) { return (sub >= 20 && sub <= 22) || (sub >= 45 && sub <= 50); }
-
-// A numbered frame animation, or a wait of its length when the sheet lacks the frames.
-eng::FiniteTimeAction* frameAnimation(const std::string& prefix, int frames, float delay) {
-    eng::Animation* animation = addAnimation(prefix, frames, delay, prefix, 0);
-    if (animation && !animation->getFrames().empty()) return eng::Animate::create(animation);
-    return eng::DelayTime::create(static_cast<float>(frames) * delay);
-}
+using BubbleKinds::isChainLink;
 
 void hideChildLater(eng::Node* parent, int tag, float delay) {
     if (eng::Node* child = parent->getChildByTag(tag))
@@ -192,7 +184,7 @@ void BubbleLayer::bubbleAction(Bubble* bubble, float delay, bool dropped, bool f
             eng::DelayTime::create(delay),
             eng::CallFunc::create([this, bubble, dropped] { showPopParticle(bubble, dropped); }),
         };
-        if (sunBurst) steps.push_back(frameAnimation("SuperBubble_SunBurst", 12, 0.02f));
+        if (sunBurst) steps.push_back(framesOrWait("SuperBubble_SunBurst", 12, 0.02f));
         steps.push_back(eng::Hide::create());
         bubble->runAction(eng::Sequence::create(steps));
     };

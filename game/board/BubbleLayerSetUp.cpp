@@ -177,6 +177,8 @@ void BubbleLayer::resetLevelFields() {
     fireballHit = fireballDone = fireballStop = fireballHitFlag = false;
     fireballLastCell = deleteFiveTarget = sparklingBlastTarget = GridCell{};
 
+    // A replay in the same scene starts without the smoke of the last attempt's death groups.
+    stopSmokeParticles();
     tipsGuideShown = levelWon = deathBubbleHit = dropChargesLanterns = false;
     scoreStreak = 0;
     popHappened = lanternEffectShot = giftBagHit = releaseLandedBubble = lanternShot = false;

@@ -233,15 +233,7 @@ void BubbleLayer::playLandingSound(int row, int column, bool flag) {
 
 void BubbleLayer::restorePlaceholderAfterSnap(int row, int column) {
     if (sameColourCount < 3 && !touchesReactiveBubble(row, column, board[row][column]->getFlag())) return;
-    Bubble* bubble = board[row][column];
-    bubble->setIsSame(false);
-    bubble->setSubType(BubbleKinds::kFaintPlaceholder);
-    bubble->setType(placeholderType);
-    bubble->setOpacity(140);
-    std::string frame = "bubble_131_" + std::to_string(placeholderType) + ".png";
-    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
-    if (frames->hasSpriteFrame(frame)) bubble->setSpriteFrame(frames->getSpriteFrameByName(frame));
-    if (eng::Node* overlay = bubble->getChildByTag(kOverlayTag)) overlay->setPosition(36, 38);
+    makePlaceholderGhost(row, column);
 }
 
 // A shot whose end point has no free cell within reach bursts where it stopped; the shot still

@@ -10,15 +10,23 @@ namespace BubbleKinds {
 
 inline constexpr BubbleType kNone = 0;
 inline constexpr BubbleType kPlainColours[6] = {1, 2, 3, 4, 70, 71};
+inline constexpr BubbleType kGlass = 10;
 inline constexpr BubbleType kStone = 11;
 inline constexpr BubbleType kSpikeRock = 12;
+inline constexpr BubbleType kDiamond = 13;
+inline constexpr BubbleType kDeath = 14;
+inline constexpr BubbleType kBadBoon = 15;
+inline constexpr BubbleType kAddShots = 16;
 inline constexpr BubbleType kQuestionMark = 27;
 inline constexpr BubbleType kRescueTarget = 52;
+inline constexpr BubbleType kToolAttachment = 63;
 inline constexpr BubbleType kCloud = 64;
+inline constexpr BubbleType kDarkPowers = 65;
 inline constexpr BubbleType kRescueHolder = 88;
 inline constexpr BubbleType kLeafCover = 89;
 inline constexpr BubbleType kColourBubble = 105;
 inline constexpr BubbleType kLeafBubble = 116;
+inline constexpr BubbleType kRockCover = 124;
 inline constexpr BubbleType kPlaceholder = 131;
 inline constexpr BubbleType kFaintPlaceholder = 132;
 inline constexpr BubbleType kDice = 133;
@@ -33,6 +41,9 @@ constexpr bool isBoardLantern(BubbleType t) { return t >= 6 && t <= 9; }
 constexpr bool isChainPiece(BubbleType t) {
     return (t >= 17 && t <= 22) || (t >= 36 && t <= 41) || (t >= 45 && t <= 50);
 }
+// A link breaks its whole chain when its bubble pops; a joint only goes with it.
+constexpr bool isChainLink(BubbleType t) { return (t >= 20 && t <= 22) || (t >= 45 && t <= 50); }
+constexpr bool isChainJoint(BubbleType t) { return (t >= 17 && t <= 19) || (t >= 36 && t <= 41); }
 
 // Type-layer markers that always become a random start colour.
 constexpr bool isRandomColourMarker(BubbleType t) {

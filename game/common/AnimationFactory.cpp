@@ -1,7 +1,9 @@
 #include "game/common/AnimationFactory.h"
 
+#include "engine/anim/Animate.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationCache.h"
+#include "engine/core/actions/DelayTime.h"
 #include "game/common/SpriteFactory.h"
 
 namespace {
@@ -62,4 +64,10 @@ eng::Animation* addPingPongAnimation(const std::string& prefix, int count, float
 
 eng::Animation* addPingPongAnimation2(const std::string& prefix, int count, float delay, const std::string& name) {
     return addPingPongAnimation(prefix, count, delay, name);
+}
+
+eng::FiniteTimeAction* framesOrWait(const std::string& prefix, int count, float delay) {
+    eng::Animation* animation = addAnimation(prefix, count, delay, prefix, 0);
+    if (animation && !animation->getFrames().empty()) return eng::Animate::create(animation);
+    return eng::DelayTime::create(static_cast<float>(count) * delay);
 }

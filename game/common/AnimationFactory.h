@@ -4,6 +4,7 @@
 
 namespace eng {
 class Animation;
+class FiniteTimeAction;
 }
 
 // Frame animations of numbered frames "<prefix><n>.png" (n from 1), registered in the
@@ -16,6 +17,10 @@ eng::Animation* addReverseAnimation(const std::string& prefix, int count, float 
 // 1 .. count, then count - 1 down to 2.
 eng::Animation* addPingPongAnimation(const std::string& prefix, int count, float delay, const std::string& name);
 eng::Animation* addPingPongAnimation2(const std::string& prefix, int count, float delay, const std::string& name);
+
+// The frames 1 .. count played once, or a wait of their length when the sheet lacks them, so
+// a sequence keeps its timing either way.
+eng::FiniteTimeAction* framesOrWait(const std::string& prefix, int count, float delay);
 
 // The frame numbers of each order.
 std::vector<int> rotatedFrameNumbers(int count, int start);

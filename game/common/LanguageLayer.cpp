@@ -11,6 +11,7 @@
 #include "game/common/LocalizedText.h"
 #include "game/common/NameTable.h"
 #include "game/common/PopupHost.h"
+#include "game/common/SettingLayer.h"
 #include "game/common/Sound.h"
 #include "game/common/UserData.h"
 #include "game/level/GameScene.h"
@@ -27,8 +28,9 @@ T* child(eng::Node* root, int entry) {
     return dynamic_cast<T*>(findLayoutChild(root, getUiName(entry)));
 }
 
+// The title's own box (its only text).
 void fitText(eng::Text* text, int id, float width, float height) {
-    setLocalizedText(text, id, 0, 0);
+    setLocalizedText(text, id, 0, 0);  // text ids 32
     if (text) {
         if (std::optional<float> scale = fitScale(text->getContentSize(), width, height)) {
             text->setScale(*scale);
@@ -180,6 +182,11 @@ void LanguageLayer::onLanguageItemTouch(eng::Ref* sender, eng::Widget::TouchEven
     showTick(t);
     if (PopupHost* host = runningHost()) {
         host->updateLanguageTexts();
+    }
+    // The settings panel the popup is opened from stays on screen beneath it: its labels change
+    // with the rest rather than keeping the old language until it is opened again.
+    if (SettingLayer* settings = SettingLayer::existingInstance(); settings && settings->getParent()) {
+        settings->updateLanguageTexts();
     }
     updateLanguageTexts();
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Layer.h"
 #include "engine/ui/Widget.h"
+#include "game/common/LanguageFonts.h"
 
 namespace eng {
 class ScrollView;
@@ -20,8 +21,7 @@ class LanguageLayer : public eng::Layer {
 public:
     static constexpr int kEntryCount = 20;
     // The language index of each list entry.
-    static constexpr std::array<int, kEntryCount> languageItemLanguages = {
-        0, 2, 1, 4, 3, 5, 6, 7, 8, 9, 10, 21, 13, 17, 22, 53, 20, 31, 45, 62};
+    static constexpr std::array<int, kEntryCount> languageItemLanguages = LanguageFonts::kOffered;
     static constexpr float kCloseDelay = 11.0f / 30;
 
     static LanguageLayer* getInstance();

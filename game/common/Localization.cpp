@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/common/HardSize.h"
+#include "game/common/LanguageFonts.h"
 #include "game/common/NameTable.h"
 #include "game/common/TextTable.h"
 #include "game/common/UserData.h"
@@ -16,9 +17,6 @@ constexpr int kExtraBase = 24;
 constexpr int kExtraStride = 100;
 constexpr int kSteppedLanguages = 65;
 constexpr std::array<int, 10> kNameColumns = {2, 1, 4, 3, 5, 6, 7, 8, 9, 10};
-constexpr std::array<int, 9> kTtfMainLanguages = {0, 1, 2, 3, 6, 13, 17, 21, 22};
-constexpr std::array<int, 20> kTtfExtraLanguages = {25, 26, 27, 30, 32, 33, 37, 38, 39, 41,
-                                                    42, 44, 45, 52, 53, 56, 57, 58, 64, 66};
 // The extra languages that have a line file, and the number in its name.
 constexpr std::array<int, 4> kLineFileNumbers = {7, 21, 29, 38};
 
@@ -33,11 +31,6 @@ TextTable& extraTable() {
 TextTable& nameTable() {
     static TextTable table(61, kMainLanguages);
     return table;
-}
-
-template <std::size_t N>
-bool isOneOf(const std::array<int, N>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 bool isMainLanguage(int language) { return language >= 0 && language < kMainLanguages; }
@@ -66,7 +59,9 @@ void initLanguageStrings() {
     NameTable::decipher();
 }
 
-std::string localizedString(int id, int language, int kind) {
+namespace {
+
+std::string textInLanguage(int id, int language, int kind) {
     if (kind == 1) {
         int column = language >= 1 && language <= 10 ? kNameColumns[std::size_t(language - 1)] : 0;
         return nameTable().cell(id, column);
@@ -80,10 +75,19 @@ std::string localizedString(int id, int language, int kind) {
     return std::string();
 }
 
+}  // namespace
+
+std::string localizedString(int id, int language, int kind) {
+    std::string text = textInLanguage(id, language, kind);
+    // A text not yet written in a language shows in English rather than as nothing.
+    if (text.empty() && language != 0) {
+        text = kind == 1 ? nameTable().cell(id, 0) : mainTable().cell(id, 0);
+    }
+    return text;
+}
+
 std::string localizedFontName(int language, int kind) {
-    bool ttf = kind == 1 || isMainLanguage(language) ? isOneOf(kTtfMainLanguages, language)
-                                                     : isOneOf(kTtfExtraLanguages, language);
-    return ttf ? "text.ttf" : "Arial";
+    return LanguageFonts::fontName(language, kind);
 }
 
 std::optional<float> fitScale(const eng::Size& content, float boxWidth, float boxHeight) {

@@ -22,7 +22,7 @@ const TextTable& SceneryLangStrings();
 const TextTable& stNamedNew();
 const TextTable& anMistakeLang();
 
-// The text of an id in a language; "" for a language without texts.
+// The text of an id in a language; the English text where the language has none.
 std::string localizedString(int id, int language, int kind);
 // "text.ttf" or the system font "Arial", by language.
 std::string localizedFontName(int language, int kind);

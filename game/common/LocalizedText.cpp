@@ -11,7 +11,7 @@ void setLocalizedText(eng::Text* text, int id, int style, int kind) {
         return;
     }
     const int language = getLanguageIndex();
-    text->setString(localizedString(id, language, kind));
+    text->setString(localizedString(id, language, kind));  // text ids from the callers
     text->setFontName(localizedFontName(language, kind));
     if (std::optional<float> scale = localizedFitScale(text->getContentSize(), id, language, kind)) {
         text->setScale(*scale);

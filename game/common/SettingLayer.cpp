@@ -61,6 +61,8 @@ void SettingLayer::forgetLevelScene(GameScene* scene) {
     }
 }
 
+SettingLayer* SettingLayer::existingInstance() { return instance; }
+
 void SettingLayer::destroyInstance() {
     if (instance) {
         instance->removeFromParent();

@@ -31,6 +31,8 @@ public:
     static void forgetLevelScene(GameScene* scene);
     // Releases the panel; the next getInstance makes it afresh (tests).
     static void destroyInstance();
+    // The panel if it has been made, else null (without making it).
+    static SettingLayer* existingInstance();
     bool init() override;
     void onEnter() override;
     void onExit() override;

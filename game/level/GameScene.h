@@ -140,6 +140,7 @@ public:
                                   float duration) override;
     void addExperience(int points, BubbleType kind) override;
     void hideLanternLight() override;
+    void clearLanternCharges() override;
     void initCollectManLantern() override;
     void setToolLanternUse(bool used) override;
     void setToolParrotUsed() override;

@@ -31,6 +31,7 @@ void GameScene::showRemainingCountChange(bool add, float delay, const eng::Vec2&
 
 void GameScene::addExperience(int points, BubbleType kind) { propLayer->addExperience(points, kind); }
 void GameScene::hideLanternLight() { propLayer->hideLanternLight(); }
+void GameScene::clearLanternCharges() { propLayer->clearLanternCharges(); }
 void GameScene::initCollectManLantern() { propLayer->initCollectManLantern(); }
 void GameScene::setToolLanternUse(bool used) { propLayer->setToolLanternUse(used); }
 void GameScene::setToolParrotUsed() { propLayer->setToolParrotUsed(); }

@@ -58,7 +58,7 @@ void setButtonLabel(eng::Text* label, int id) {
     if (!label) {
         return;
     }
-    setLocalizedText(label, id);
+    setLocalizedText(label, id);  // text ids 451, 215
     const eng::Size size = label->getContentSize();
     if (size.width > 0 && size.height > 0) {
         label->setScale(std::min(230 / size.width, 53 / size.height));

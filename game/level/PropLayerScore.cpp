@@ -185,6 +185,7 @@ void PropLayer::showScorePopup(int score, float delay, const eng::Vec2& position
     if (praise) {
         setLocalizedText(scorePopupText, 177 + std::rand() % 4);
     } else if (comboLevel >= 1 && comboLevel <= 8) {
+        // text ids 201 to 208
         setLocalizedText(scorePopupText, kPopupTextId + comboLevel - 1);
     }
     flyPopup(scorePopup, eng::Vec2(x, position.y - 100), score, delay);

@@ -48,6 +48,7 @@ void PropLayer::updateLanguageTexts() {
     setLocalizedText(readyGoText, 116);
     setLocalizedText(oom(1165), versions < 4 ? 124 : 316);
     for (int i = 0; i < 4; ++i) {
+        // text ids 119 to 122
         setLocalizedText(toolIntroTexts[static_cast<size_t>(i)], 119 + i);
     }
     setLocalizedText(oom(1154), 199);
@@ -58,10 +59,12 @@ void PropLayer::updateLanguageTexts() {
                 {lanterns[kGreen].fullMark, lanterns[kYellow].fullMark, lanterns[kBlue].fullMark, lanterns[kRed].fullMark});
     setLocalizedText(oom(1155), targetTotal - targetsReached == 1 ? 224 : 200);
     for (int i = 0; i < 3; ++i) {
+        // text ids 213 to 215
         setLocalizedText(oom(1168 + i), 213 + i);
     }
     setLocalizedText(oom(1166), 217);
     setLocalizedText(oom(1171), 218);
+    setLocalizedText(LevelNodes::childNamed<eng::Text>(outOfMovesPanel, "txt_give_up"), 71);
     setLocalizedText(LevelNodes::child<eng::Text>(wheelButton, 1145), 384);
     setLocalizedText(LevelNodes::child<eng::Text>(freeSpinBadge, 1148), 383);
     setLocalizedText(LevelNodes::child<eng::Text>(videoPlayOnButton, 1176), 61);

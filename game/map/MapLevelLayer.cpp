@@ -5,27 +5,39 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Text.h"
 #include "game/common/ButtonTouch.h"
+#include "game/common/GameLayout.h"
 #include "game/common/HostMessages.h"
 #include "game/common/LanguageLayer.h"
 #include "game/common/LocalTime.h"
+#include "game/common/LocalizedText.h"
+#include "game/common/NameTable.h"
 #include "game/common/SettingLayer.h"
 #include "game/common/Sound.h"
 #include "game/common/UserData.h"
-#include "game/common/LocalizedText.h"
-#include "game/common/GameLayout.h"
-#include "game/common/NameTable.h"
-#include "engine/ui/Text.h"
 #include "game/map/ClothesScene.h"
 #include "game/map/MapLevelPath.h"
 #include "game/map/RewardNotice.h"
 
-int MapLevelLayer::BenefitTimeSec = 0;
-
 namespace {
-constexpr float kTabCaptionWidth = 90;
-constexpr float kTabCaptionHeight = 24;
+constexpr int kFreeCoinsLabel = 647;  // the free-coins button's word
+constexpr int kFreeText = 61;
+
+// The words of the map's own layout; a label whose name repeats is looked up below its button.
+struct MapWord {
+    const char* holder;
+    const char* label;
+    int textId;
+};
+constexpr MapWord kMapWords[] = {
+    {"", "lives_full", 64},   {"btn_star_box", "txt_box_title", 65}, {"btn_level_box", "txt_box_title", 66},
+    {"", "txt_build", 67},    {"", "txt_map", 68},                   {"", "txt_clothes", 69},
+    {"", "fourth_label", 70},
+};
 }  // namespace
+
+int MapLevelLayer::BenefitTimeSec = 0;
 
 eng::Scene* MapLevelLayer::createScene() {
     eng::Scene* scene = eng::Scene::create();
@@ -142,20 +154,14 @@ void MapLevelLayer::onLanguageLayerClosed() {
 void MapLevelLayer::updateLanguageTexts() {
     refreshLevelLabel();
     refreshLevelBoxLabel(kLevelBoxLanguageHeight);
-    // The bottom bar's tab captions.
-    struct Caption {
-        eng::Widget* button;
-        int entry, text;
-    };
-    for (const Caption& c : {Caption{widgets_.buildButton, 604, 470}, Caption{widgets_.mapButton, 663, 471},
-                             Caption{widgets_.clothesButton, 100, 477}}) {
-        auto* label = c.button ? dynamic_cast<eng::Text*>(findLayoutChild(c.button, getUiName(c.entry))) : nullptr;
-        setLocalizedText(label, c.text);
-        // Under its icon on the tab.
-        if (label && label->getContentSize().width > 0 && label->getContentSize().height > 0) {
-            label->setScale(std::min(kTabCaptionWidth / label->getContentSize().width,
-                                     kTabCaptionHeight / label->getContentSize().height));
-        }
+    if (widgets_.freeCoins) {
+        setLocalizedText(dynamic_cast<eng::Text*>(findLayoutChild(widgets_.freeCoins, getUiName(kFreeCoinsLabel))),
+                         kFreeText);
+    }
+    for (const MapWord& word : kMapWords) {
+        eng::Node* holder = *word.holder ? findLayoutChild(this, word.holder) : this;
+        // text ids 64 to 70
+        setLocalizedText(dynamic_cast<eng::Text*>(holder ? findLayoutChild(holder, word.label) : nullptr), word.textId);
     }
     if (clothesLayer_) {
         clothesLayer_->updateLanguageTexts();

@@ -204,7 +204,7 @@ void GameJackpotScene::updateLanguageTexts() {
     setLocalizedText(dropText_, 369);
     auto fit = [](eng::Text* label, int id, float w, float h) {
         if (!label) return;
-        setLocalizedText(label, id);
+        setLocalizedText(label, id);  // text ids 370, 61, 60
         const eng::Size size = label->getContentSize();
         if (size.width > 0 && size.height > 0) label->setScale(std::min(w / size.width, h / size.height));
     };

@@ -35,6 +35,7 @@ constexpr int kPiggyMinimum = 300;
 constexpr int kPiggyListMinimum = 500;
 constexpr int kExtraCoinsPanelZ = 5;
 constexpr std::array<int, 3> kExtraCoinsMessages = {73, 74, 75};
+constexpr int kBuyText = 62;  // the extra-coins buttons
 
 StoreCoinsLayer* instance = nullptr;
 int storeCloseCount = 0;
@@ -435,6 +436,7 @@ void StoreCoinsLayer::buildExtraCoinsPanel() {
             onWidgetTouch(button, this, &StoreCoinsLayer::onBtnBuyExtraCoins);
         }
         setNumber(child<eng::Text>(bubble, 213), kExtraCoinsAmounts[i - 1]);
+        setLocalizedText(named<eng::Text>(button, "price"), kBuyText);
         if (i == 3) {
             extraThirdButton_ = button;
         }

@@ -51,6 +51,7 @@ TEST(PainterTool, RefusesBadManifests) {
     const std::vector<Case> cases = {
         {"unknown paint", "sheet", R"({"sheet": "s.plist", "frames": [{"name": "a.png", "size": [8, 8], "paint": "nope"}]})", "unknown paint \"nope\""},
         {"unknown mark", "images", R"({"images": [{"file": "a.png", "size": [8, 8], "paint": "badge", "mark": "nope"}]})", "unknown mark \"nope\""},
+        {"unknown flag style", "sheet", R"({"sheet": "s.plist", "frames": [{"name": "a.png", "size": [9, 6], "paint": "flag", "style": "stripes"}]})", "unknown flag style \"stripes\""},
         {"misspelt key", "sheet", R"({"sheet": "s.plist", "frames": [{"name": "a.png", "sise": [8, 8], "paint": "dot"}]})", "unknown key \"sise\""},
         {"frame twice", "sheet", R"({"sheet": "s.plist", "frames": [{"name": "a.png", "size": [8, 8], "paint": "dot"}, {"name": "a.png", "size": [8, 8], "paint": "dot"}]})", "given twice"},
         {"frame too wide", "sheet", R"({"sheet": "s.plist", "maxWidth": 32, "frames": [{"name": "a.png", "size": [40, 8], "paint": "dot"}]})", "does not fit"},

@@ -62,3 +62,37 @@ TEST(TextTableTool, RefusesBadSourcesNamingTheLine) {
         EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.what << ": " << r.errors;
     }
 }
+
+TEST(TextTableTool, RefusesATranslationWhoseFormatMarkersDifferFromTheEnglish) {
+    struct Case {
+        const char* what;
+        std::string english, translation;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"same markers", "Level %d", "Niveau %d", true},
+        {"same markers, other words around", "%d of %s", "%d / %s!", true},
+        {"a plain percent sign is no marker", "50%% more", "50%% mehr", true},
+        {"a line break after a marker", "%d#coins", "%d#Münzen", true},
+        {"marker missing", "Level %d", "Niveau", false},
+        {"marker added", "Level", "Niveau %d", false},
+        {"other conversion", "Level %d", "Niveau %s", false},
+        {"swapped order", "%d of %s", "%s: %d", false},
+        {"width differs", "%02d:%02d", "%d:%02d", false},
+    };
+    for (const auto& c : cases) {
+        Fixture table;
+        ToolRun r = table.run("table", "7\t" + c.english + "\t" + c.translation + "\n", "8 3 5");
+        EXPECT_EQ(r.exitCode == 0, c.accepted) << "table, " << c.what << ": " << r.errors;
+        if (!c.accepted) {
+            EXPECT_NE(r.errors.find("src.tsv:1: id 7, language column 1: format markers"), std::string::npos)
+                << c.what << ": " << r.errors;
+        }
+        Fixture lines;
+        ToolRun::writeFile(lines.dir + "/english.tsv", "7\t" + c.english + "\n");
+        ToolRun::writeFile(lines.dir + "/src.tsv", "7\t" + c.translation + "\n");
+        r = ToolRun::run("texttable_tool", "lines " + lines.dir + "/src.tsv 8 5 " + lines.dir + "/out " +
+                                               lines.dir + "/english.tsv");
+        EXPECT_EQ(r.exitCode == 0, c.accepted) << "line file, " << c.what << ": " << r.errors;
+    }
+}

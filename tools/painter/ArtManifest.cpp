@@ -10,7 +10,7 @@ using nlohmann::json;
 namespace {
 
 const std::set<std::string> kRecipeKeys = {"name", "file", "sequence", "count", "size", "paint",
-    "color", "color2", "mark", "label", "style", "alpha", "rotated", "cell", "chars", "note",
+    "color", "color2", "color3", "mark", "label", "style", "alpha", "rotated", "cell", "chars", "note",
     "model", "skeleton", "atlas", "picture"};
 
 bool checkKeys(const json& j, const std::set<std::string>& allowed, const std::string& where,
@@ -65,6 +65,10 @@ bool parseRecipe(const json& j, PaintRecipe& s, const std::string& where, std::s
     s.alpha = j.value("alpha", 1.0);
     s.rotated = j.value("rotated", false);
     if (!readColor(j, "color", s.color, where, error) || !readColor(j, "color2", s.color2, where, error)) {
+        return false;
+    }
+    s.color3 = s.color;
+    if (!readColor(j, "color3", s.color3, where, error)) {
         return false;
     }
     if (!Brushes::known(s.paint)) {

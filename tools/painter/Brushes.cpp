@@ -31,6 +31,10 @@ bool Brushes::paint(cairo_t* cr, const PaintRecipe& recipe, std::string& error) 
         error = "unknown mark \"" + recipe.mark + "\"";
         return false;
     }
+    if (recipe.paint == "flag" && !knownFlagStyle(recipe.style)) {
+        error = "unknown flag style \"" + recipe.style + "\"";
+        return false;
+    }
     cairo_save(cr);
     it->second(cr, recipe);
     cairo_restore(cr);

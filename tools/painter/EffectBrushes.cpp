@@ -126,6 +126,62 @@ void fireBurstAnim(cairo_t* cr, const PaintRecipe& s) {
     }
 }
 
+// A gift bag bursting open: the mouth widens, a star rises out of it and glows; the last
+// frame is the opened bag that stays on the board.
+void bagOpenAnim(cairo_t* cr, const PaintRecipe& s) {
+    double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, p = (s.index + 1.0) / s.count;
+    double mouth = r * (0.35 + 0.3 * p);
+    cairo_move_to(cr, cx - mouth, cy - r * 0.5);
+    cairo_curve_to(cr, cx - r * 1.0, cy, cx - r * 0.9, cy + r * 0.9, cx, cy + r * 0.9);
+    cairo_curve_to(cr, cx + r * 0.9, cy + r * 0.9, cx + r * 1.0, cy, cx + mouth, cy - r * 0.5);
+    cairo_close_path(cr);
+    Canvas::setColor(cr, s.color);
+    cairo_fill_preserve(cr);
+    Canvas::setColor(cr, s.color.darker(0.5));
+    cairo_set_line_width(cr, r * 0.07);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy - r * 0.5);
+    cairo_scale(cr, 1, 0.3);
+    cairo_arc(cr, 0, 0, mouth, 0, 2 * M_PI);
+    cairo_restore(cr);
+    Canvas::setColor(cr, s.color.darker(0.7));
+    cairo_fill(cr);
+    double rise = cy - r * (0.5 + 0.45 * std::sin(p * M_PI));
+    Canvas::glow(cr, cx, rise, r * 0.6, r * 0.6, Color{1, 0.9, 0.4, 1}, 0.8 * std::sin(p * M_PI) + 0.2);
+    Canvas::starPath(cr, cx, rise, r * 0.35, r * 0.14, 5, p * M_PI);
+    Canvas::setColor(cr, Color{1, 0.85, 0.25, 1});
+    cairo_fill(cr);
+}
+
+// Frost sweeping over a bubble turning into a colour: a pale disc with a shine band that
+// crosses it, brightest in the middle frames.
+void iceAnim(cairo_t* cr, const PaintRecipe& s) {
+    double r = radiusOf(s), cx = s.width / 2.0, cy = s.height / 2.0, p = (s.index + 1.0) / s.count;
+    double strength = std::sin(p * M_PI);
+    cairo_arc(cr, cx, cy, r * 0.95, 0, 2 * M_PI);
+    Canvas::setColor(cr, s.color, 0.25 + 0.45 * strength);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    double x = cx - r * 1.4 + r * 2.8 * p;
+    cairo_move_to(cr, x - r * 0.3, cy + r);
+    cairo_line_to(cr, x + r * 0.1, cy + r);
+    cairo_line_to(cr, x + r * 0.5, cy - r);
+    cairo_line_to(cr, x + r * 0.1, cy - r);
+    cairo_close_path(cr);
+    Canvas::setColor(cr, Color{1, 1, 1, 1}, 0.7 * strength + 0.1);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    for (int i = 0; i < 4; ++i) {
+        double a = i * M_PI / 2 + p * 2;
+        Canvas::starPath(cr, cx + r * 0.55 * std::cos(a), cy + r * 0.55 * std::sin(a), r * 0.16 * strength + 1,
+                         r * 0.05, 4);
+    }
+    Canvas::setColor(cr, s.color.lighter(0.7), strength);
+    cairo_fill(cr);
+}
+
 // A flame tongue standing up from the bottom of the frame: it grows over the sequence, or
 // with style "fade" shrinks and fades.
 void flameRiseAnim(cairo_t* cr, const PaintRecipe& s) {
@@ -244,6 +300,8 @@ void addEffectBrushes(BrushMap& m) {
     m["flash_anim"] = flashAnim;
     m["burst_anim"] = burstAnim;
     m["fire_burst_anim"] = fireBurstAnim;
+    m["bag_open_anim"] = bagOpenAnim;
+    m["ice_anim"] = iceAnim;
     m["flame_rise_anim"] = flameRiseAnim;
     m["vine_column_anim"] = vineColumnAnim;
     m["sun_anim"] = sunAnim;

@@ -11,6 +11,7 @@ struct PaintRecipe {
     std::string paint;      // brush name
     Color color;            // main colour
     Color color2{1, 1, 1, 1};
+    Color color3;           // third colour of the brushes that take one (flags); `color` unless given
     std::string mark;       // symbol drawn by brushes that carry one
     std::string label;      // text drawn by brushes that carry one
     std::string style;      // brush variant

@@ -56,22 +56,113 @@ void icon(cairo_t* cr, const PaintRecipe& s) {
     Marks::draw(cr, s.mark, w / 2, h / 2, std::min(w, h) * 0.36, s.color);
 }
 
-// A flag: three bands of the two colours and the entry's label.
+// A flag-like tile: its pattern (`style`) in up to three colours, and the label if any.
+//   rows, columns: three bands of color, color2, color3; rows2: two bands; disc, halfdisc: a
+//   disc of color2 (halfdisc: color3 below) on color; star, cornerstar: a star of color2 in the
+//   middle or the upper hoist corner; plus: a centred
+//   cross of color2 lined with color3; cross: a Nordic cross of color2; diamond: a diamond of
+//   color2 holding a disc of color3; triangle: rows2 with a color3 wedge at the hoist. No style:
+//   bands of color, color2, color.
+void flagPattern(cairo_t* cr, const PaintRecipe& s, double w, double h) {
+    auto fill = [cr](const Color& c) {
+        Canvas::setColor(cr, c);
+        cairo_fill(cr);
+    };
+    const std::string& st = s.style;
+    if (st == "columns") {
+        const Color* cs[3] = {&s.color, &s.color2, &s.color3};
+        for (int i = 0; i < 3; ++i) {
+            cairo_rectangle(cr, w * i / 3.0, 0, w / 3.0 + 1, h);
+            fill(*cs[i]);
+        }
+        return;
+    }
+    if (st == "rows2" || st == "triangle") {
+        cairo_rectangle(cr, 0, 0, w, h / 2 + 1);
+        fill(s.color);
+        cairo_rectangle(cr, 0, h / 2, w, h / 2);
+        fill(s.color2);
+        if (st == "triangle") {
+            cairo_move_to(cr, 0, 0);
+            cairo_line_to(cr, w * 0.45, h / 2);
+            cairo_line_to(cr, 0, h);
+            cairo_close_path(cr);
+            fill(s.color3);
+        }
+        return;
+    }
+    if (st.empty() || st == "rows") {
+        const Color* cs[3] = {&s.color, &s.color2, st.empty() ? &s.color : &s.color3};
+        for (int i = 0; i < 3; ++i) {
+            cairo_rectangle(cr, 0, h * i / 3.0, w, h / 3.0 + 1);
+            fill(*cs[i]);
+        }
+        return;
+    }
+    cairo_rectangle(cr, 0, 0, w, h);
+    fill(s.color);
+    if (st == "disc" || st == "halfdisc") {
+        cairo_arc(cr, w / 2, h / 2, h * 0.3, 0, 2 * M_PI);
+        fill(s.color2);
+        if (st == "halfdisc") {
+            cairo_arc(cr, w / 2, h / 2, h * 0.3, 0, M_PI);
+            fill(s.color3);
+        }
+    } else if (st == "star" || st == "cornerstar") {
+        bool corner = st == "cornerstar";
+        Canvas::starPath(cr, corner ? w * 0.24 : w / 2, corner ? h * 0.32 : h / 2, h * (corner ? 0.22 : 0.34),
+                         h * (corner ? 0.09 : 0.14), 5);
+        fill(s.color2);
+    } else if (st == "plus") {
+        cairo_rectangle(cr, w / 2 - h * 0.16, 0, h * 0.32, h);
+        cairo_rectangle(cr, 0, h / 2 - h * 0.16, w, h * 0.32);
+        fill(s.color2);
+        cairo_rectangle(cr, w / 2 - h * 0.08, 0, h * 0.16, h);
+        cairo_rectangle(cr, 0, h / 2 - h * 0.08, w, h * 0.16);
+        fill(s.color3);
+    } else if (st == "cross") {
+        cairo_rectangle(cr, w * 0.3, 0, h * 0.2, h);
+        cairo_rectangle(cr, 0, h / 2 - h * 0.1, w, h * 0.2);
+        fill(s.color2);
+    } else if (st == "diamond") {
+        cairo_move_to(cr, w / 2, h * 0.1);
+        cairo_line_to(cr, w * 0.92, h / 2);
+        cairo_line_to(cr, w / 2, h * 0.9);
+        cairo_line_to(cr, w * 0.08, h / 2);
+        cairo_close_path(cr);
+        fill(s.color2);
+        cairo_arc(cr, w / 2, h / 2, h * 0.2, 0, 2 * M_PI);
+        fill(s.color3);
+    }
+}
+
+}  // namespace
+
+bool knownFlagStyle(const std::string& style) {
+    for (const char* known : {"", "rows", "rows2", "columns", "disc", "halfdisc", "star", "cornerstar", "plus",
+                              "cross", "diamond", "triangle"}) {
+        if (style == known) return true;
+    }
+    return false;
+}
+
+namespace {
+
 void flag(cairo_t* cr, const PaintRecipe& s) {
     double w = s.width, h = s.height;
     Canvas::roundedRect(cr, 1, 1, w - 2, h - 2, h * 0.12);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    for (int i = 0; i < 3; ++i) {
-        cairo_rectangle(cr, 0, h * i / 3.0, w, h / 3.0 + 1);
-        Canvas::setColor(cr, i == 1 ? s.color2 : s.color);
-        cairo_fill(cr);
-    }
+    cairo_new_path(cr);
+    flagPattern(cr, s, w, h);
     cairo_restore(cr);
+    Canvas::roundedRect(cr, 1, 1, w - 2, h - 2, h * 0.12);
     Canvas::setColor(cr, kInk);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    Canvas::centredText(cr, s.label, w / 2, h / 2, w * 0.6, h * 0.5, kWhite, &kInk);
+    if (!s.label.empty()) {
+        Canvas::centredText(cr, s.label, w / 2, h / 2, w * 0.6, h * 0.5, kWhite, &kInk);
+    }
 }
 
 // Character-map image: one cell per character, left to right, real glyphs.

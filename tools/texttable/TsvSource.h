@@ -15,6 +15,8 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
     const std::string& cell(int row, int column) const;
     bool hasRow(int row) const { return definedAt_[static_cast<std::size_t>(row)] != 0; }
+    // The source line of a row (0 when the row is not given).
+    int lineOf(int row) const { return definedAt_[static_cast<std::size_t>(row)]; }
     int rowCount() const { return rows_; }
     int columnCount() const { return columns_; }
 

@@ -1,14 +1,17 @@
 // Turns the hand-written text sources of content/texts into the game's files:
 //   texttable_tool table    SRC ROWS COLUMNS KEY OUT   enciphered table file (tab/newline grid)
-//   texttable_tool lines    SRC ROWS KEY OUT           enciphered line file (line n = id n)
+//   texttable_tool lines    SRC ROWS KEY OUT [ENGLISH] enciphered line file (line n = id n)
 //   texttable_tool hardsize SRC ROWS OUT_CPP           label boxes as a generated source
-// KEY may be a file holding the number (so that the build notices when it changes).
+// KEY may be a file holding the number (so that the build notices when it changes). A text whose
+// format markers (%d, %s) differ from the English one (column 0 of a table, or of the main table
+// ENGLISH for a line file) fails: formatting it would read arguments that are not there.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "game/common/TextCipher.h"
 #include "tools/common/ToolFiles.h"
+#include "tools/texttable/FormatMarkers.h"
 #include "tools/texttable/TsvSource.h"
 
 namespace {
@@ -90,17 +93,47 @@ bool renderHardSize(const TsvSource& src, const std::string& path, std::string& 
     return ok;
 }
 
+// Every translated cell of `src` carries the markers of the English text of its id.
+bool markersMatch(const TsvSource& src, const TsvSource& english, int firstColumn, const std::string& path) {
+    bool ok = true;
+    for (int r = 0; r < src.rowCount() && r < english.rowCount(); ++r) {
+        const std::vector<std::string> expected = formatMarkers(english.cell(r, 0));
+        for (int c = firstColumn; c < src.columnCount(); ++c) {
+            const std::string& text = src.cell(r, c);
+            std::vector<std::string> found = formatMarkers(text);
+            if (text.empty() || found == expected) continue;
+            std::fprintf(stderr, "error: %s:%d: id %d, language column %d: format markers %s, the English has %s\n",
+                         path.c_str(), src.lineOf(r), r, c, describeMarkers(found).c_str(),
+                         describeMarkers(expected).c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 int runTable(int argc, char** argv, bool lines) {
     const int need = lines ? 6 : 7;
     long rows = 0, columns = 1;
     std::uint8_t key = 0;
+    const bool withEnglish = lines && argc == need + 1;
+    if (withEnglish) {
+        --argc;  // the English source comes last
+    }
     if (argc != need || !parseInt(argv[3], 1, 100000, rows) ||
         (!lines && !parseInt(argv[4], 1, 1000, columns)) || !readKey(argv[need - 2], key)) {
-        std::fprintf(stderr, "usage: texttable_tool table SRC ROWS COLUMNS KEY OUT | lines SRC ROWS KEY OUT\n");
+        std::fprintf(stderr, "usage: texttable_tool table SRC ROWS COLUMNS KEY OUT | lines SRC ROWS KEY OUT [ENGLISH]\n");
         return 2;
     }
     TsvSource src(static_cast<int>(rows), static_cast<int>(columns), lines);
     if (!load(src, argv[2])) {
+        return 1;
+    }
+    if (withEnglish) {
+        TsvSource english(static_cast<int>(rows), 64, false);
+        if (!load(english, argv[need]) || !markersMatch(src, english, 0, argv[2])) {
+            return 1;
+        }
+    } else if (!lines && !markersMatch(src, src, 1, argv[2])) {
         return 1;
     }
     std::string bytes = renderTextFile(src);
@@ -114,7 +147,7 @@ int runHardSize(int argc, char** argv) {
         std::fprintf(stderr, "usage: texttable_tool hardsize SRC ROWS OUT_CPP\n");
         return 2;
     }
-    TsvSource src(static_cast<int>(rows), 2, false);
+    TsvSource src(static_cast<int>(rows), 4, false);  // font size and wrap width are for the tests
     std::string out;
     if (!load(src, argv[2]) || !renderHardSize(src, argv[2], out)) {
         return 1;

@@ -52,16 +52,6 @@ int BubbleLayer::addedShotsOf(int kind, int versions) {
     }
 }
 
-void BubbleLayer::stopSmokeParticles() {
-    for (int i = 0; i < smokeParticleCount && i < static_cast<int>(smokeParticles.size()); ++i) {
-        if (eng::ParticleSystem* smoke = smokeParticles[static_cast<size_t>(i)]) {
-            smoke->setDuration(0.01f);
-        }
-        smokeParticles[static_cast<size_t>(i)] = nullptr;
-    }
-    smokeParticleCount = 0;
-}
-
 void BubbleLayer::onBtnEnergyBubble(int kind) {
     if (deathBubbleHit) {
         deathBubbleHit = false;

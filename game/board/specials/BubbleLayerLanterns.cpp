@@ -20,8 +20,7 @@
 
 namespace {
 
-bool isChainJoint(BubbleType sub) { return (sub >= 17 && sub <= 19) || (sub >= 36 && sub <= 41); }
-bool isChainLink(BubbleType sub) { return (sub >= 20 && sub <= 22) || (sub >= 45 && sub <= 50); }
+using BubbleKinds::isChainLink;
 bool isAttachment(BubbleType type, BubbleType sub) {
     return sub == 15 || sub == 16 || sub == 63 || type == BubbleKinds::kCloud || isChainLink(sub);
 }

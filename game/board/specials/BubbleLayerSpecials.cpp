@@ -10,65 +10,17 @@ void BubbleLayer::createSmokeCoverNineteen(Bubble* bubble) { (void)bubble; }
 
 void BubbleLayer::createSmokeCoverSeven(Bubble* bubble) { (void)bubble; }
 
-void BubbleLayer::showDiceAni(int row, int column, BubbleType colour) {
-    (void)row;
-    (void)column;
-    (void)colour;
-}
-
 void BubbleLayer::initCannonFireModes() {}
-
-void BubbleLayer::showSkyLanternParticles() {}
 
 void BubbleLayer::initLeafBubbles() {}
 
 void BubbleLayer::showLeafCoverRemoval(eng::Node* bubble) { (void)bubble; }
 
-// Reactions of special bubbles to a landing or a pop, and the per-shot steps of the obstacles;
-// each kind's work fills its own in. A board of plain colours needs none of them.
-void BubbleLayer::triggerNeighbourSpecials(int row, int column, bool parity) { (void)row, (void)column, (void)parity; }
-
-void BubbleLayer::breakNeighbourGlass(int row, int column, bool parity) { (void)row, (void)column, (void)parity; }
-
-bool BubbleLayer::isNextToGlassBubble(int row, int column, bool parity) const {
-    (void)row, (void)column, (void)parity;
-    return false;
-}
-
-bool BubbleLayer::isNextToDeathBubble(int row, int column, bool parity) const {
-    (void)row, (void)column, (void)parity;
-    return false;
-}
-
-bool BubbleLayer::isNextToDarkPowers(int row, int column, bool parity) const {
-    (void)row, (void)column, (void)parity;
-    return false;
-}
-
+// The smoke, leaf, countdown, spike, cannon and fairy hand-overs; each kind's work fills its
+// own in. A board without those kinds needs none of them.
 bool BubbleLayer::hasSmokeNeighbour(int row, int column, bool parity) const {
     (void)row, (void)column, (void)parity;
     return false;
-}
-
-void BubbleLayer::rollDiceBubbles() {}
-
-void BubbleLayer::removeNeighbourRocks(int row, int column, bool parity) { (void)row, (void)column, (void)parity; }
-
-void BubbleLayer::popAttachedBubble(int row, int column, float delay, bool addsShots) {
-    (void)row, (void)column, (void)delay, (void)addsShots;
-}
-
-void BubbleLayer::addToolType(int row, int column, float delay) { (void)row, (void)column, (void)delay; }
-
-void BubbleLayer::popPlaceholderBubble(int row, int column) { (void)row, (void)column; }
-
-bool BubbleLayer::openNeighbourGiftBags(int originRow, int originColumn, int row, int column) {
-    (void)originRow, (void)originColumn, (void)row, (void)column;
-    return false;
-}
-
-void BubbleLayer::changeNeighbourDiamonds(int originRow, int originColumn, int row, int column, BubbleType colour) {
-    (void)originRow, (void)originColumn, (void)row, (void)column, (void)colour;
 }
 
 bool BubbleLayer::spreadLeafRemoval(int row, int column, int centreRow, int centreColumn, bool remove,
@@ -76,12 +28,6 @@ bool BubbleLayer::spreadLeafRemoval(int row, int column, int centreRow, int cent
     (void)row, (void)column, (void)centreRow, (void)centreColumn, (void)remove, (void)removalDelay, (void)coverDelay;
     return false;
 }
-
-void BubbleLayer::breakChainAt(int row, int column, bool parity, BubbleType subType, float delay) {
-    (void)row, (void)column, (void)parity, (void)subType, (void)delay;
-}
-
-void BubbleLayer::runCloudBubbleAni(int row, int column, float delay) { (void)row, (void)column, (void)delay; }
 
 void BubbleLayer::clearSmokeBubbles(int row, int column, bool parity) { (void)row, (void)column, (void)parity; }
 
@@ -95,6 +41,13 @@ void BubbleLayer::updateLeafBubbles() {}
 
 void BubbleLayer::fireCannonObstacles() {}
 
-void BubbleLayer::clearChainMarks() {}
-
 void BubbleLayer::showElvesMovIng() {}
+
+void BubbleLayer::showSpikesBreak(eng::Node* bubble) { (void)bubble; }
+
+bool BubbleLayer::clearLeafAt(int row, int column, float delay) {
+    (void)row, (void)column, (void)delay;
+    return false;
+}
+
+void BubbleLayer::removeLeafCover(int row, int column, float delay) { (void)row, (void)column, (void)delay; }

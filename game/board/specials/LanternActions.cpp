@@ -1,8 +1,5 @@
 #include "game/board/specials/LanternActions.h"
 
-#include "engine/anim/Animate.h"
-#include "engine/anim/Animation.h"
-#include "engine/core/actions/DelayTime.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/board/BoardPictures.h"
@@ -11,9 +8,7 @@
 namespace LanternActions {
 
 eng::FiniteTimeAction* frames(const std::string& name, int count, float frameDelay) {
-    eng::Animation* animation = addAnimation(name, count, frameDelay, name, 0);
-    if (animation && !animation->getFrames().empty()) return eng::Animate::create(animation);
-    return eng::DelayTime::create(static_cast<float>(count) * frameDelay);
+    return framesOrWait(name, count, frameDelay);
 }
 
 eng::Sprite* emptySprite() {

@@ -37,23 +37,14 @@ const std::vector<MatchCase>& matchCases() {
 }
 }  // namespace
 
-class BubbleLayerMatchTest : public PlayFixture {
-protected:
-    void shootInto(const GridCell& cell, BubbleType colour) {
-        ASSERT_TRUE(waitUntilReady());
-        board->setReadyBubbleType(colour);
-        eng::Vec2 point;
-        ASSERT_TRUE(aimInto(cell, point)) << "no release reaches (" << cell.row << ", " << cell.column << ")";
-        fireAndLand(point);
-        ASSERT_TRUE(settle());
-    }
-};
+class BubbleLayerMatchTest : public PlayFixture {};
 
 TEST_F(BubbleLayerMatchTest, GroupsAndColourRules) {
     for (const MatchCase& c : matchCases()) {
         SCOPED_TRACE(c.name);
         build(LevelFixture().parity(c.parity).targets(1).rows(c.rows));
         shootInto(c.landing, c.colour);
+        ASSERT_TRUE(settle());
         for (const GridCell& cell : c.gone) EXPECT_EQ(board->board[cell.row][cell.column], nullptr) << cell.row << "," << cell.column;
         for (const GridCell& cell : c.kept) EXPECT_NE(board->board[cell.row][cell.column], nullptr) << cell.row << "," << cell.column;
         EXPECT_EQ(sameColourCount == 0 || sameColourCount >= 3, true) << "a small group is un-marked again";

@@ -13,14 +13,6 @@ LevelFixture oneTargetLevel() {
 
 class BubbleLayerResultTest : public PlayFixture {
 protected:
-    void shootInto(const GridCell& cell, BubbleType colour) {
-        ASSERT_TRUE(waitUntilReady());
-        board->setReadyBubbleType(colour);
-        eng::Vec2 point;
-        ASSERT_TRUE(aimInto(cell, point));
-        fireAndLand(point);
-    }
-
     // A shot into a free cell of row 1 in a colour none of its neighbours has.
     void miss() {
         ASSERT_TRUE(waitUntilReady());

@@ -105,6 +105,7 @@ public:
     std::vector<int> peopleStates;
     int parrotsUsed = 0, experience = 0;
     int levelPassed = 0, gameOverCalls = 0, almostThere = 0, catGuides = 0, addShotsHints = 0;
+    int lanternChargeClears = 0;
     std::vector<int> seedsStates;
     std::vector<bool> feverEffects;
     std::vector<int> addedCounts;
@@ -141,6 +142,7 @@ public:
     void showRemainingCountChange(bool, float, const eng::Vec2&, const eng::Vec2&, float) override {}
     void addExperience(int points, BubbleType) override { experience += points; }
     void hideLanternLight() override {}
+    void clearLanternCharges() override { ++lanternChargeClears; }
     void initCollectManLantern() override {}
     void setToolLanternUse(bool) override {}
     void setToolParrotUsed() override { ++parrotsUsed; }
@@ -253,6 +255,15 @@ protected:
             }
         }
         return false;
+    }
+
+    // Loads the colour and fires a shot that lands in the cell, once the board takes one.
+    void shootInto(const GridCell& cell, BubbleType colour) {
+        ASSERT_TRUE(waitUntilReady());
+        board->setReadyBubbleType(colour);
+        eng::Vec2 point;
+        ASSERT_TRUE(aimInto(cell, point)) << "no release reaches (" << cell.row << ", " << cell.column << ")";
+        fireAndLand(point);
     }
 
     // Steps frames until the shot's end-of-shot sequence has run and the board is ready again

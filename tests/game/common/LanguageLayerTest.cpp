@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/platform/LogCapture.h"
 #include "engine/ui/NodeSearch.h"
 #include "engine/ui/ScrollView.h"
@@ -60,6 +62,48 @@ TEST_F(LanguageLayerTest, LayoutHoldsEveryEntry) {
     }
     EXPECT_EQ(popup()->getParent(), map);
     EXPECT_EQ(popup()->getLocalZOrder(), 10);
+}
+
+// Each entry names its language in that language, so a player who cannot read the current
+// one still finds their own; the names follow the entries' languages.
+TEST_F(LanguageLayerTest, EveryEntryNamesItsOwnLanguage) {
+    openOnMap();
+    struct Case {
+        int entry;
+        const char* name;
+    };
+    const Case cases[] = {{0, "English"}, {1, "简体中文"}, {2, "繁體中文"}, {3, "Deutsch"}, {4, "日本語"},
+                          {6, "한국어"}, {8, "Русский"}, {15, "Tiếng Việt"}, {16, "Ελληνικά"}, {19, "Čeština"}};
+    for (const Case& c : cases) {
+        auto* name = dynamic_cast<eng::Text*>(eng::seekByName(entry(c.entry), "txt_name"));
+        ASSERT_NE(name, nullptr) << c.entry;
+        EXPECT_EQ(name->getString(), c.name) << c.entry;
+    }
+    std::set<std::string> names;
+    for (int i = 0; i < LanguageLayer::kEntryCount; ++i) {
+        auto* name = dynamic_cast<eng::Text*>(eng::seekByName(entry(i), "txt_name"));
+        ASSERT_NE(name, nullptr) << i;
+        names.insert(name->getString());
+    }
+    EXPECT_EQ(names.size(), std::size_t(LanguageLayer::kEntryCount));
+}
+
+TEST_F(LanguageLayerTest, CloseButtonStaysClearOfTheTitleBanner) {
+    openOnMap();
+    popup()->getRoot()->stopAllActions();  // the panel at its full size, as once opened
+    eng::Node* close = button(61);
+    eng::Node* banner = eng::seekByName(popup()->getRoot(), "title_bar");
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(banner, nullptr);
+    auto worldBox = [](eng::Node* n) {
+        eng::Vec2 a = n->convertToWorldSpace(eng::Vec2(0, 0));
+        eng::Vec2 b = n->convertToWorldSpace(eng::Vec2(n->getContentSize().width, n->getContentSize().height));
+        return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    eng::Rect c = worldBox(close), t = worldBox(banner);
+    EXPECT_FALSE(c.intersectsRect(t)) << "close " << c.origin.x << "," << c.origin.y << " " << c.size.width << "x"
+                                      << c.size.height << " banner " << t.origin.x << "," << t.origin.y << " "
+                                      << t.size.width << "x" << t.size.height;
 }
 
 TEST_F(LanguageLayerTest, TappingAnEntryStoresItsLanguageAndRefreshesTheScene) {

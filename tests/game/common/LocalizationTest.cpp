@@ -61,10 +61,12 @@ TEST_F(LocalizationTest, TextAndFontByLanguage) {
         {0, 3, 0, "t3c0", "text.ttf"},
         {45, 11, 0, "line11", "text.ttf"},  // line file 21
         {62, 11, 0, "line11", "Arial"},     // line file 38
-        {53, 11, 0, "", "text.ttf"},        // its file is missing: empty
-        {30, 11, 0, "", "text.ttf"},
-        {31, 11, 0, "", "Arial"},
-        {67, 11, 0, "", "Arial"},
+        // A text the language lacks shows in English, in the language's font.
+        {53, 11, 0, "t11c0", "text.ttf"},   // its file is missing
+        {30, 11, 0, "t11c0", "text.ttf"},
+        {31, 11, 0, "t11c0", "Arial"},
+        {67, 11, 0, "t11c0", "Arial"},
+        {2, 12, 0, "A\nB", "text.ttf"},     // only the English cell is written
         {1, 0, 1, "n2", "text.ttf"},   // name mode: language 1 reads column 2
         {2, 0, 1, "n1", "text.ttf"},
         {4, 0, 1, "n3", "Arial"},      // 4 reads column 3
@@ -131,10 +133,10 @@ TEST_F(LocalizationTest, TextWidgetTakesTextFontAndFit) {
 }
 
 TEST_F(LocalizationTest, EmptyTextKeepsItsScale) {
-    UserData::getInstance()->setLanguageType(53);  // no texts for it here
+    UserData::getInstance()->setLanguageType(53);  // no texts for it here, nor in English for 479
     eng::Text* text = eng::Text::create("old", "text.ttf", 30);
     text->setScale(0.7f);
-    setLocalizedText(text, 11);
+    setLocalizedText(text, 479);
     EXPECT_EQ(text->getString(), "");
     EXPECT_FLOAT_EQ(text->getScale(), 0.7f);
     setLocalizedText(nullptr, 11);

@@ -402,3 +402,20 @@ TEST_F(ExtraCoinsOfferTest, BuyButtonsAskForTheOffersAndCloseWaitsForTheOpening)
 }
 
 }  // namespace
+
+TEST_F(ExtraCoinsOfferTest, ItsTitleAndBuyButtonsSpeakThePlayersLanguage) {
+    UserData::getInstance()->setLanguageType(4);  // German
+    StoreCoinsLayer* shop = open();
+    shop->showExtraCoinsLayer();
+    ASSERT_NE(shop->getExtraCoinsPanel(), nullptr);
+    auto* title = dynamic_cast<eng::Text*>(eng::seekByName(shop->getExtraCoinsPanel(), "txt_title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Extra-Münzen");
+    for (int i = 1; i <= 3; ++i) {
+        auto* price = dynamic_cast<eng::Text*>(
+            eng::seekByPath(shop->getExtraCoinsPanel(), "bubble_" + std::to_string(i) + "/btn_second/price"));
+        ASSERT_NE(price, nullptr) << i;
+        EXPECT_EQ(price->getString(), "Kaufen") << i;
+        EXPECT_EQ(price->getFontName(), "Arial") << i;
+    }
+}
