@@ -32,7 +32,7 @@ public:
     explicit FullBoard(bool neck) {
         dir_ = std::filesystem::temp_directory_path() / ("quillon_bench_board_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
-        eng::Log::setSink([](const std::string&) {});
+        eng::Log::discard();
         eng::Director::destroyInstance();
         eng::UserDefault::openAt((dir_ / "UserDefault.sqlite").string());
         eng::Scene* scene = eng::Scene::create();
@@ -159,8 +159,45 @@ void BM_LanternFootprintsFromOneLanding(benchmark::State& state) {
     }
 }
 
+// One end of shot's obstacle steps on the full board: the state update over spikes, a
+// countdown pass, the leaves' update and 30 cannon targets from a cannon near the bottom.
+void BM_ObstacleStepsOfOneShot(benchmark::State& state) {
+    FullBoard full(false);
+    BubbleLayer* board = full.board;
+    for (int r = 0; r < kFullRows; r += 3) {
+        for (int c = r % 4; c < 11; c += 4) {
+            Bubble* bubble = board->board[r][c];
+            if (!bubble) continue;
+            BubbleType kind = r > kFullRows - 10 ? (c % 2 ? 116 : 130) : 85;
+            bubble->setType(kind);
+            board->countdownValue[r][c] = 9;
+        }
+    }
+    board->hasSpikeBubbles = board->hasCountdownBubbles = board->hasLeafBubbles = true;
+    board->hasCannonObstacles = true;
+    board->countdownGroupActive.fill(true);
+    board->lowestTypedRow = kFullRows - 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int r = 0; r < kFullRows; ++r)
+            for (int c = 0; c < BubbleLayer::kColumns; ++c)
+                if (Bubble* bubble = board->board[r][c]) {
+                    bubble->stopAllActions();
+                    if (bubble->getType() == 130) board->countdownValue[r][c] = 9;
+                }
+        board->stateUpdatedThisTouch = board->countdownUpdatedThisTouch = board->leavesUpdatedThisTouch = false;
+        board->cannonTargetCount = 0;
+        state.ResumeTiming();
+        board->updateBubbleState();
+        board->updateCountdownBubbles();
+        board->updateLeafBubbles();
+        for (int i = 0; i < 30; ++i) benchmark::DoNotOptimize(board->pickCannonTarget(kFullRows - 4, 5));
+    }
+}
+
 }  // namespace
 
-BENCHMARK(BM_LanternFootprintsFromOneLanding)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ResolveShotOnAFullBoard)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ResolveShotThatDropsTheBoard)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ObstacleStepsOfOneShot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LanternFootprintsFromOneLanding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResolveShotOnAFullBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResolveShotThatDropsTheBoard)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "CanvasCopy.h"
+
 #include "engine/core/Director.h"
 #include "engine/core/LayerColor.h"
 #include "engine/core/Scene.h"
@@ -69,7 +71,7 @@ static void BM_OffscreenFrame300Sprites20Labels(benchmark::State& state) {
     director->runWithScene(busyScene());
     director->setRenderer(eng::SdlRenderer::createOffscreen(720, 1280));
     director->mainLoop(1.0f / 60);  // first frame uploads the textures
-    for (auto _ : state) director->drawScene();
+    timeFramesAgainstCopy(state, [director] { director->drawScene(); });
     eng::Director::destroyInstance();
 }
-BENCHMARK(BM_OffscreenFrame300Sprites20Labels)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OffscreenFrame300Sprites20Labels)->Unit(benchmark::kMillisecond)->UseManualTime();

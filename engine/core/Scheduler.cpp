@@ -11,19 +11,28 @@ Scheduler::~Scheduler() {
 }
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, ScheduleCallback callback) {
+    auto shared = std::make_shared<const ScheduleCallback>(std::move(callback));
     for (UpdateEntry& e : updates_) {
         if (e.target == target && !e.removed) {
+            unsorted_ = unsorted_ || e.priority != priority;  // sorted again at the next sweep
             e.priority = priority;
-            e.callback = std::move(callback);
+            e.callback = std::move(shared);
             return;
         }
     }
     bool targetPaused = paused || isTargetPaused(target);
-    updates_.push_back({target, priority, targetPaused, false, nextOrder_++, std::move(callback)});
-    if (dispatchDepth_ == 0) {
-        std::stable_sort(updates_.begin(), updates_.end(),
-                         [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
+    UpdateEntry entry{target, priority, targetPaused, false, nextOrder_++, std::move(shared)};
+    if (dispatchDepth_ > 0 || unsorted_) {
+        // Appended: the loop in progress must not run it this frame; the sweep sorts it in.
+        updates_.push_back(std::move(entry));
+        unsorted_ = true;
+        if (dispatchDepth_ == 0) sweep();
+        return;
     }
+    // After every entry of the same priority, as a stable sort would put it.
+    auto after = std::upper_bound(updates_.begin(), updates_.end(), priority,
+                                  [](int p, const UpdateEntry& e) { return p < e.priority; });
+    updates_.insert(after, std::move(entry));
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
@@ -36,11 +45,12 @@ void Scheduler::schedule(ScheduleCallback callback, void* target, float interval
                          bool paused, const std::string& key) {
     if (Timer* t = findTimer(key, target)) {
         t->interval = std::max(0.0f, interval);
-        t->callback = std::move(callback);
+        t->callback = std::make_shared<const ScheduleCallback>(std::move(callback));
         return;
     }
     auto* t = new Timer{target, key, std::max(0.0f, interval), std::max(0.0f, delay), repeat, 0, 0.0,
-                        delay <= 0.0f, paused || isTargetPaused(target), false, std::move(callback)};
+                        delay <= 0.0f, paused || isTargetPaused(target), false,
+                        std::make_shared<const ScheduleCallback>(std::move(callback))};
     timers_.push_back(t);
 }
 
@@ -141,8 +151,8 @@ void Scheduler::runUpdates(float dt) {
     size_t count = updates_.size();
     for (size_t i = 0; i < count; ++i) {
         if (updates_[i].removed || updates_[i].paused) continue;
-        ScheduleCallback cb = updates_[i].callback;  // the entry may move if the vector grows
-        cb(dt);
+        auto cb = updates_[i].callback;  // the entry may move if the vector grows
+        (*cb)(dt);
     }
 }
 
@@ -184,9 +194,9 @@ bool Scheduler::stepTimer(Timer& t, float dt) {
 }
 
 bool Scheduler::fireTimer(Timer& t, float dt) {
-    ScheduleCallback cb = t.callback;  // the callback may reschedule or unschedule itself
+    auto cb = t.callback;  // the callback may reschedule or unschedule itself
     ++t.fired;
-    cb(dt);
+    (*cb)(dt);
     if (t.removed) return false;
     if (t.repeat != kRepeatForever && t.fired > t.repeat) return false;
     return true;
@@ -195,8 +205,11 @@ bool Scheduler::fireTimer(Timer& t, float dt) {
 void Scheduler::sweep() {
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const UpdateEntry& e) { return e.removed; }),
                    updates_.end());
-    std::stable_sort(updates_.begin(), updates_.end(),
-                     [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
+    if (unsorted_) {
+        std::stable_sort(updates_.begin(), updates_.end(),
+                         [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
+        unsorted_ = false;
+    }
     auto end = std::remove_if(timers_.begin(), timers_.end(), [](Timer* t) {
         if (t->removed) {
             delete t;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -58,7 +59,8 @@ private:
         bool paused;
         bool removed;
         unsigned long long order;
-        ScheduleCallback callback;
+        // Shared, so a call in progress keeps its callback when the entry moves or is replaced.
+        std::shared_ptr<const ScheduleCallback> callback;
     };
     struct Timer {
         void* target;
@@ -71,7 +73,7 @@ private:
         bool delayDone;
         bool paused;
         bool removed;
-        ScheduleCallback callback;
+        std::shared_ptr<const ScheduleCallback> callback;
     };
 
     void runUpdates(float dt);
@@ -82,7 +84,8 @@ private:
     Timer* findTimer(const std::string& key, const void* target);
     const Timer* findTimer(const std::string& key, const void* target) const;
 
-    std::vector<UpdateEntry> updates_;
+    std::vector<UpdateEntry> updates_;  // by priority, unless `unsorted_`
+    bool unsorted_ = false;
     std::vector<Timer*> timers_;
     std::unordered_set<void*> pausedTargets_;
     std::vector<std::function<void()>> nextFrame_;

@@ -166,7 +166,7 @@ bool DesktopApp::openWindow() {
     float scale = std::min(1.0f, float(usable.h) * 0.95f / canvas.height);
     int w = std::max(1, int(canvas.width * scale)), h = std::max(1, int(canvas.height * scale));
     window_ = SDL_CreateWindow("Quillon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
-    std::unique_ptr<SdlRenderer> renderer = window_ ? SdlRenderer::createForWindow(window_) : nullptr;
+    std::unique_ptr<SdlRenderer> renderer = window_ ? SdlRenderer::createForWindow(window_, canvas) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "cannot open the window: %s; run with --headless instead\n", SDL_GetError());
         return false;

@@ -12,6 +12,8 @@ public:
     using Sink = std::function<void(const std::string&)>;
     // Replaces where log lines go; an empty sink restores stderr. Returns the previous one.
     static Sink setSink(Sink sink);
+    // Drops every line, unformatted, until the next setSink.
+    static void discard();
     static void write(const std::string& line);
 };
 

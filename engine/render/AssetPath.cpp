@@ -1,16 +1,14 @@
 #include "engine/render/AssetPath.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/storage/FileUtils.h"
 
 namespace eng {
 
 std::string resolveAssetPath(const std::string& name) {
     std::string full = FileUtils::getInstance()->fullPathForFilename(name);
-    std::error_code ec;
-    return !full.empty() && std::filesystem::is_regular_file(full, ec) ? full : std::string();
+    // A name found through the search paths is a file already; an absolute one is not checked.
+    if (full.empty() || (full == name && !FileUtils::getInstance()->isFileExist(full))) return std::string();
+    return full;
 }
 
 std::string assetDirectoryOf(const std::string& path) {

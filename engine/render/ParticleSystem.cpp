@@ -183,11 +183,13 @@ Vec2 ParticleSystem::birthPlace() const {
 
 void ParticleSystem::age(double dt) {
     size_t kept = 0;
-    for (Particle& p : particles_) {
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
         p.timeToLive -= dt;
         if (p.timeToLive <= 0) continue;
         move(p, float(dt));
-        particles_[kept++] = p;
+        if (kept != i) particles_[kept] = p;
+        ++kept;
     }
     particles_.resize(kept);
 }

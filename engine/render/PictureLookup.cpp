@@ -9,10 +9,10 @@ namespace eng {
 
 std::string findFileNear(const std::string& name, const std::string& directory) {
     if (name.empty()) return {};
-    FileUtils* files = FileUtils::getInstance();
-    if (!directory.empty() && name.front() != '/' && files->isFileExist(directory + name))
-        return files->fullPathForFilename(directory + name);
-    if (files->isFileExist(name)) return files->fullPathForFilename(name);
+    if (!directory.empty() && name.front() != '/') {
+        std::string near = resolveAssetPath(directory + name);
+        if (!near.empty()) return near;
+    }
     return resolveAssetPath(name);
 }
 

@@ -5,21 +5,63 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Texture2D.h"
 
 namespace eng {
 
+// What one SDL renderer made of a Texture2D.
+struct SdlTextureUpload {
+    SdlRenderer* owner = nullptr;
+    SDL_Texture* texture = nullptr;  // null: loading failed, do not try again
+    uint64_t version = 0;
+    bool target = false;
+    bool opaque = false;  // every pixel has full alpha: an untinted copy needs no blending
+    // A large picture drawn scaled, stretched once at the size it is drawn at.
+    SDL_Texture* scaled = nullptr;
+    SDL_Rect scaledFrom{};
+    int scaledW = 0, scaledH = 0;
+    // Offscreen: the picture, and each part of it copied whole straight onto the output,
+    // run-length coded (a part of its own: a coded picture is walked from its top to a part).
+    SDL_Surface* picture = nullptr;
+    std::map<uint64_t, SDL_Surface*> runs;
+    SDL_Surface* stretched = nullptr;  // offscreen, the scaled copy as a picture of its own
+
+    void destroy() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (scaled) SDL_DestroyTexture(scaled);
+        if (picture) SDL_FreeSurface(picture);
+        if (stretched) SDL_FreeSurface(stretched);
+        for (auto& part : runs) SDL_FreeSurface(part.second);
+        texture = scaled = nullptr;
+        picture = stretched = nullptr;
+        runs.clear();
+    }
+
+    SDL_Surface* runsOf(const SDL_Rect& part) {
+        uint64_t key = uint64_t(uint16_t(part.x)) | uint64_t(uint16_t(part.y)) << 16 |
+                       uint64_t(uint16_t(part.w)) << 32 | uint64_t(uint16_t(part.h)) << 48;
+        auto it = runs.find(key);
+        if (it != runs.end()) return it->second;
+        SDL_Surface* coded = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, picture->format->format);
+        if (coded) {
+            SDL_Rect from = part;
+            SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(picture, &from, coded, nullptr);
+            // Set once: a change would code the runs again.
+            SDL_SetSurfaceBlendMode(coded, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceRLE(coded, 1);
+        }
+        return runs[key] = coded;
+    }
+};
+
 // What one Texture2D has in each SDL renderer that drew it (a window and an offscreen
 // renderer may both hold one). Hung on the texture as its backend handle.
 struct SdlTextureSlot {
-    struct Upload {
-        SdlRenderer* owner = nullptr;
-        SDL_Texture* texture = nullptr;  // null: loading failed, do not try again
-        uint64_t version = 0;
-        bool target = false;
-    };
+    using Upload = SdlTextureUpload;
     Texture2D* texture = nullptr;
     std::vector<Upload> uploads;
 
@@ -36,6 +78,21 @@ constexpr Uint32 kDeviceFormat = SDL_PIXELFORMAT_ARGB8888;
 
 SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+// An opaque picture copied scaled at least this large (output pixels) is stretched once and
+// kept, rather than stretched through a temporary surface every frame.
+constexpr float kPrescaleArea = 256 * 256;
+
+bool allOpaque(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
+// Twice the signed area of an output triangle.
+float doubleArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect r;
     if (!SDL_IntersectRect(&a, &b, &r)) r = SDL_Rect{a.x, a.y, 0, 0};
@@ -50,18 +107,42 @@ SDL_Rect pixelRect(const Rect& r) {
 }
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, const Size& canvas) {
     SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (!r) {
         log("renderer: cannot draw on the window: %s", SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info;
+    SDL_Surface* shown = nullptr;
+    if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        // SDL's software renderer would stretch every picture to the window's size, each
+        // through a temporary surface; the frame is drawn at the canvas's size instead, as
+        // offscreen, and stretched onto the window once.
+        SDL_DestroyRenderer(r);
+        shown = SDL_GetWindowSurface(window);
+        std::unique_ptr<SdlRenderer> drawn =
+            shown ? createOffscreen(int(canvas.width), int(canvas.height), kDeviceFormat) : nullptr;
+        if (drawn) {
+            drawn->window_ = window;
+            return drawn;
+        }
+        r = SDL_CreateRenderer(window, -1, 0);
+        if (!r) {
+            log("renderer: cannot draw on the window: %s", SDL_GetError());
+            return nullptr;
+        }
+    }
     return std::make_unique<SdlRenderer>(r, nullptr);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    return createOffscreen(width, height, kDeviceFormat);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height, Uint32 format) {
     SDL_Surface* surface =
-        width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDeviceFormat) : nullptr;
+        width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format) : nullptr;
     SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!r) {
         log("renderer: cannot make a %d x %d offscreen surface: %s", width, height, SDL_GetError());
@@ -84,7 +165,7 @@ SdlRenderer::~SdlRenderer() {
         auto& ups = slot->uploads;
         for (auto it = ups.begin(); it != ups.end();) {
             if (it->owner != this) { ++it; continue; }
-            if (it->texture) SDL_DestroyTexture(it->texture);
+            it->destroy();
             it = ups.erase(it);
         }
         if (ups.empty()) {
@@ -100,7 +181,7 @@ void SdlRenderer::releaseSlot(void* handle) {
     auto* slot = static_cast<SdlTextureSlot*>(handle);
     for (auto& u : slot->uploads) {
         u.owner->forget(slot);
-        if (u.texture) SDL_DestroyTexture(u.texture);
+        u.destroy();
     }
     delete slot;
 }
@@ -119,14 +200,39 @@ void SdlRenderer::onBeginFrame(const Color4B& clearColor) {
     targets_.push_back(Target{nullptr, mapping_, {}});
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    // Cleared before the first drawing, unless that drawing is an opaque copy over it all.
+    clearColor_ = clearColor;
+    clearPending_ = true;
+}
+
+void SdlRenderer::clearIfPending() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    // The output's, even from inside a render target (a clear ignores the clip).
+    SDL_Texture* current = SDL_GetRenderTarget(renderer_);
+    if (current) SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
+    if (current) {
+        SDL_SetRenderTarget(renderer_, current);
+        applyClip();
+    }
 }
 
 void SdlRenderer::onEndFrame() {
     while (targets_.size() > 1) endTarget();  // an unbalanced target must not swallow the frame
+    clearIfPending();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (isOffscreen()) {
+    if (window_) {
+        SDL_RenderFlush(renderer_);
+        // Asked again each frame: a resized window has a new surface.
+        if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
+            SDL_SetClipRect(surface_, nullptr);
+            SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(surface_, nullptr, shown, nullptr);
+            SDL_UpdateWindowSurface(window_);
+        }
+    } else if (isOffscreen()) {
         SDL_RenderFlush(renderer_);
     } else {
         SDL_RenderPresent(renderer_);
@@ -150,26 +256,31 @@ void SdlRenderer::drawTriangles(const DrawCommand& c) {
     if (c.vertices.empty() || clippedAway()) return;
     for (uint16_t index : c.indices)
         if (index >= c.vertices.size()) return;  // a bad index would read past the vertices
-    SDL_Texture* texture = nullptr;
+    SdlTextureUpload* picture = nullptr;
     if (c.texture) {
-        texture = textureFor(c.texture, false);
-        if (!texture) return;
-        SDL_SetTextureBlendMode(texture, sdlBlend(c.blend));
-    } else {
+        picture = uploadFor(c.texture, false);
+        if (!picture || !picture->texture) return;
+    }
+    toSdlVertices(c);
+    if (!visible(vertexScratch_.data(), vertexScratch_.size(), 0)) return;
+    if (!picture) {
         // An opaque flat colour covers what is below; saying so spares the blending.
         bool opaque = c.blend == BlendMode::Alpha &&
                       std::all_of(c.vertices.begin(), c.vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
         SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : sdlBlend(c.blend));
     }
-    toSdlVertices(c);
-    if (!texture || !software_) {
-        if (texture) resetColorMod(texture);
-        SDL_RenderGeometry(renderer_, texture, vertexScratch_.data(), int(vertexScratch_.size()),
-                           indexScratch_.empty() ? nullptr : indexScratch_.data(), int(indexScratch_.size()));
+    if (!picture || !software_) {
+        clearIfPending();
+        if (picture) {
+            SDL_SetTextureBlendMode(picture->texture, sdlBlend(c.blend));
+            resetColorMod(picture->texture);
+        }
+        SDL_RenderGeometry(renderer_, picture ? picture->texture : nullptr, vertexScratch_.data(),
+                           int(vertexScratch_.size()), indexScratch_.empty() ? nullptr : indexScratch_.data(),
+                           int(indexScratch_.size()));
         return;
     }
-    if (copyQuad(c, texture)) return;
-    drawSoftwareTriangles(texture);
+    drawSoftware(c, *picture);
 }
 
 void SdlRenderer::toSdlVertices(const DrawCommand& c) {
@@ -190,23 +301,128 @@ void SdlRenderer::resetColorMod(SDL_Texture* texture) const {
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
+namespace {
+// Whether the indices draw vertices 4k..4k+3 as the quad (0, 1, 2), (2, 1, 3) for every k.
+bool isQuadList(const std::vector<int>& indices, size_t vertexCount) {
+    static const int kQuad[6] = {0, 1, 2, 2, 1, 3};
+    if (indices.empty() || indices.size() % 6 != 0 || vertexCount != indices.size() / 6 * 4) return false;
+    for (size_t i = 0; i < indices.size(); ++i)
+        if (indices[i] != int(i / 6 * 4) + kQuad[i % 6]) return false;
+    return true;
+}
+}  // namespace
+
 // SDL's software renderer turns two triangles that form an upright rectangle into a plain
-// copy and drops any turn of the picture on the way; its triangle filler is also slow. So a
+// copy and drops any turn of the picture on the way; its triangle filler is also slow. So each
 // quad that is a whole picture on a (turned) rectangle is copied here, on purpose and right,
 // and only the rest is drawn a triangle at a time.
-bool SdlRenderer::copyQuad(const DrawCommand& c, SDL_Texture* texture) {
-    static const uint16_t kQuad[6] = {0, 1, 2, 2, 1, 3};
-    if (c.vertices.size() != 4 || c.indices.size() != 6 || !std::equal(c.indices.begin(), c.indices.end(), kQuad))
-        return false;
+void SdlRenderer::drawSoftware(const DrawCommand& c, SdlTextureUpload& picture) {
+    if (!isQuadList(indexScratch_, vertexScratch_.size())) {
+        drawSoftwareTriangles(picture, c.blend, 0, indexScratch_.empty() ? vertexScratch_.size() : indexScratch_.size());
+        return;
+    }
+    for (size_t quad = 0; quad * 4 < vertexScratch_.size(); ++quad) {
+        if (!copyQuad(&vertexScratch_[quad * 4], c, picture)) drawSoftwareTriangles(picture, c.blend, quad * 6, quad * 6 + 6);
+    }
+}
+
+bool SdlRenderer::copyQuad(const SDL_Vertex* quad, const DrawCommand& c, SdlTextureUpload& picture) {
     QuadCopy copy;
-    if (!planQuadCopy(vertexScratch_.data(), float(c.texture->getPixelsWide()), float(c.texture->getPixelsHigh()), copy))
-        return false;
+    if (!planQuadCopy(quad, float(c.texture->getPixelsWide()), float(c.texture->getPixelsHigh()), copy)) return false;
     if (copy.src.w <= 0 || copy.src.h <= 0 || copy.dst.w <= 0 || copy.dst.h <= 0) return true;
-    const SDL_Color& color = vertexScratch_[0].color;
+    // A turned copy goes through a turned temporary picture a little larger than the quad.
+    if (!visible(quad, 4, copy.angle == 0 ? 0.0f : 2.0f)) return true;
+    const SDL_Color& color = quad[0].color;
+    bool plain = copy.angle == 0 && copy.flip == SDL_FLIP_NONE;
+    // An opaque picture, untinted in alpha, covers what is below: a copy without blending.
+    bool cover = plain && picture.opaque && c.blend == BlendMode::Alpha && color.a == 255;
+    if (cover && covers(copy.dst)) clearPending_ = false;  // nothing of the clear would show
+    clearIfPending();
+    SDL_Texture* texture = picture.texture;
+    const SDL_Rect* src = &copy.src;
+    // Only where no blending follows: stretching first and blending after rounds otherwise
+    // than SDL's one pass does.
+    if (cover && copy.dst.w * copy.dst.h >= kPrescaleArea &&
+        (int(copy.dst.w) != copy.src.w || int(copy.dst.h) != copy.src.h)) {
+        if (blitStretched(picture, copy)) return true;
+        if (SDL_Texture* scaled = prescaled(picture, copy.src, int(copy.dst.w), int(copy.dst.h))) {
+            texture = scaled;
+            src = nullptr;
+        }
+    }
+    if (src && blitRuns(picture, copy, cover, c.blend, color)) return true;
+    SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : sdlBlend(c.blend));
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyExF(renderer_, texture, &copy.src, &copy.dst, copy.angle, nullptr, copy.flip);
+    SDL_RenderCopyExF(renderer_, texture, src, &copy.dst, copy.angle, nullptr, copy.flip);
     return true;
+}
+
+// An untinted copy at the picture's own size onto the offscreen output is blitted from the
+// run-length coded picture: clear runs are skipped and opaque ones copied, and only the edge
+// pixels in between are blended. SDL makes such a copy the same blit, from its own picture.
+bool SdlRenderer::blitRuns(SdlTextureUpload& picture, const QuadCopy& copy, bool cover, BlendMode blend,
+                           const SDL_Color& color) {
+    if (!picture.picture || targets_.size() != 1 || blend != BlendMode::Alpha) return false;
+    if (copy.angle != 0 || copy.flip != SDL_FLIP_NONE) return false;
+    if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) return false;
+    // SDL cuts a copy's place to whole pixels towards zero; at the picture's size it is a blit.
+    SDL_Rect dst{int(copy.dst.x), int(copy.dst.y), int(copy.dst.w), int(copy.dst.h)};
+    if (dst.w != copy.src.w || dst.h != copy.src.h) return false;
+    SDL_RenderFlush(renderer_);  // what SDL holds queued is drawn first
+    const Target& output = targets_.back();
+    SDL_SetClipRect(surface_, output.clips.empty() ? nullptr : &output.clips.back());
+    (void)cover;  // an opaque picture's runs are copied whole anyway
+    SDL_Rect whole = SDL_Rect{0, 0, picture.picture->w, picture.picture->h}, part;
+    if (!SDL_IntersectRect(&copy.src, &whole, &part) || !SDL_RectEquals(&part, &copy.src)) return false;
+    SDL_Surface* runs = picture.runsOf(part);
+    if (!runs) return false;
+    SDL_BlitSurface(runs, nullptr, surface_, &dst);
+    return true;
+}
+
+// Offscreen onto the output: the stretch made once as a picture, copied as it stands.
+bool SdlRenderer::blitStretched(SdlTextureUpload& picture, const QuadCopy& copy) {
+    if (!picture.picture || targets_.size() != 1) return false;
+    int w = int(copy.dst.w), h = int(copy.dst.h);
+    if (!picture.stretched || picture.scaledW != w || picture.scaledH != h ||
+        !SDL_RectEquals(&picture.scaledFrom, &copy.src)) {
+        if (picture.stretched) SDL_FreeSurface(picture.stretched);
+        picture.stretched = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kDeviceFormat);
+        if (!picture.stretched) return false;
+        picture.scaledFrom = copy.src;
+        picture.scaledW = w;
+        picture.scaledH = h;
+        SDL_Rect from = copy.src;
+        SDL_SetSurfaceBlendMode(picture.picture, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(picture.picture, &from, picture.stretched, nullptr);
+        SDL_SetSurfaceBlendMode(picture.stretched, SDL_BLENDMODE_NONE);
+    }
+    SDL_RenderFlush(renderer_);
+    const Target& output = targets_.back();
+    SDL_SetClipRect(surface_, output.clips.empty() ? nullptr : &output.clips.back());
+    SDL_Rect dst{int(copy.dst.x), int(copy.dst.y), w, h};
+    SDL_BlitSurface(picture.stretched, nullptr, surface_, &dst);
+    return true;
+}
+
+SDL_Texture* SdlRenderer::prescaled(SdlTextureUpload& picture, const SDL_Rect& src, int w, int h) {
+    if (picture.scaled && picture.scaledW == w && picture.scaledH == h && SDL_RectEquals(&picture.scaledFrom, &src))
+        return picture.scaled;
+    if (picture.scaled) SDL_DestroyTexture(picture.scaled);
+    picture.scaled = SDL_CreateTexture(renderer_, kDeviceFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!picture.scaled) return nullptr;
+    picture.scaledFrom = src;
+    picture.scaledW = w;
+    picture.scaledH = h;
+    // The same stretch SDL makes when it copies the picture at that size, made once.
+    SDL_SetRenderTarget(renderer_, picture.scaled);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    resetColorMod(picture.texture);
+    SDL_RenderCopy(renderer_, picture.texture, &src, nullptr);
+    SDL_SetRenderTarget(renderer_, targets_.back().texture);
+    applyClip();
+    return picture.scaled;
 }
 
 namespace {
@@ -260,15 +476,53 @@ bool SdlRenderer::planQuadCopy(const SDL_Vertex* q, float tw, float th, QuadCopy
     return true;
 }
 
-void SdlRenderer::drawSoftwareTriangles(SDL_Texture* texture) {
-    resetColorMod(texture);
-    size_t count = indexScratch_.empty() ? vertexScratch_.size() : indexScratch_.size();
-    for (size_t i = 0; i + 3 <= count; i += 3) {
+void SdlRenderer::drawSoftwareTriangles(SdlTextureUpload& picture, BlendMode blend, size_t from, size_t to) {
+    resetColorMod(picture.texture);
+    bool indexed = !indexScratch_.empty();
+    for (size_t i = from; i + 3 <= to; i += 3) {
         int tri[3];
-        for (int k = 0; k < 3; ++k) tri[k] = indexScratch_.empty() ? int(i) + k : indexScratch_[i + size_t(k)];
+        SDL_Vertex corners[3];
+        for (int k = 0; k < 3; ++k) {
+            tri[k] = indexed ? indexScratch_[i + size_t(k)] : int(i) + k;
+            corners[k] = vertexScratch_[size_t(tri[k])];
+        }
+        // A triangle of no area or off the target shows nothing.
+        if (doubleArea(corners[0].position, corners[1].position, corners[2].position) == 0) continue;
+        if (!visible(corners, 3, 0)) continue;
+        clearIfPending();
+        SDL_SetTextureBlendMode(picture.texture, sdlBlend(blend));
         // One triangle per call, so SDL never pairs two into a rectangle.
-        SDL_RenderGeometry(renderer_, texture, vertexScratch_.data(), int(vertexScratch_.size()), tri, 3);
+        SDL_RenderGeometry(renderer_, picture.texture, vertexScratch_.data(), int(vertexScratch_.size()), tri, 3);
     }
+}
+
+// Whether any of the points' bounding box (grown by `margin`) falls on the current target
+// inside its clip.
+bool SdlRenderer::visible(const SDL_Vertex* points, size_t count, float margin) const {
+    if (count == 0) return false;
+    float x0 = points[0].position.x, x1 = x0, y0 = points[0].position.y, y1 = y0;
+    for (size_t i = 1; i < count; ++i) {
+        x0 = std::min(x0, points[i].position.x), x1 = std::max(x1, points[i].position.x);
+        y0 = std::min(y0, points[i].position.y), y1 = std::max(y1, points[i].position.y);
+    }
+    SDL_Rect area = targetArea();
+    return x1 + margin > float(area.x) && y1 + margin > float(area.y) && x0 - margin < float(area.x + area.w) &&
+           y0 - margin < float(area.y + area.h);
+}
+
+// The current target's pixels that drawing can reach: all of it, or its clip.
+SDL_Rect SdlRenderer::targetArea() const {
+    const Target& t = targets_.back();
+    Size size = t.mapping.getOutputSize();
+    SDL_Rect whole{0, 0, int(size.width), int(size.height)};
+    return t.clips.empty() ? whole : intersect(whole, t.clips.back());
+}
+
+// Whether a copy to `dst` on the output hides every pixel of it.
+bool SdlRenderer::covers(const SDL_FRect& dst) const {
+    if (targets_.size() != 1 || !targets_.back().clips.empty()) return false;
+    Size size = targets_.back().mapping.getOutputSize();
+    return dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= size.width && dst.y + dst.h >= size.height;
 }
 
 // --- clipping ---------------------------------------------------------------------------
@@ -322,43 +576,47 @@ void SdlRenderer::endTarget() {
 
 // --- textures ---------------------------------------------------------------------------
 
-SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, bool asTarget) {
+SdlTextureUpload* SdlRenderer::uploadFor(Texture2D* texture, bool asTarget) {
     auto* slot = static_cast<SdlTextureSlot*>(texture->getBackendHandle());
     if (!slot) {
         slot = new SdlTextureSlot{texture, {}};
         texture->setBackendHandle(slot, 0);
     }
-    SdlTextureSlot::Upload* up = slot->find(this);
+    SdlTextureUpload* up = slot->find(this);
     if (!up) {
-        slot->uploads.push_back({this, nullptr, 0, false});
+        SdlTextureUpload fresh;
+        fresh.owner = this;
+        slot->uploads.push_back(fresh);
         up = &slot->uploads.back();
         slots_.insert(slot);
-        up->texture = makeTexture(texture, asTarget);
-        up->version = texture->getVersion();
-        up->target = asTarget;
-        return up->texture;
+        makeTexture(texture, asTarget, *up);
+        return up;
     }
     bool stale = up->version != texture->getVersion();
-    if (stale || (asTarget && !up->target)) {
-        if (up->texture) SDL_DestroyTexture(up->texture);
-        up->texture = makeTexture(texture, asTarget || up->target);
-        up->target = up->target || asTarget;
-        up->version = texture->getVersion();
-    }
-    return up->texture;
+    if (stale || (asTarget && !up->target)) makeTexture(texture, asTarget || up->target, *up);
+    return up;
 }
 
-SDL_Texture* SdlRenderer::makeTexture(Texture2D* texture, bool asTarget) {
+SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, bool asTarget) {
+    SdlTextureUpload* up = uploadFor(texture, asTarget);
+    return up ? up->texture : nullptr;
+}
+
+void SdlRenderer::makeTexture(Texture2D* texture, bool asTarget, SdlTextureUpload& up) {
+    up.destroy();
+    up.version = texture->getVersion();
+    up.target = asTarget;
+    up.opaque = false;
     std::vector<uint8_t> decoded;
     const std::vector<uint8_t>* pixels = texture->hasPixels() ? &texture->getPixels() : nullptr;
     int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
     if (!asTarget && !pixels && !texture->getPath().empty()) {
-        if (!decodeImage(texture->getPath(), decoded, w, h)) return nullptr;
+        if (!decodeImage(texture->getPath(), decoded, w, h)) return;
         pixels = &decoded;
     }
     if (w <= 0 || h <= 0) {
         log("renderer: cannot make a %d x %d texture", w, h);
-        return nullptr;
+        return;
     }
     // The software triangle filler spreads 0..1 over the first to the last texel, one texel
     // short of the picture; one spare column and row (copies of the edge) make it come out whole.
@@ -367,13 +625,22 @@ SDL_Texture* SdlRenderer::makeTexture(Texture2D* texture, bool asTarget) {
     SDL_Texture* sdl = SDL_CreateTexture(renderer_, kDeviceFormat, access, w + pad, h + pad);
     if (!sdl) {
         log("renderer: cannot make a %d x %d texture: %s", w, h, SDL_GetError());
-        return nullptr;
+        return;
     }
     std::vector<uint8_t> upload = paddedPixels(pixels, w, h, pad);
+    up.opaque = !asTarget && pixels && allOpaque(*pixels);  // a target's pixels change as it is drawn on
     SDL_ConvertPixels(w + pad, h + pad, SDL_PIXELFORMAT_RGBA32, upload.data(), (w + pad) * 4, kDeviceFormat,
                       upload.data(), (w + pad) * 4);
     SDL_UpdateTexture(sdl, nullptr, upload.data(), (w + pad) * 4);
-    return sdl;
+    up.texture = sdl;
+    if (surface_ && !asTarget) {
+        up.picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kDeviceFormat);
+        if (up.picture) {
+            for (int y = 0; y < h; ++y)
+                std::memcpy(static_cast<uint8_t*>(up.picture->pixels) + size_t(y) * size_t(up.picture->pitch),
+                            upload.data() + size_t(y) * size_t(w + pad) * 4, size_t(w) * 4);
+        }
+    }
 }
 
 bool SdlRenderer::decodeImage(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h) {

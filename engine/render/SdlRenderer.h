@@ -12,6 +12,7 @@
 namespace eng {
 
 struct SdlTextureSlot;
+struct SdlTextureUpload;
 
 // The SDL2 drawing backend: every command is drawn on one SDL_Renderer (SDL_RenderGeometry;
 // on SDL's software renderer whole-picture quads go through SDL_RenderCopyEx, see the .cpp).
@@ -27,12 +28,14 @@ struct SdlTextureSlot;
 class SdlRenderer : public Renderer {
 public:
     // Null (with a log line) when SDL cannot make the renderer.
-    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    // On SDL's software renderer, the frame is drawn at the canvas's size and stretched onto
+    // the window when it is presented.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, const Size& canvas = Size(720, 1280));
     static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
     ~SdlRenderer() override;
 
     bool drawsPixels() const override { return true; }
-    bool isOffscreen() const { return surface_ != nullptr; }
+    bool isOffscreen() const { return surface_ != nullptr && window_ == nullptr; }
 
     // Design canvas size (720 x 1280 unless set).
     void setCanvasSize(const Size& canvas) { mapping_.setCanvasSize(canvas); }
@@ -49,6 +52,11 @@ public:
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+
+private:
+    static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height, Uint32 format);
+
+public:
 
 protected:
     void onBeginFrame(const Color4B& clearColor) override;
@@ -72,9 +80,18 @@ private:
         double angle = 0;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
     };
-    bool copyQuad(const DrawCommand& command, SDL_Texture* texture);
+    using Upload = SdlTextureUpload;
+    void drawSoftware(const DrawCommand& command, Upload& picture);
+    bool copyQuad(const SDL_Vertex* quad, const DrawCommand& command, Upload& picture);
+    SDL_Texture* prescaled(Upload& picture, const SDL_Rect& src, int w, int h);
+    bool blitStretched(Upload& picture, const QuadCopy& copy);
+    bool blitRuns(Upload& picture, const QuadCopy& copy, bool cover, BlendMode blend, const SDL_Color& color);
     static bool planQuadCopy(const SDL_Vertex* quad, float textureWidth, float textureHeight, QuadCopy& out);
-    void drawSoftwareTriangles(SDL_Texture* texture);
+    void drawSoftwareTriangles(Upload& picture, BlendMode blend, size_t from, size_t to);
+    bool visible(const SDL_Vertex* points, size_t count, float margin) const;
+    SDL_Rect targetArea() const;
+    bool covers(const SDL_FRect& dst) const;
+    void clearIfPending();
     void resetColorMod(SDL_Texture* texture) const;
     void pushClip(const Rect& worldRect);
     void popClip();
@@ -83,21 +100,25 @@ private:
     void applyClip() const;
     bool clippedAway() const;
 
+    Upload* uploadFor(Texture2D* texture, bool asTarget);
     SDL_Texture* textureFor(Texture2D* texture, bool asTarget);
-    SDL_Texture* makeTexture(Texture2D* texture, bool asTarget);
+    void makeTexture(Texture2D* texture, bool asTarget, Upload& upload);
     static bool decodeImage(const std::string& path, std::vector<uint8_t>& rgba, int& w, int& h);
     static std::vector<uint8_t> paddedPixels(const std::vector<uint8_t>* pixels, int w, int h, int pad);
     void forget(SdlTextureSlot* slot) { slots_.erase(slot); }
     static void releaseSlot(void* handle);
 
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // offscreen only; owned
+    SDL_Surface* surface_ = nullptr;  // what is drawn on, offscreen or for a window; owned
+    SDL_Window* window_ = nullptr;    // where a frame drawn on `surface_` is shown
     bool software_ = false;           // SDL's software renderer, which needs some care
     CanvasMapping mapping_;
     std::vector<Target> targets_;  // the bottom entry is the output
     std::set<SdlTextureSlot*> slots_;
     std::vector<SDL_Vertex> vertexScratch_;
     std::vector<int> indexScratch_;
+    Color4B clearColor_;
+    bool clearPending_ = false;
 };
 
 }  // namespace eng

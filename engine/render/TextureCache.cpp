@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/AssetPath.h"
+#include "engine/storage/FileUtils.h"
 
 namespace eng {
 namespace {
@@ -19,11 +20,21 @@ void TextureCache::destroyInstance() {
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
+    uint64_t version = FileUtils::getInstance()->getLookupVersion();
+    if (version != foundVersion_) {
+        found_.clear();
+        foundVersion_ = version;
+    }
+    if (auto known = found_.find(path); known != found_.end()) {
+        auto it = textures_.find(known->second);
+        if (it != textures_.end()) return it->second.get();
+    }
     std::string fullPath = resolveAssetPath(path);
     if (fullPath.empty()) {
         log("texture cache: image '%s' not found", path.c_str());
         return nullptr;
     }
+    found_[path] = fullPath;
     auto it = textures_.find(fullPath);
     if (it != textures_.end()) return it->second.get();
     Texture2D* texture = Texture2D::createWithFile(fullPath);
@@ -69,6 +80,9 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    found_.clear();
+}
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <unordered_map>
 #include <string>
 
 #include "engine/core/RefPtr.h"
@@ -33,6 +34,10 @@ public:
 
 private:
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    // The full path each name asked of addImage found, while the file service's look-up
+    // stays the same and that texture is cached.
+    std::unordered_map<std::string, std::string> found_;
+    uint64_t foundVersion_ = 0;
 };
 
 }  // namespace eng

@@ -95,6 +95,7 @@ FileUtils::FileUtils() : resourceRoot_(programDirectory()) {}
 
 void FileUtils::setResourceRoot(const std::string& dir) {
     resourceRoot_ = absoluteDirectory(dir.empty() ? "." : dir);
+    ++lookupVersion_;
 }
 
 std::string FileUtils::resolveDirectory(const std::string& path) const {
@@ -107,10 +108,12 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     searchPaths_.erase(std::remove_if(searchPaths_.begin(), searchPaths_.end(), same),
                        searchPaths_.end());
     searchPaths_.insert(front ? searchPaths_.begin() : searchPaths_.end(), path);
+    ++lookupVersion_;
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
+    ++lookupVersion_;
     for (const std::string& p : paths) addSearchPath(p);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     // The search paths as absolute directories ending in '/', in look-up order.
     std::vector<std::string> getSearchPaths() const;
+    // Changes whenever the resource root or the search paths do, so callers may remember
+    // what a name resolved to until then.
+    uint64_t getLookupVersion() const { return lookupVersion_; }
 
     // An absolute name is returned as it is; otherwise the first search path that holds a
     // regular file of that name gives the full path; "" when none does.
@@ -57,6 +61,7 @@ private:
 
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;  // as given; resolved at look-up time
+    uint64_t lookupVersion_ = 0;
     std::string writablePath_;
 };
 

@@ -205,6 +205,7 @@ bool KeyValueDatabase::setAside() {
 }
 
 void KeyValueDatabase::close() {
+    known_.clear();
     for (sqlite3_stmt** stmt : {&select_, &upsert_, &delete_, &listAll_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
@@ -240,30 +241,46 @@ bool KeyValueDatabase::finish(sqlite3_stmt* stmt, int rc, const char* what,
     return ok;
 }
 
+const std::optional<Value>* KeyValueDatabase::lookUp(const std::string& key) {
+    auto it = known_.find(key);
+    if (it != known_.end()) return &it->second;
+    if (!select_ || !bindText(select_, 1, key)) return nullptr;
+    int rc = sqlite3_step(select_);
+    std::optional<Value> stored;
+    if (rc == SQLITE_ROW) stored = readRow(select_, 0, 1);
+    if (!finish(select_, rc, "read", key)) return nullptr;  // not known: asked again next time
+    return &known_.emplace(key, std::move(stored)).first->second;
+}
+
 bool KeyValueDatabase::get(const std::string& key, Value& out) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (!select_ || !bindText(select_, 1, key)) return false;
-    int rc = sqlite3_step(select_);
-    bool found = rc == SQLITE_ROW;
-    if (found) out = readRow(select_, 0, 1);
-    finish(select_, rc, "read", key);
-    return found;
+    const std::optional<Value>* stored = lookUp(key);
+    if (!stored || !*stored) return false;
+    out = **stored;
+    return true;
 }
 
 bool KeyValueDatabase::put(const std::string& key, const Value& value) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!upsert_) return false;
+    // Storing what is stored already would only cost a synced commit.
+    const std::optional<Value>* stored = lookUp(key);
+    if (stored && *stored && **stored == value) return true;
+    known_.erase(key);
     if (!bindText(upsert_, 1, key) || !bindText(upsert_, 2, typeName(value.getType())) ||
         !bindValue(upsert_, 3, value)) {
         log("UserDefault: cannot store \"%s\": not a storable value", key.c_str());
         finish(upsert_, SQLITE_DONE, "store", key);
         return false;
     }
-    return finish(upsert_, sqlite3_step(upsert_), "store", key);
+    if (!finish(upsert_, sqlite3_step(upsert_), "store", key)) return false;
+    known_[key] = value;  // every storable kind reads back as it was put
+    return true;
 }
 
 bool KeyValueDatabase::erase(const std::string& key) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
+    known_.erase(key);
     if (!delete_ || !bindText(delete_, 1, key)) return false;
     return finish(delete_, sqlite3_step(delete_), "delete", key);
 }
@@ -283,6 +300,7 @@ bool KeyValueDatabase::commit() {
         if (!ok) {
             log("UserDefault: cannot commit a transaction: %s", sqlite3_errmsg(db_));
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            known_.clear();  // what it remembered of the transaction is not in the file
         }
     }
     mutex_.unlock();

@@ -1,6 +1,8 @@
 #pragma once
 #include <mutex>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,7 +17,8 @@ namespace eng {
 // mode, so a value is in the file once put() returns and survives the process dying; puts
 // between begin() and commit() land together, when commit() returns.
 // A file that is not a sound database is renamed aside and a fresh one started; if no
-// file can be used at all the values live in memory for this run.
+// file can be used at all the values live in memory for this run. What was read or written
+// is remembered, so a key read again costs no statement; the file has no other writer.
 class KeyValueDatabase {
 public:
     explicit KeyValueDatabase(std::string path);
@@ -53,6 +56,8 @@ private:
     bool setAside();
     void close();
     Value readRow(sqlite3_stmt* stmt, int typeColumn, int valueColumn) const;
+    // What the file holds for the key (remembered); null when it cannot be read.
+    const std::optional<Value>* lookUp(const std::string& key);
     bool finish(sqlite3_stmt* stmt, int rc, const char* what, const std::string& key);
 
     std::string path_;
@@ -67,6 +72,7 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* listAll_ = nullptr;
+    std::unordered_map<std::string, std::optional<Value>> known_;  // absent: stored nothing
 };
 
 }  // namespace eng

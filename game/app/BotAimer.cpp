@@ -17,12 +17,13 @@ std::optional<BotAimer::Choice> lowestRated(const BubbleLayer& board) {
     std::optional<BotAimer::Choice> worst;
     BubbleType colour = board.readyBubble->getType();
     eng::Vec2 from = board.readyBubble->getPosition();
+    AutoAimer::Ratings ratings(board, colour);
     for (float degrees = -kWidestDegrees; degrees <= kWidestDegrees; degrees += kStepDegrees) {
         float radians = degrees / 57.29578f;
         eng::Vec2 point = ShotConstants::kCannon + eng::Vec2(std::sin(radians), std::cos(radians)) * kReach;
         BubbleLayer::ShotPrediction shot = board.predictShot((point - from).normalized());
         if (!shot.found) continue;
-        int rating = AutoAimer::rateLanding(board, shot.cell, colour);
+        int rating = ratings.of(shot.cell);
         if (!worst || rating < worst->rating) worst = BotAimer::Choice{point, shot.cell, rating};
     }
     return worst;

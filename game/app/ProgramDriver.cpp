@@ -11,6 +11,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "game/app/Autoplay.h"
+#include "game/app/ScratchDir.h"
 #include "game/app/ScriptRunner.h"
 #include "game/app/StateDump.h"
 #include "game/board/LevelTable.h"
@@ -55,12 +56,11 @@ std::string ProgramDriver::checkOptions() {
 }
 
 void ProgramDriver::useScratchDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillon-autoplay-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    scratchDir_ = makeScratchDir("quillon-autoplay");
+    if (scratchDir_.empty()) {
         eng::log("autoplay: no scratch directory; the data directory is used");
         return;
     }
-    scratchDir_ = pattern;
     eng::UserDefault::destroyInstance();
     eng::FileUtils::getInstance()->setWritablePath(scratchDir_);
 }

@@ -82,10 +82,22 @@ int AutoAimer::rateLanding(const BubbleLayer& board, const GridCell& cell, Bubbl
     return kPopWeight * popped + kDropWeight * dropped + kTargetWeight * targets;
 }
 
+int AutoAimer::Ratings::of(const GridCell& cell) {
+    if (!BoardGeometry::isInside(cell.row, cell.column)) return rateLanding(board_, cell, colour_);
+    bool& rated = rated_[size_t(cell.row)][size_t(cell.column)];
+    int& rating = rating_[size_t(cell.row)][size_t(cell.column)];
+    if (!rated) {
+        rating = rateLanding(board_, cell, colour_);
+        rated = true;
+    }
+    return rating;
+}
+
 AutoAimer::Choice AutoAimer::choose(const BubbleLayer& board, float stepDegrees) {
     Choice best;
     if (!board.readyBubble || stepDegrees <= 0) return best;
     BubbleType colour = board.readyBubble->getType();
+    Ratings ratings(board, colour);
     eng::Vec2 from = board.readyBubble->getPosition();
     for (float degrees = -kMaxDegrees; degrees <= kMaxDegrees; degrees += stepDegrees) {
         float radians = degrees / 57.29578f;
@@ -94,7 +106,7 @@ AutoAimer::Choice AutoAimer::choose(const BubbleLayer& board, float stepDegrees)
         if (direction.y <= 0 || std::fabs(direction.x) > 0.9f) continue;
         BubbleLayer::ShotPrediction shot = board.predictShot(direction);
         if (!shot.found) continue;
-        int score = rateLanding(board, shot.cell, colour);
+        int score = ratings.of(shot.cell);
         if (!best.found || score > best.score) {
             best.found = true;
             best.score = score;

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/core/Vec2.h"
 #include "game/board/BoardGeometry.h"
 #include "game/board/BubbleType.h"
@@ -21,4 +23,18 @@ public:
     static Choice choose(const BubbleLayer& board, float stepDegrees = 0.5f);
     // The worth of the cannon colour landing in the cell.
     static int rateLanding(const BubbleLayer& board, const GridCell& cell, BubbleType colour);
+
+    // The worths of landings on one board for one colour, each cell rated once however many
+    // directions of a sweep land there.
+    class Ratings {
+    public:
+        Ratings(const BubbleLayer& board, BubbleType colour) : board_(board), colour_(colour) {}
+        int of(const GridCell& cell);
+
+    private:
+        const BubbleLayer& board_;
+        BubbleType colour_;
+        std::array<std::array<int, BoardGeometry::kColumns>, BoardGeometry::kRows> rating_{};
+        std::array<std::array<bool, BoardGeometry::kColumns>, BoardGeometry::kRows> rated_{};
+    };
 };

@@ -23,18 +23,19 @@ eng::Vec2 BoardGeometry::estimateRowCol(const eng::Vec2& position, float boardTo
 }
 
 std::array<GridCell, 6> BoardGeometry::aroundCells(int row, int column, bool shifted) {
-    if (shifted) {
-        return {{{row - 1, column}, {row - 1, column + 1}, {row + 1, column}, {row + 1, column + 1},
-                 {row, column - 1}, {row, column + 1}}};
+    std::array<GridCell, 6> cells;
+    for (int i = 0; i < 6; ++i) {
+        const Step& step = kAround[shifted][i];
+        cells[size_t(i)] = {row + step.rows, column + step.columns};
     }
-    return {{{row - 1, column - 1}, {row - 1, column}, {row + 1, column - 1}, {row + 1, column},
-             {row, column - 1}, {row, column + 1}}};
+    return cells;
 }
 
 int BoardGeometry::neighbours(int row, int column, bool shifted, GridCell out[6]) {
     int n = 0;
-    for (const GridCell& cell : aroundCells(row, column, shifted)) {
-        if (isInside(cell.row, cell.column)) out[n++] = cell;
+    for (const Step& step : kAround[shifted]) {
+        int r = row + step.rows, c = column + step.columns;
+        if (isInside(r, c)) out[n++] = {r, c};
     }
     return n;
 }

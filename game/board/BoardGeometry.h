@@ -34,6 +34,16 @@ public:
     // with odd rows offset, whatever the parity. Not bounded to the grid.
     static eng::Vec2 estimateRowCol(const eng::Vec2& position, float boardTop);
 
+    // The six steps (rows, columns) from a cell to the cells around it, in the order below,
+    // for an unshifted [0] and a shifted [1] row.
+    struct Step {
+        int rows, columns;
+    };
+    static constexpr Step kAround[2][6] = {
+        {{-1, -1}, {-1, 0}, {1, -1}, {1, 0}, {0, -1}, {0, 1}},
+        {{-1, 0}, {-1, 1}, {1, 0}, {1, 1}, {0, -1}, {0, 1}},
+    };
+
     // The six cells around (row, column), in the order upper-left or upper, upper or
     // upper-right, lower-left or lower, lower or lower-right, left, right; some may lie
     // outside the grid.

@@ -12,7 +12,7 @@ class SkeletonAnimation;
 // One bubble: on the grid, in the cannon queue, in flight or made by an effect. Carries its
 // kind, the kind of what it carries, the marks the board sets during one shot, its cell, and
 // the idle loops of a rescue target's skeleton.
-class Bubble : public eng::Sprite {
+class Bubble final : public eng::Sprite {
 public:
     static Bubble* create();
     // A bubble of kind t with its picture, turn and idle animation; a kind without a picture

@@ -46,6 +46,12 @@ struct BoardCellFlag {
     bool flag = false;
 };
 
+// One shot of a cannon obstacle: the cannon's cell and its target's.
+struct CannonShot {
+    int cannonRow = 0, cannonColumn = 0;
+    int targetRow = 0, targetColumn = 0;
+};
+
 // The play field of one level: a 150 x 12 grid of bubbles in offset rows, the cannon queue,
 // every per-level counter and mode, the effect pools and the owner's listener. One class
 // across the plain board and the special bubbles; each source file holds one topic.
@@ -586,6 +592,52 @@ public:
     void initLeafBubbles();
     void showLeafCoverRemoval(eng::Node* bubble);
 
+    // --- countdown bubbles and the per-shot toggles ---
+    static bool isCountdownBubble(const Bubble* bubble);
+    // One step of every toggling kind, at most once per shot.
+    void updateBubbleState();
+    void updateQuestionMarks();
+    void toggleSpikesAndPlaceholders();
+    void toggleMasks();
+    void swapSpikeType(eng::Node* bubble);
+    void swapMaskSubType(eng::Node* bubble);
+    void applyQuestionMarkColour(int row, int column, BubbleType colour);
+    void fillQuestionMarkColours(int id);
+    void showIceAni(eng::Node* skeleton);
+    void trackFarthestCell(int row, int column, int otherRow, int otherColumn);
+
+    // --- smoke ---
+    void markSmokeHit(int row, int column, bool parity);
+    void toggleSmokeCovers();
+
+    // --- leaves ---
+    bool canTakeLeaf(const Bubble* bubble) const;
+    bool canSpreadLeaf(int row, int column, bool parity) const;
+    void spreadLeaves(bool parity, int row, int column);
+    void addLeaf(int row, int column, int stage);
+    void requestLeafClose(int row, int column, bool parity);
+    void removeLeafBubbleAt(int row, int column, float delay);
+    void clearNeighbourLeaves(int row, int column, bool parity);
+
+    // --- cannon obstacles ---
+    static bool isCannonObstacle(const Bubble* bubble);
+    // Seconds the barrel takes from one angle to another (radians), the short way round.
+    static float cannonTurnSeconds(float fromRadians, float toRadians);
+    void fireCannonObstacle(int row, int column);
+    // (row, column) of the cell the cannon shoots at; (-1, -1) when there is none.
+    eng::Vec2 pickCannonTarget(int row, int column);
+    void showCannonMuzzleFlash(eng::Node* barrel);
+    void launchCannonBubble(const CannonShot& shot);
+    // 0 when the board has no colour to give.
+    BubbleType chooseCannonColour(const Bubble* cannon);
+    void landCannonBubble(const CannonShot& shot, BubbleType colour);
+
+    // --- fairies ---
+    // (row, column) of a free low cell a fairy may fly to; (-1, -1) when there is none.
+    eng::Vec2 getElvesMovePos();
+    static bool checkElvesDelect(const Bubble* bubble);
+    void showElvesMovIngEnd(eng::Node* fairy, int row, int column);
+
     // Particle definitions, each read once from its plist and kept for the layer's life.
     struct ParticleDictionaries {
         bool ribbonLoaded = false, countdownLoaded = false, cannonLoaded = false, popLoaded = false;
@@ -802,6 +854,8 @@ public:
     int32_t cannonTargetCount = 0;
     bool leavesUpdatedThisTouch = false, stateUpdatedThisTouch = false, countdownBurst = false;
     bool countdownUpdatedThisTouch = false;
+    // The toggles of this shot are still animating: the next shot waits for them.
+    bool stateTogglesRunning = false;
     float farthestEffectDistance = 0;
     std::array<eng::SkeletonAnimation*, 20> fairySkeletons{};
     std::array<eng::Vec2, 20> fairyTargets{};
@@ -923,6 +977,22 @@ private:
     void reportNewArtLevel(int levelIndex);
     void runLevelStartSequence(float firstWait);
     void finishLevelStart();
+
+    // Per-shot obstacle steps, one cell or one piece each.
+    void startCountdownPenalty();
+    void paintCountdown(Bubble* bubble, int value, bool counting);
+    bool toggleQuestionMarkAt(int row, int column);
+    bool toggleSpikeAt(int row, int column);
+    bool togglePlaceholderAt(int row, int column);
+    bool toggleMaskAt(int row, int column, bool& soundPlayed);
+    bool toggleSmokeCoverAt(int row, int column);
+    void stepQuestionMarkIndex();
+    void holdShotForToggles();
+    void closeLeaf(int row, int column, Bubble* leaf);
+    void playLeafOpening(Bubble* leaf, bool opening);
+    bool isInLeafWindow(int row) const;
+    // After the fairies' flight: the end of the shot runs once more for what they cleared.
+    void runFairyEndOfShot();
 
     // Construction, one step each.
     void createBoardPools();

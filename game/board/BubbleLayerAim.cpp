@@ -65,7 +65,8 @@ bool BubbleLayer::touchCounts() const {
 
 bool BubbleLayer::isReadyForShot() const {
     return touchCounts() && canShoot && readyBubble && !shotFlying && !leftShotFlying && !rightShotFlying &&
-           !levelWon && levelResult == LevelResult::Playing && touchListener && touchListener->isEnabled();
+           !stateTogglesRunning && !levelWon && levelResult == LevelResult::Playing && touchListener &&
+           touchListener->isEnabled();
 }
 
 bool BubbleLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) { return onAimStarted(touch, event); }

@@ -1,6 +1,7 @@
 // The drop pass: every bubble that no longer hangs from the top row (or from a cloud or a sky
 // lantern) falls to the bottom line, scores and breaks there.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -71,17 +72,52 @@ void BubbleLayer::dropUnconnectedBubbles() {
     downBubble();
 }
 
+// Marks every bubble joined to (row, column) that is not marked yet. A row's cells are bits
+// of a mask: a run of joined bubbles in a row is found at once, and the cells it touches in
+// the rows above and below by shifting the mask, each bubble by its own row's shift.
 void BubbleLayer::floodHeld(int row, int column) {
-    std::vector<GridCell> pending{{row, column}};
+    using Mask = uint16_t;
+    constexpr Mask kAll = (1u << kColumns) - 1;
+    std::array<Mask, kRows> open{};     // bubbles not marked yet, by row
+    std::array<Mask, kRows> shifted{};  // those whose row is drawn half a cell to the right
+    std::array<bool, kRows> loaded{};
+    auto load = [&](int r) {
+        if (loaded[size_t(r)]) return;
+        loaded[size_t(r)] = true;
+        for (int c = 0; c < kColumns; ++c) {
+            Bubble* bubble = board[size_t(r)][size_t(c)];
+            if (!bubble || bubble->getIsPass()) continue;
+            open[size_t(r)] |= Mask(1u << c);
+            if (!bubble->getFlag()) shifted[size_t(r)] |= Mask(1u << c);
+        }
+    };
+    if (!BoardGeometry::isInside(row, column)) return;
+    struct Seed {
+        int row;
+        Mask cells;
+    };
+    std::vector<Seed> pending{{row, Mask(1u << column)}};
+    load(row);
     while (!pending.empty()) {
-        GridCell cell = pending.back();
+        Seed seed = pending.back();
         pending.pop_back();
-        Bubble* bubble = bubbleAt(cell.row, cell.column);
-        if (!bubble || bubble->getIsPass()) continue;
-        bubble->setIsPass(true);
-        GridCell around[6];
-        int n = BoardGeometry::neighbours(cell.row, cell.column, !bubble->getFlag(), around);
-        for (int i = 0; i < n; ++i) pending.push_back(around[i]);
+        Mask& here = open[size_t(seed.row)];
+        Mask run = seed.cells & here;
+        if (!run) continue;
+        for (Mask grown = run;; run = grown) {  // along the row, both ways
+            grown = here & Mask(run | run << 1 | run >> 1);
+            if (grown == run) break;
+        }
+        here &= Mask(~run);
+        for (int c = 0; c < kColumns; ++c)
+            if (run & (1u << c)) board[size_t(seed.row)][size_t(c)]->setIsPass(true);
+        Mask right = run & shifted[size_t(seed.row)], left = run & Mask(~shifted[size_t(seed.row)]);
+        Mask touched = Mask((right | right << 1 | left | left >> 1) & kAll);
+        for (int r : {seed.row - 1, seed.row + 1}) {
+            if (r < 0 || r >= kRows) continue;
+            load(r);
+            if (touched & open[size_t(r)]) pending.push_back({r, touched});
+        }
     }
 }
 

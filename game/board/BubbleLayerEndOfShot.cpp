@@ -40,7 +40,10 @@ void BubbleLayer::runEndOfShotSequence(float wait, float obstacleDelay, float sh
     endOfShotNode->stopAllActions();
     endOfShotNode->runAction(eng::Sequence::create({
         eng::DelayTime::create(std::max(0.0f, wait)),
-        eng::CallFunc::create([this] { updateCountdownBubbles(); }),
+        eng::CallFunc::create([this] {
+            updateCountdownBubbles();
+            updateBubbleState();
+        }),
         eng::DelayTime::create(0.1f),
         eng::CallFunc::create([this] { setCheckDown(); }),
         eng::DelayTime::create(0.1f),

@@ -212,6 +212,7 @@ void BubbleLayer::resetLevelFields() {
     cannonFiresEveryShot.fill(false);
     cannonTargetCount = 0;
     leavesUpdatedThisTouch = stateUpdatedThisTouch = countdownBurst = countdownUpdatedThisTouch = false;
+    stateTogglesRunning = false;
     farthestEffectDistance = 0;
     fairyPending = false;
     rescuedCount = rescueOrderIndex = 0;

@@ -38,6 +38,8 @@ void BubbleLayer::onTouch(const eng::Vec2& point) {
     boosterShot = false;
     skyLanternParticlesPending = countdownBurst = false;
     countdownUpdatedThisTouch = stateUpdatedThisTouch = leavesUpdatedThisTouch = cannonsFiredThisTouch = false;
+    // The countdowns of this shot count in the lowest rows as the board stands now.
+    lowestTypedRow = getMaxRow();
     ++shotsFired;
     if (deleteFiveArmed) {
         launchDeleteFiveShot();

@@ -2,8 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/core/LayerColor.h"
 #include "engine/render/ClippingNode.h"
+#include "engine/render/LabelAtlas.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TestPictures.h"
@@ -273,6 +276,209 @@ TEST_F(SdlRendererTest, UndecodableImageLogsOnceAndDrawsNothing) {
     runner.stepFrame();
     EXPECT_EQ(logs.lines.size(), 1u);
     EXPECT_TRUE(near(at(10, 10), kBackdrop));
+}
+
+TEST_F(SdlRendererTest, OpaquePicturesCoverOnlyWhereTheyShowWhole) {
+    scene->addChild(eng::LayerColor::create(kBackdrop));
+    struct Case {
+        const char* what;
+        Vec2 at;
+        float rotation;
+        uint8_t opacity;
+        eng::BlendMode blend;
+        Vec2 probe;  // canvas point to read
+        Color4B want;
+    };
+    const std::vector<Case> cases = {
+        {"plain", {100, 1100}, 0, 255, eng::BlendMode::Alpha, {100, 1100}, kRed},
+        {"faded", {300, 1100}, 0, 128, eng::BlendMode::Alpha, {300, 1100}, Color4B(138, 10, 30, 255)},
+        {"turned: its corner shows what is below", {500, 1100}, 45, 255, eng::BlendMode::Alpha, {455, 1145}, kBackdrop},
+        {"turned: its middle", {500, 1100}, 45, 255, eng::BlendMode::Alpha, {500, 1100}, kRed},
+        {"additive", {100, 800}, 0, 255, eng::BlendMode::Additive, {100, 800}, Color4B(255, 20, 60, 255)},
+    };
+    for (const Case& c : cases) {
+        Sprite* s = Sprite::createWithTexture(solid(60, 60, kRed));
+        s->setPosition(c.at);
+        s->setRotation(c.rotation);
+        s->setOpacity(c.opacity);
+        s->setBlendMode(c.blend);
+        scene->addChild(s);
+    }
+    renderAt(720, 1280);
+    for (const Case& c : cases) EXPECT_TRUE(near(at(c.probe.x, c.probe.y), c.want)) << c.what;
+}
+
+TEST_F(SdlRendererTest, TheClearShowsWhereverTheFirstPictureDoesNotCoverEveryPixel) {
+    Texture2D* white = solid(72, 128, kWhite);
+    Sprite* s = Sprite::createWithTexture(white);
+    s->setAnchorPoint(Vec2::ZERO);
+    s->setScale(10);
+    scene->addChild(s);
+    renderAt(720, 1280);
+    EXPECT_TRUE(near(at(100, 640), kWhite)) << "the whole canvas";
+    struct Case {
+        const char* what;
+        Vec2 position;
+        uint8_t opacity;
+        Vec2 probe;
+        Color4B want;
+    };
+    // Each frame after a white one: whatever the picture leaves must be the clear, not the
+    // white of the frame before.
+    const std::vector<Case> cases = {
+        {"moved right", {360, 0}, 255, {100, 640}, Color4B::BLACK},
+        {"moved right, under it", {360, 0}, 255, {500, 640}, kWhite},
+        {"a pixel short", {1, 0}, 255, {0.5f, 640}, Color4B::BLACK},
+        {"faded", {0, 0}, 128, {100, 640}, Color4B(128, 128, 128, 255)},
+    };
+    for (const Case& c : cases) {
+        s->setPosition(c.position);
+        s->setOpacity(c.opacity);
+        runner.stepFrame();
+        EXPECT_TRUE(near(at(c.probe.x, c.probe.y), c.want)) << c.what;
+        s->setPosition(0, 0);
+        s->setOpacity(255);
+        runner.stepFrame();
+    }
+    // Inside a clip, the picture covers only the clip.
+    eng::ClippingNode* clip = clipTo(Rect(0, 0, 360, 1280));
+    eng::RefPtr<Sprite> keep(s);
+    s->removeFromParent();
+    clip->addChild(s);
+    scene->addChild(clip);
+    runner.stepFrame();
+    EXPECT_TRUE(near(at(500, 640), Color4B::BLACK)) << "outside the clip";
+}
+
+TEST_F(SdlRendererTest, ALargeScaledPictureFollowsItsScaleItsPlaceAndItsPixels) {
+    // Red on the left half, blue on the right; drawn 7.3 times as large, hanging over the left
+    // edge of the canvas.
+    Texture2D* halves = painted(100, 100, [](int x, int) { return x < 50 ? kRed : kBlue; });
+    Sprite* s = Sprite::createWithTexture(halves);
+    s->setAnchorPoint(Vec2::ZERO);
+    s->setScale(7.3f);
+    s->setPosition(-5, 100);
+    scene->addChild(s);
+    renderAt(720, 1280);
+    EXPECT_TRUE(near(at(1, 400), kRed));
+    EXPECT_TRUE(near(at(-5 + 364, 400), kRed)) << "just left of the middle";
+    EXPECT_TRUE(near(at(-5 + 367, 400), kBlue)) << "just right of the middle";
+    EXPECT_TRUE(near(at(300, 99), Color4B::BLACK)) << "below it";
+    s->setScale(5);
+    s->setPosition(100, 100);
+    runner.stepFrame();
+    EXPECT_TRUE(near(at(100 + 245, 400), kRed));
+    EXPECT_TRUE(near(at(100 + 255, 400), kBlue));
+    EXPECT_TRUE(near(at(595, 400), kBlue));
+    EXPECT_TRUE(near(at(605, 400), Color4B::BLACK)) << "past its new right edge";
+    halves->updatePixels(100, 100, std::vector<uint8_t>(100 * 100 * 4, 255));
+    runner.stepFrame();
+    EXPECT_TRUE(near(at(355, 400), kWhite)) << "new pixels";
+}
+
+TEST_F(SdlRendererTest, CharactersOfOneLabelShowTheirOwnCellsToTheEdge) {
+    // A character map of two rows of three 10 x 14 cells: '0'..'2' all magenta above, and
+    // '3'..'5' each its own colour with a white first and last row. Each of "345" must show
+    // whole, to its last row and column, and nothing of the cells around it.
+    SDL_Surface* map = SDL_CreateRGBSurfaceWithFormat(0, 30, 28, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect upper{0, 0, 30, 14}, lower{0, 14, 30, 14};
+    SDL_FillRect(map, &upper, SDL_MapRGBA(map->format, 255, 0, 255, 255));
+    SDL_FillRect(map, &lower, SDL_MapRGBA(map->format, 255, 255, 255, 255));
+    const Color4B cells[3] = {kRed, kGreen, kBlue};
+    for (int i = 0; i < 3; ++i) {
+        SDL_Rect cell{i * 10, 15, 10, 12};
+        SDL_FillRect(map, &cell, SDL_MapRGBA(map->format, cells[i].r, cells[i].g, cells[i].b, 255));
+    }
+    ASSERT_EQ(IMG_SavePNG(map, dir.file("cells.png").c_str()), 0);
+    SDL_FreeSurface(map);
+    scene->addChild(eng::LayerColor::create(kBackdrop));
+    eng::LabelAtlas* label = eng::LabelAtlas::create("345", dir.file("cells.png"), 10, 14, '0');
+    ASSERT_NE(label, nullptr);
+    label->setPosition(100, 100);
+    scene->addChild(label);
+    renderAt(720, 1280);
+    for (int i = 0; i < 3; ++i) {
+        float left = 100 + 10 * float(i), middle = left + 5;
+        EXPECT_TRUE(near(at(middle, 100.5f), kWhite)) << "cell " << i << ", its bottom row";
+        EXPECT_TRUE(near(at(middle, 101.5f), cells[i])) << "cell " << i << ", above its bottom row";
+        EXPECT_TRUE(near(at(middle, 112.5f), cells[i])) << "cell " << i << ", below its top row";
+        EXPECT_TRUE(near(at(middle, 113.5f), kWhite)) << "cell " << i << ", its top row";
+        EXPECT_TRUE(near(at(middle, 114.5f), kBackdrop)) << "cell " << i << ", above it";
+        EXPECT_TRUE(near(at(left + 0.5f, 106), cells[i])) << "cell " << i << ", its left column";
+        EXPECT_TRUE(near(at(left + 9.5f, 106), cells[i])) << "cell " << i << ", its right column";
+    }
+}
+
+TEST_F(SdlRendererTest, PartsOfOnePictureCopiedWholeShowTheirOwnPixelsBlendedAndClipped) {
+    // A sheet of two 20 x 20 parts: on the left a red square with a clear border and a
+    // half-clear ring, on the right solid green.
+    Texture2D* sheet = painted(40, 20, [](int x, int y) {
+        if (x >= 20) return kGreen;
+        int edge = std::min({x, y, 19 - x, 19 - y});
+        return edge == 0 ? Color4B(0, 0, 0, 0) : edge == 1 ? Color4B(255, 0, 0, 128) : kRed;
+    });
+    scene->addChild(eng::LayerColor::create(kBackdrop));
+    auto part = [&](float x, Vec2 at) {
+        Sprite* s = Sprite::createWithSpriteFrame(
+            eng::SpriteFrame::createWithTexture(sheet, Rect(x, 0, 20, 20), false, Vec2::ZERO, Size(20, 20)));
+        s->setAnchorPoint(Vec2::ZERO);
+        s->setPosition(at);
+        return s;
+    };
+    scene->addChild(part(0, {100, 100}));
+    scene->addChild(part(20, {200, 100}));
+    eng::ClippingNode* clip = clipTo(Rect(300, 100, 10, 20));
+    clip->addChild(part(0, {300, 100}));
+    scene->addChild(clip);
+    renderAt(720, 1280);
+    struct Probe {
+        const char* what;
+        Vec2 at;
+        Color4B want;
+    };
+    const Color4B half(137, 10, 30, 255);  // half red over the backdrop
+    const std::vector<Probe> probes = {
+        {"middle", {110.5f, 110.5f}, kRed},
+        {"clear border", {100.5f, 110.5f}, kBackdrop},
+        {"clear corner", {119.5f, 119.5f}, kBackdrop},
+        {"half-clear ring", {101.5f, 110.5f}, half},
+        {"the other part", {210.5f, 110.5f}, kGreen},
+        {"the other part's edge", {200.5f, 100.5f}, kGreen},
+        {"nothing of the neighbour", {120.5f, 110.5f}, kBackdrop},
+        {"inside the clip", {305.5f, 110.5f}, kRed},
+        {"outside the clip", {312.5f, 110.5f}, kBackdrop},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(near(at(p.at.x, p.at.y), p.want, 2)) << p.what;
+}
+
+TEST_F(SdlRendererTest, AWindowShowsTheWholeCanvasFittedToItsSize) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();  // the dummy driver
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 360, 640, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    scene->addChild(eng::LayerColor::create(kBackdrop));
+    Sprite* red = Sprite::createWithTexture(solid(100, 100, kRed));
+    red->setAnchorPoint(Vec2::ZERO);
+    red->setPosition(0, 0);  // the canvas's bottom-left corner
+    scene->addChild(red);
+    eng::Director::getInstance()->setRenderer(SdlRenderer::createForWindow(window, Size(720, 1280)));
+    runner.stepFrame();
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    ASSERT_NE(shown, nullptr);
+    auto pixel = [shown](int x, int y) {
+        Uint32 value = 0;
+        std::memcpy(&value, static_cast<uint8_t*>(shown->pixels) + size_t(y) * size_t(shown->pitch) + size_t(x) * 4, 4);
+        Color4B c;
+        SDL_GetRGBA(value, shown->format, &c.r, &c.g, &c.b, &c.a);
+        c.a = 255;
+        return c;
+    };
+    EXPECT_TRUE(near(pixel(10, 630), kRed)) << "the red square, half as large, at the bottom-left";
+    EXPECT_TRUE(near(pixel(48, 592), kRed));
+    EXPECT_TRUE(near(pixel(52, 630), kBackdrop)) << "past it";
+    EXPECT_TRUE(near(pixel(350, 10), kBackdrop)) << "the top-right corner";
+    eng::Director::getInstance()->setRenderer(nullptr);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(CanvasMapping, WindowPixelsAndCanvasPointsMapBothWays) {

@@ -23,6 +23,24 @@ TEST_F(TextureCacheTest, OneTexturePerFileWhicheverNameFindsIt) {
     EXPECT_EQ(cache().getTextureCount(), 1u);
 }
 
+TEST_F(TextureCacheTest, ANameFollowsTheSearchPathsAndTheCache) {
+    dir.writePngHeader("base/title.png", 100, 40);
+    dir.writePngHeader("localized/title.png", 120, 40);
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->addSearchPath(dir.file("base"));
+    Texture2D* base = cache().addImage("title.png");
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(cache().addImage("title.png"), base);
+    files->addSearchPath(dir.file("localized"), true);  // a language's pictures go first
+    Texture2D* localized = cache().addImage("title.png");
+    ASSERT_NE(localized, nullptr);
+    EXPECT_EQ(localized->getPixelsWide(), 120);
+    cache().removeTexture(localized);
+    eng::RefPtr<Texture2D> again(cache().addImage("title.png"));
+    ASSERT_NE(again.get(), nullptr);
+    EXPECT_EQ(cache().getTextureCount(), 2u) << "made again, not a dangling one";
+}
+
 TEST_F(TextureCacheTest, MissingOrDamagedImageLogsAndGivesNull) {
     dir.write("broken.png", "not a png at all");
     EXPECT_EQ(cache().addImage(dir.file("absent.png")), nullptr);

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -96,6 +97,42 @@ TEST_F(UserDefaultTest, OverwriteAndDeleteLastAcrossReopening) {
     EXPECT_EQ(ud->getStringForKey("kind"), "now text");
     EXPECT_FALSE(ud->hasKey("gone"));
     EXPECT_EQ(ud->getIntegerForKey("gone", -1), -1);
+}
+
+TEST_F(UserDefaultTest, ReadsWithinOneOpeningFollowEveryChange) {
+    UserDefault* ud = reopen();
+    EXPECT_EQ(ud->getIntegerForKey("gold", -1), -1) << "absent, and remembered as absent";
+    ud->setIntegerForKey("gold", 10);
+    EXPECT_EQ(ud->getIntegerForKey("gold"), 10);
+    ud->setIntegerForKey("gold", 10);
+    ud->setIntegerForKey("gold", 11);
+    EXPECT_EQ(ud->getIntegerForKey("gold"), 11);
+    ud->setStringForKey("gold", "eleven");
+    EXPECT_EQ(ud->getStringForKey("gold"), "eleven");
+    ud->setFloatForKey("ratio", 0.1f);
+    EXPECT_EQ(ud->getFloatForKey("ratio"), 0.1f);
+    ud->setBoolForKey("on", true);
+    ud->setIntegerForKey("on", 1);  // the same number, another kind: stored as an int
+    ud->deleteValueForKey("gold");
+    EXPECT_FALSE(ud->hasKey("gold"));
+    ud = reopen();
+    EXPECT_FALSE(ud->hasKey("gold"));
+    EXPECT_EQ(ud->getFloatForKey("ratio"), 0.1f);
+    auto entries = ud->allEntries();
+    auto on = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.key == "on"; });
+    ASSERT_NE(on, entries.end());
+    EXPECT_EQ(on->type, "int");
+}
+
+TEST_F(UserDefaultTest, StoringTheStoredValueAgainWritesNothing) {
+    UserDefault* ud = reopen();
+    ud->setIntegerForKey("gold", 10);
+    std::string log = file + "-wal";
+    auto before = fs::file_size(log);
+    for (int i = 0; i < 5; ++i) ud->setIntegerForKey("gold", 10);
+    EXPECT_EQ(fs::file_size(log), before);
+    ud->setIntegerForKey("gold", 12);
+    EXPECT_GT(fs::file_size(log), before);
 }
 
 TEST_F(UserDefaultTest, ReadingAnotherTypeConverts) {

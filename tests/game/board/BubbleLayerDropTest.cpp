@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "PlayFixture.h"
 
 using playtest::PlayFixture;
@@ -103,4 +106,47 @@ TEST_F(BubbleLayerDropTest, AFallingBubbleScoresAtItsLandingPoint) {
     EXPECT_TRUE(listener.panels[0].dropBonus);
     runner.advance(4);
     EXPECT_EQ(listener.score, 30);
+}
+
+// What hangs from the top row, found the plain way: one cell at a time through the six cells
+// around each bubble, by that bubble's own row shift.
+static BubbleLayer::Grid<bool> hangingFromTheTop(const BubbleLayer* board) {
+    BubbleLayer::Grid<bool> held{};
+    std::vector<GridCell> pending;
+    for (int c = 0; c < BubbleLayer::kColumns; ++c) pending.push_back({0, c});
+    while (!pending.empty()) {
+        GridCell cell = pending.back();
+        pending.pop_back();
+        const Bubble* bubble = board->bubbleAt(cell.row, cell.column);
+        if (!bubble || held[cell.row][cell.column]) continue;
+        held[cell.row][cell.column] = true;
+        GridCell around[6];
+        int n = BoardGeometry::neighbours(cell.row, cell.column, !bubble->getFlag(), around);
+        pending.insert(pending.end(), around, around + n);
+    }
+    return held;
+}
+
+TEST_F(BubbleLayerDropTest, EveryBubbleJoinedToTheTopStaysWhateverWindingPathJoinsIt) {
+    // Sparse random boards of both parities make paths that wind down, across and back up,
+    // along the first and the last column.
+    std::mt19937 random(11);
+    for (int round = 0; round < 6; ++round) {
+        bool parity = round % 2 == 0;
+        std::vector<std::string> rows;
+        for (int r = 0; r < 14; ++r) {
+            std::string line;
+            for (int c = 0; c < BubbleLayer::kColumns; ++c) line += random() % 100 < 58 ? "1 " : ". ";
+            rows.push_back(line);
+        }
+        build(LevelFixture().parity(parity).targets(1).rows(rows));
+        BubbleLayer::Grid<bool> held = hangingFromTheTop(board);
+        board->dropUnconnectedBubbles();
+        for (int r = 0; r < 14; ++r)
+            for (int c = 0; c < BubbleLayer::kColumns; ++c)
+                if (rows[size_t(r)][size_t(2 * c)] == '1') {
+                    EXPECT_EQ(has(r, c), held[r][c]) << "round " << round << ", row " << r << ", column " << c;
+                }
+        board->removeFromParent();
+    }
 }

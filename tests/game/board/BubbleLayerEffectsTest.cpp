@@ -99,7 +99,7 @@ TEST_F(BubbleLayerEffectsTest, PopBurstsDependOnTheKind) {
     };
     const Case cases[] = {
         {"plain", 2, 0, 1},      {"dropped plain", 2, 0, 1}, {"mask", 3, 87, 2},   {"countdown", 127, 0, 6},
-        {"masked countdown", 125, 88, 8}, {"spikes", 85, 0, 1}, {"leaf cover", 1, 89, 0}, {"leaf bubble", 116, 0, 0},
+        {"masked countdown", 125, 88, 8}, {"spikes", 85, 0, 1}, {"leaf cover without its half leaf", 1, 89, 0}, {"leaf bubble", 116, 0, 2},
         {"sky lantern", 4, 134, 6},
     };
     for (const Case& c : cases) {
