@@ -73,7 +73,7 @@ TEST_F(NeighbourReactionsTest, EachKindBesideTheLandingReactsByItsRule) {
         {"13+133", 0, {}, false, false},
         {"11+124", 0, {"rockCover"}, false, false},
         {"2+133", 0, {"dice"}, false, false},
-        {"116", 0, {}, true, false},
+        {"116", 0, {}, true, true},  // the leaf bubble goes with its covers, and the shot with it
         {"3", 0, {}, false, false},
     };
     for (const RuleCase& c : cases) {
