@@ -134,6 +134,7 @@ const std::map<std::string, Check>& commands() {
         {"back", [](const Words& w) { return need(w, 0, "nothing"); }},
         {"clock set", dateAndTime},
         {"clock advance", clockAdvance},
+        {"clock server", [](const Words& w) { return need(w, 0, "nothing"); }},
         {"key", keyCode},
         {"host answer", hostAnswer},
         {"host bought", [](const Words& w) { return oneInt(w, "ITEM"); }},

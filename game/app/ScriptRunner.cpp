@@ -1,5 +1,8 @@
 #include "game/app/ScriptRunner.h"
 
+#include "game/common/LocalTime.h"
+#include "game/promo/NetTimeData.h"
+
 #include <cmath>
 
 #include "engine/core/Director.h"
@@ -51,6 +54,7 @@ const std::map<std::string, ScriptRunner::Handler>& ScriptRunner::handlers() {
         {"host answer", &ScriptRunner::hostAnswer},
         {"clock set", &ScriptRunner::clockSet},
         {"clock advance", &ScriptRunner::clockAdvance},
+        {"clock server", &ScriptRunner::clockServer},
         {"host bought", &ScriptRunner::host},
         {"host video-watched", &ScriptRunner::host},
         {"host video-status", &ScriptRunner::host},
@@ -168,6 +172,19 @@ bool ScriptRunner::clockSet(const ScriptStep& step, std::string& wrong) {
         wrong = "clock set: '" + d + " " + t + "' is not a date and time of day";
         return false;
     }
+    return true;
+}
+
+// The server's answer, as if it came now with the script clock's time.
+bool ScriptRunner::clockServer(const ScriptStep&, std::string&) {
+    NetTimeData::m_year = getYear();
+    NetTimeData::m_month = getMonth();
+    NetTimeData::m_day = getDayOfMonth();
+    NetTimeData::m_hour = getHour();
+    NetTimeData::m_minute = getMinute();
+    NetTimeData::m_second = getSecond();
+    NetTimeData::m_time = 0;
+    NetTimeData::isReady = true;
     return true;
 }
 

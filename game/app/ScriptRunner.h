@@ -41,6 +41,7 @@ private:
     bool key(const ScriptStep& step, std::string& wrong);
     bool hostAnswer(const ScriptStep& step, std::string& wrong);
     bool clockSet(const ScriptStep& step, std::string& wrong);
+    bool clockServer(const ScriptStep& step, std::string& wrong);
     bool clockAdvance(const ScriptStep& step, std::string& wrong);
     bool host(const ScriptStep& step, std::string& wrong);
     bool shoot(const ScriptStep& step, std::string& wrong);

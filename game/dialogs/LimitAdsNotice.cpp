@@ -26,14 +26,15 @@ namespace text {
 constexpr int title = 342;
 constexpr int ok = 11;
 constexpr int message = 343;
+constexpr int dailyLimit = 299;
 }  // namespace text
 }  // namespace
 
-LimitAdsNotice* LimitAdsNotice::create(std::function<void()> onClosed) {
-    return eng::makeRef<LimitAdsNotice>(std::move(onClosed));
+LimitAdsNotice* LimitAdsNotice::create(std::function<void()> onClosed, int kind) {
+    return eng::makeRef<LimitAdsNotice>(std::move(onClosed), kind);
 }
 
-bool LimitAdsNotice::init(std::function<void()> onClosed) {
+bool LimitAdsNotice::init(std::function<void()> onClosed, int kind) {
     if (!Node::init()) {
         return false;
     }
@@ -54,7 +55,7 @@ bool LimitAdsNotice::init(std::function<void()> onClosed) {
     message_ = dialog::child<eng::Text>(panel, entry::message);
     setLocalizedText(title_, text::title, 1);
     setLocalizedText(okLabel_, text::ok);
-    setLocalizedText(message_, text::message);
+    setLocalizedText(message_, kind == kDailyLimit ? text::dailyLimit : text::message);
     return true;
 }
 

@@ -15,13 +15,17 @@ class Timeline;
 class LimitAdsNotice : public eng::Node {
 public:
     static constexpr int kLayoutEntry = 200;
+    // Kind 0: no video is ready; kind 1: today's videos are used up.
+    static constexpr int kNoVideo = 0;
+    static constexpr int kDailyLimit = 1;
 
     // Null when the layout cannot be read.
-    static LimitAdsNotice* create(std::function<void()> onClosed);
-    bool init(std::function<void()> onClosed);
+    static LimitAdsNotice* create(std::function<void()> onClosed, int kind = kNoVideo);
+    bool init(std::function<void()> onClosed, int kind);
 
     void onBtnLimitAdsOk(eng::Ref* sender, eng::Widget::TouchEventType type);
     bool isOpen() const { return open_; }
+    eng::Text* getMessage() const { return message_; }
 
 private:
     eng::Node* layout_ = nullptr;

@@ -33,7 +33,9 @@ bool MapDialogs::init() {
 MapLevelLayer* MapDialogs::map() const { return dynamic_cast<MapLevelLayer*>(getParent()); }
 
 void MapDialogs::update(float dt) {
-    if (levelStart_ && levelStart_->isOpen()) {
+    // A video the free-coins panel asked for is the map's, even under an open dialog.
+    MapLevelLayer* m = map();
+    if (levelStart_ && levelStart_->isOpen() && !(m && m->isFreeCoinsVideoRequested())) {
         levelStart_->updateTime(dt);
     }
 }
@@ -77,9 +79,23 @@ void MapDialogs::onBuyLivesClosed() {
     }
 }
 
-void MapDialogs::showLimitAdsLayer(int kind) { eng::log("map: the no-video notice is not built (%d)", kind); }
+void MapDialogs::showLimitAdsLayer(int kind) {
+    if (MapLevelLayer* m = map()) {
+        m->showLimitAdsLayer(kind);
+    }
+}
 
-void MapDialogs::showFreeCoinsAndMoreLayer() { eng::log("map: the free-coins panel is not built"); }
+void MapDialogs::hideSmallAdNode() {
+    if (MapLevelLayer* m = map()) {
+        m->hideSmallAdNode();
+    }
+}
+
+void MapDialogs::showFreeCoinsAndMoreLayer() {
+    if (MapLevelLayer* m = map()) {
+        m->showFreeCoinsAndMoreLayer();
+    }
+}
 
 void MapDialogs::stopSchedule() {
     if (MapLevelLayer* m = map()) {

@@ -27,7 +27,7 @@ public:
 
     void showBuyLivesLayer() override;
     void showLimitAdsLayer(int kind) override;
-    void hideSmallAdNode() override {}
+    void hideSmallAdNode() override;
     void stopSchedule() override;
 
     void btnBuyLive(BuyLivesType type) override;

@@ -1,6 +1,7 @@
 #include "game/map/ClothesScene.h"
 
 #include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
 
 eng::Scene* ClothesScene::createScene() {
     eng::Scene* scene = eng::Scene::create();
@@ -9,3 +10,18 @@ eng::Scene* ClothesScene::createScene() {
     }
     return scene;
 }
+
+bool ClothesScene::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    setContentSize(eng::Size(720, 1280));
+    return true;
+}
+
+void ClothesScene::show() {
+    ++showCount_;
+    eng::log("clothes: the dress-up game is not built yet");
+}
+
+void ClothesScene::updateLanguageTexts() {}

@@ -5,7 +5,8 @@
 namespace {
 constexpr const char* kDayKey = "yearDay";
 constexpr const char* kDailyCounters[] = {"watchVideoTime", "watchShoppingVideoTime", "watchFreeCoinsVideoTime",
-                                          "play_show_free_booster_times", "showWatchAllBallTimes"};
+                                          "play_show_free_booster_times", "showWatchAllBallTimes", "upToTimes",
+                                          "watchFreeCoinsVideoTime_2"};
 }  // namespace
 
 bool runMapDayCheck(int year, int dayOfYear) {

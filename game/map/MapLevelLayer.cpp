@@ -1,4 +1,6 @@
 #include "game/map/MapLevelLayer.h"
+
+#include <algorithm>
 #include "game/dialogs/EvaluationLayer.h"
 
 #include "engine/core/Scene.h"
@@ -14,7 +16,9 @@
 #include "game/common/SettingLayer.h"
 #include "game/common/Sound.h"
 #include "game/common/UserData.h"
+#include "game/map/ClothesScene.h"
 #include "game/map/MapLevelPath.h"
+#include "game/map/RewardNotice.h"
 
 namespace {
 constexpr int kFreeCoinsLabel = 647;  // the free-coins button's word
@@ -79,6 +83,7 @@ bool MapLevelLayer::init() {
     update(0);
     scheduleUpdate();
     runTime(0);
+    updatePiggyButtonState();
     registerBackKey();
     return true;
 }
@@ -157,6 +162,9 @@ void MapLevelLayer::updateLanguageTexts() {
         eng::Node* holder = *word.holder ? findLayoutChild(this, word.holder) : this;
         // text ids 64 to 70
         setLocalizedText(dynamic_cast<eng::Text*>(holder ? findLayoutChild(holder, word.label) : nullptr), word.textId);
+    }
+    if (clothesLayer_) {
+        clothesLayer_->updateLanguageTexts();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
@@ -15,11 +16,17 @@ namespace eng {
 class EventListenerKeyboard;
 class LoadingBar;
 class Scene;
+class Sprite;
 class Text;
 class Timeline;
 }  // namespace eng
 
 class CoinsData;
+class DailyLoginPanel;
+class FreeCoinsPanel;
+class LimitAdsNotice;
+class RewardNotice;
+class WatchVideoPanel;
 class LanguageLayer;
 class MapLevelPath;
 class EvaluationLayer;
@@ -88,19 +95,99 @@ public:
     void advanceLevelByKey();
 
     // --- popups the arrival opens; the ones not built yet only log ---
-    // The hand guide on the build button, and its removal by the build tap.
-    virtual void showButtonGuide();
+    // The hand guide on a bottom button (the build button when none is named); it holds the
+    // Back key until a build or clothes tap takes it away.
+    virtual void showButtonGuide(eng::Widget* button = nullptr);
     void removeButtonGuide();
+    // First-time unlock of the clothes tab, with the guide on it.
+    void showClothesGuide();
+
+    // --- bottom bar (MapLevelLayerTabs.cpp) ---
+    static constexpr float kPanelSlideTime = 0.4f;
+    static constexpr float kPanelHideDelay = 0.1f;
+    static constexpr float kPanelWidth = 720;
     void onBtnBuildTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnMapTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnClothesTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnFourthTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void updateBottomBarState(int tab);
+    void moveMapLayer(bool out);
+    void moveMapLayerLeft(bool out);
+    void moveBuildLayer(bool out);
+    void moveClothesLayer(bool out);
+    bool isPanelIdle() const { return panelIdle_; }
+    bool isMapTabShown() const { return mapTabShown_; }
+    bool isBuildTabShown() const { return buildTabShown_; }
+    bool isClothesTabShown() const { return clothesTabShown_; }
+    eng::Node* getBuildPanel() const;
+    eng::Node* getClothesPanel() const;
+    eng::Node* getButtonGuide() const { return buttonGuide_; }
+    eng::Widget* getMapButton() const { return widgets_.mapButton; }
+    eng::Widget* getClothesButton() const { return widgets_.clothesButton; }
+    eng::Widget* getFourthButton() const { return widgets_.fourthButton; }
+    eng::Node* getBottomHighlight() const { return widgets_.highlight; }
     virtual void startLevelBox();
     virtual void showPiggyBank(bool full);
+    // The piggy-bank button: the bank's coins, or "full" from 500 on; a tap opens the bank.
+    static constexpr int kPiggyFullCoins = 500;
+    void updatePiggyButtonState();
+    void onBtnPiggyBank(eng::Ref* sender, eng::Widget::TouchEventType type);
+    eng::Widget* getPiggyButton() const { return widgets_.piggyButton; }
+    PiggyBankLayer* getPiggyBankLayer() const { return piggyBankLayer_; }
     // The bought piggy bank's coins, shown once in a map scene (MapLevelLayerPiggyBank.cpp).
     void showPiggyBankSuccess(int paid);
     void onPiggyBankClosed() override;
     virtual void showDailyLoginLayer();
+    DailyLoginPanel* getDailyPanel() const { return dailyPanel_; }
+    // One item of a kind for the daily panel (coins: 20); an amount of a kind for the boxes.
+    void grantDailyReward(int type);
+    void grantReward(int type, int amount);
     virtual void showBuyLivesLayer();
     // Opens the level-start dialog (levels from kFirstDialogLevel) or enters the level.
     virtual void openLevelDialog();
+
+    // --- free coins and videos (MapLevelLayerVideos.cpp) ---
+    static constexpr int kFreeCoinsVideoReward = 20;
+    static constexpr int kWatchPanelVideoReward = 8;
+    void onBtnFreeCoinsAndMore(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void showFreeCoinsAndMoreLayer();
+    void removeFreeCoinsAndMoreLayer();
+    void onFreeCoinsPanelClosing();
+    FreeCoinsPanel* getFreeCoinsPanel() const { return freeCoinsPanel_; }
+    bool isFreeCoinsPanelOpen() const { return freeCoinsPanelOpen_; }
+    // Item 2 of the panel: the drop game.
+    void leaveForDropGame();
+    void restartFreeGift(int stamp);
+    int freeGiftSecondsLeft() const;
+    bool canPlayVideo() const;
+    // Asks the host for a video of the panel's first (or second) video item.
+    void requestFreeCoinsVideo(bool second);
+    // The watch-video panel asks for the next video.
+    void requestPanelVideo();
+    bool isFreeCoinsVideoRequested() const { return freeCoinsVideoRequested_; }
+    bool isWatchPanelVideoRequested() const { return watchPanelVideoRequested_; }
+    void showLimitAdsLayer(int kind);
+    void closeLimitAdsLayer();
+    bool isLimitNoticeOpen() const { return limitNotice_ != nullptr; }
+    void showWatchVideoLayer();
+    void showWatchVideoLimitLayer();
+    void onWatchVideoReward();
+    void onWatchVideoReward2();
+    void removeWatchVideoLayer();
+    void onWatchVideoPanelClosing();
+    void collectVideoCoins();
+    void grantVideoLife();
+    WatchVideoPanel* getWatchVideoPanel() const { return watchVideoPanel_; }
+    int videoCoinsDefault() const { return versions_ >= 9 ? 6 : 8; }
+    int getVideoCoins() const { return videoCoins_; }
+    bool isVideoCoinsCollected() const { return videoCoinsCollected_; }
+    int getPendingVideoItem() const { return pendingVideoItem_; }
+    void setPendingVideoItem(int item) { pendingVideoItem_ = item; }
+    // Credits n coins at once and flies twelve coins from `from` to `to`; the label catches up
+    // when they have landed.
+    void flyGoldAni(eng::Vec2 from, eng::Vec2 to, int n);
+    void showSmallAdNode();
+    void hideSmallAdNode();
 
     // --- lives ---
     void onBtnLivesPlusTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
@@ -169,6 +256,7 @@ public:
     eng::Text* getBuildProgressLabel() const { return widgets_.buildProgress; }
     eng::Widget* getCoinPlusButton() const { return widgets_.coinPlus; }
     eng::Node* getGuideShade() const { return widgets_.guideShade; }
+    RewardNotice* getRewardNotice() const { return rewardNotice_.get(); }
     MapLevelPath* getLevelPath() const { return path_.get(); }
 
 protected:
@@ -213,6 +301,7 @@ private:
         eng::Text* levelLabel = nullptr;
         eng::Widget* mapButton = nullptr;
         eng::Node* highlight = nullptr;
+        eng::Node* dividers[3] = {nullptr, nullptr, nullptr};
     };
 
     // set-up (MapLevelLayerSetUp.cpp)
@@ -249,6 +338,11 @@ private:
     void tickFreeCoinsOffer(int now);
     void tickFreeDrops();
     void deliverPendingPacks();
+    void takeWatchPanelVideo();
+    WatchVideoPanel* openRewardPanel();
+    int drawVideoCoins() const;
+    void flyVideoCoins(int coins, eng::Vec2 from);
+    void refreshFreeCoinsPanel(int left);
 
     // arrival and keys (MapLevelLayerArrival.cpp)
     ArrivalState arrivalState() const;
@@ -270,6 +364,12 @@ private:
     void stepCoinCountUp(float dt);
 
     void startSettingSlide();
+
+    // bottom bar (MapLevelLayerTabs.cpp)
+    bool tabIgnoresTouch() const { return animationBusy_ || !panelIdle_; }
+    void slideOut(eng::Node* panel, float dx);
+    void slideIn(eng::Node* panel, float fromX);
+    void enableTabButtons(eng::Widget* shown);
 
     Widgets widgets_;
     eng::Node* layout_ = nullptr;
@@ -313,6 +413,28 @@ private:
     bool freeCoinsSecondVideoRequested_ = false;
     bool freeCoinsSecondMode_ = false;
     int pendingVideoItem_ = -1;
+
+    bool mapTabShown_ = true;
+    bool buildTabShown_ = false;
+    bool clothesTabShown_ = false;
+    bool panelIdle_ = true;
+    bool buildTabUnlocked_ = false;
+    bool clothesTabUnlocked_ = false;
+    bool fourthButtonEnabled_ = false;
+    class BuildLayer* buildLayer_ = nullptr;
+    class ClothesScene* clothesLayer_ = nullptr;
+    eng::Node* buttonGuide_ = nullptr;
+
+    DailyLoginPanel* dailyPanel_ = nullptr;
+    FreeCoinsPanel* freeCoinsPanel_ = nullptr;
+    bool freeCoinsPanelOpen_ = false;
+    WatchVideoPanel* watchVideoPanel_ = nullptr;
+    LimitAdsNotice* limitNotice_ = nullptr;
+    int videoCoins_ = 0;
+    bool videoCoinsCollected_ = false;
+    bool watchPanelVideoRequested_ = false;
+    std::vector<eng::Sprite*> coinFlyPool_;
+    std::unique_ptr<RewardNotice> rewardNotice_;
 
     CoinsData* coinsData_ = nullptr;
     StoreCoinsLayer* storeCoinsLayer_ = nullptr;

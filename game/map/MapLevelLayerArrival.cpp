@@ -17,6 +17,8 @@
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/GamePlayLayer.h"
 #include "game/dialogs/MapDialogs.h"
+#include "game/map/DailyLoginPanel.h"
+#include "game/map/DailyRewards.h"
 #include "game/map/LevelStartDialog.h"
 #include "game/map/LivesClock.h"
 #include "game/map/MapGlobals.h"
@@ -245,8 +247,15 @@ void MapLevelLayer::showGamePlayLayer() {
     openLevelStartDialog();
 }
 
-// The daily panel is not built: there is never one to close, as the popups' rule says.
-void MapLevelLayer::closeDailyLoginLayer() {}
+void MapLevelLayer::closeDailyLoginLayer() {
+    if (!dailyPanel_) {
+        return;
+    }
+    hideSmallAdNode();
+    showGamePlayLayer();
+    dailyPanel_->removeFromParentAndCleanup(true);
+    dailyPanel_ = nullptr;
+}
 
 void MapLevelLayer::showMaxLevelGamePlayLayer() {
     UserData::getInstance()->setLevelId(UserData::getInstance()->getMaxLevelId());
@@ -279,26 +288,35 @@ void MapLevelLayer::onBtnRatingHintTouch(eng::Ref* sender, eng::Widget::TouchEve
     showEvaluationLayer();
 }
 
-// The guide points at the build button; the shade under it holds the Back key until the
-// button is tapped.
-void MapLevelLayer::showButtonGuide() { setShown(widgets_.guideShade, true); }
-
-void MapLevelLayer::removeButtonGuide() { setShown(widgets_.guideShade, false); }
-
-// The building panel is not part of the map yet; the tap takes the guide down, as the build
-// tab does before it slides the panel in.
-void MapLevelLayer::onBtnBuildTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    if (animationBusy_ || !buttonTouchEnded(sender, type)) {
-        return;
-    }
-    playEffect(kClick);
-    removeButtonGuide();
-}
-
 void MapLevelLayer::startLevelBox() { eng::log("map: the level box popup is not built"); }
 
 
-void MapLevelLayer::showDailyLoginLayer() { eng::log("map: the daily login panel is not built"); }
+void MapLevelLayer::showDailyLoginLayer() {
+    if (dailyPanel_) {
+        return;
+    }
+    dailyPanel_ = DailyLoginPanel::create(this);
+    if (dailyPanel_) {
+        addChild(dailyPanel_, DailyLoginPanel::kOrder);
+        showSmallAdNode();
+    }
+}
+
+void MapLevelLayer::grantDailyReward(int type) {
+    if (type == kRewardCoins || !addDailyItem(type)) {
+        addGoldNum(kDailyCoins);
+    }
+}
+
+void MapLevelLayer::grantReward(int type, int amount) {
+    if (type == kRewardCoins) {
+        addGoldNum(amount);
+    } else if (type == kRewardLife) {
+        grantVideoLife();  // one life, the same rule as a video's
+    } else {
+        addBoosterReward(type, amount);
+    }
+}
 
 void MapLevelLayer::showBuyLivesLayer() { MapDialogs::of(this)->showBuyLivesLayer(); }
 
@@ -365,6 +383,8 @@ MapBackKeyState MapLevelLayer::backKeyState() const {
     s.storeVisible = storeCoinsLayer_ && storeCoinsLayer_->isVisible();
     s.animationBusy = animationBusy_;
     s.guideShadeVisible = widgets_.guideShade && widgets_.guideShade->isVisible();
+    s.limitNoticeOpen = limitNotice_ != nullptr;
+    s.freeCoinsPanelHeld = freeCoinsPanel_ != nullptr;
     s.languageOpen = languageLayer_ && languageLayer_->isOpen();
     s.settingsOpen = settingsOpen_;
     s.settingPanelMoving = settingPanelMoving_;

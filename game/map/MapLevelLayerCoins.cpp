@@ -10,7 +10,11 @@
 #include "game/common/Sound.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
+#include "game/dialogs/BuyLivesLayer.h"
+#include "game/dialogs/MapDialogs.h"
+#include "game/map/FreeCoinsPanel.h"
 #include "game/map/LivesClock.h"
+#include "game/map/RewardNotice.h"
 #include "game/map/MapLevelLayer.h"
 #include "game/map/UnlimitedLives.h"
 #include "game/shop/PiggyBankLayer.h"
@@ -42,6 +46,14 @@ void MapLevelLayer::addGoldNum(int n) {
     if (storeCoinsLayer_) {
         storeCoinsLayer_->updateGoldNum();
     }
+    if (auto* dialogs = dynamic_cast<MapDialogs*>(getChildByName(MapDialogs::kName))) {
+        if (dialogs->getLives() && dialogs->getLives()->isOpen()) {
+            dialogs->getLives()->updateGoldNum();
+        }
+    }
+    if (freeCoinsPanel_ && freeCoinsPanelOpen_) {
+        freeCoinsPanel_->setCoins(coins_);
+    }
 }
 
 void MapLevelLayer::showCoins() {
@@ -57,10 +69,9 @@ void MapLevelLayer::updateGoldNum() {
     showCoins();
 }
 
-// The notice that drops in after a delivery is not built; the credit, the bonuses and the
-// counters are.
+// A delivery: the credit, the notice unless silent, the bonuses it carries and the
+// counters.
 void MapLevelLayer::addGoldNum(int n, bool silent, bool starterPack, bool firstPurchaseBonus, bool piggyBank) {
-    (void)silent;
     (void)starterPack;
     if (piggyBank) {
         creditPiggyBank(n);
@@ -68,8 +79,20 @@ void MapLevelLayer::addGoldNum(int n, bool silent, bool starterPack, bool firstP
     }
     coins_ = cappedGold(UserData::getInstance()->getGoldCount(), n);
     UserData::getInstance()->setGoldCount(coins_);
+    if (rewardNotice_) {
+        rewardNotice_->placeBase();
+        if (!silent) {
+            rewardNotice_->show(n);
+        }
+    }
+    if (getBoolSetting("add2HR", 0) && rewardNotice_) {
+        rewardNotice_->showTwoHourBonus();
+    }
     applyTwoHourBonus();
     if (firstPurchaseBonus) {
+        if (rewardNotice_) {
+            rewardNotice_->showFirstPurchaseBonus();
+        }
         applyFirstPurchaseBonus();
     }
     schedule([this](float dt) { stepCoinCountUp(dt); }, 0.1f, kCountUpKey);

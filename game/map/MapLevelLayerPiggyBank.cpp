@@ -1,5 +1,15 @@
 // The map's two piggy-bank popups: the bank itself, opened on arrival, and the success popup
 // after a bought bank.
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "game/common/ButtonTouch.h"
+#include "game/common/GameLayout.h"
+#include "game/common/LocalizedText.h"
+#include "game/common/NameTable.h"
+#include "game/common/Sound.h"
+#include "game/common/UserData.h"
 #include "game/map/MapLevelLayer.h"
 #include "game/shop/PiggyBankLayer.h"
 #include "game/shop/PiggyBankSuccessLayer.h"
@@ -7,7 +17,51 @@
 namespace {
 constexpr int kPiggyBankOrder = 10;
 constexpr int kPiggyBankSuccessOrder = 12;
+constexpr int kCoinsLabel = 515;
+constexpr int kFullHolder = 609;
+constexpr int kFullText = 2;
 }  // namespace
+
+void MapLevelLayer::updatePiggyButtonState() {
+    eng::Widget* button = widgets_.piggyButton;
+    if (!button) {
+        return;
+    }
+    const int coins = UserData::getInstance()->getBiggyBankGoldNum();
+    auto* label = dynamic_cast<eng::Text*>(findLayoutChild(button, getUiName(kCoinsLabel)));
+    eng::Node* full = findLayoutChild(button, getUiName(kFullHolder));
+    if (coins < kPiggyFullCoins) {
+        button->stopAllActions();
+        button->setScale(1.0f);
+        if (full) {
+            full->setVisible(false);
+        }
+        if (label) {
+            label->setScale(1.0f);
+            label->setString(std::to_string(coins));
+        }
+        return;
+    }
+    if (label) {
+        setLocalizedText(label, kFullText);
+        const eng::Size size = label->getContentSize();
+        if (size.width > 0 && size.height > 0) {
+            label->setScale(std::min(55 / size.width, 25 / size.height));
+        }
+    }
+    if (full) {
+        full->setVisible(true);
+    }
+}
+
+void MapLevelLayer::onBtnPiggyBank(eng::Ref* sender, eng::Widget::TouchEventType type) {
+    if (animationBusy_ || !buttonTouchEnded(sender, type)) {
+        return;
+    }
+    playEffect("dh_sax_worse");
+    showPiggyBank(false);
+    showSmallAdNode();
+}
 
 void MapLevelLayer::showPiggyBank(bool full) {
     (void)full;  // the bank's own coins decide what the popup shows

@@ -29,6 +29,7 @@
 #include "game/map/MapLevelLayer.h"
 #include "game/map/MapLevelPath.h"
 #include "game/map/MapTables.h"
+#include "game/map/RewardNotice.h"
 #include "game/promo/BigAdLayer.h"
 #include "game/promo/NetTimeData.h"
 #include "game/promo/SmallAdNode.h"
@@ -181,10 +182,15 @@ void MapLevelLayer::findWidgets() {
     w.levelLabel = child<eng::Text>(w.levelButton, 457);
     w.mapButton = child<eng::Widget>(w.bottomBar, 662);
     w.highlight = child(w.bottomBar, 664);
+    for (int i = 0; i < 3; ++i) {
+        w.dividers[i] = child(w.bottomBar, 666 + i);
+    }
     path_ = std::make_unique<MapLevelPath>(findLayoutChild(w.panel, "level_path"));
 }
 
 void MapLevelLayer::setUpLivesAndCoins() {
+    rewardNotice_ = std::make_unique<RewardNotice>();
+    rewardNotice_->build(widgets_.overlay, this);
     onWidgetTouch(widgets_.livesPlus, this, &MapLevelLayer::onBtnLivesPlusTouch);
     setShown(widgets_.unlimitedIcon, false);
     onWidgetTouch(widgets_.coinPlus, this, &MapLevelLayer::onBtnCoinsPlusTouch);
@@ -232,6 +238,7 @@ void MapLevelLayer::setUpBuildButton() {
 
 void MapLevelLayer::setUpPiggyButton() {
     eng::Widget* button = widgets_.piggyButton;
+    onWidgetTouch(button, this, &MapLevelLayer::onBtnPiggyBank);
     setShown(button, false);
     setShown(child(button, 610), false);
     const int maxLevel = UserData::getInstance()->getMaxLevelId();
@@ -341,16 +348,17 @@ void MapLevelLayer::runArrival() {
 
 void MapLevelLayer::setUpBottomButtons() {
     const int maxLevel = UserData::getInstance()->getMaxLevelId();
+    buildTabUnlocked_ = maxLevel != 0;
+    clothesTabUnlocked_ = getBoolSetting("bShowFarm", 0);
+    fourthButtonEnabled_ = maxLevel > 4;
     onWidgetTouch(widgets_.buildButton, this, &MapLevelLayer::onBtnBuildTouch);
-    setUsable(widgets_.clothesButton, getBoolSetting("bShowFarm", 0));
+    onWidgetTouch(widgets_.mapButton, this, &MapLevelLayer::onBtnMapTouch);
+    onWidgetTouch(widgets_.clothesButton, this, &MapLevelLayer::onBtnClothesTouch);
+    onWidgetTouch(widgets_.fourthButton, this, &MapLevelLayer::onBtnFourthTouch);
+    setUsable(widgets_.clothesButton, clothesTabUnlocked_);
     setUpRatingHint(maxLevel);
-    setUsable(widgets_.fourthButton, maxLevel > 4);
-    if (widgets_.highlight) {
-        widgets_.highlight->setPosition(eng::Vec2(360, 62));
-    }
-    if (eng::Node* selected = child(widgets_.mapButton, 669)) {
-        selected->setVisible(true);
-    }
+    setUsable(widgets_.fourthButton, fourthButtonEnabled_);
+    updateBottomBarState(1);
 }
 
 void MapLevelLayer::setUpRatingHint(int maxLevel) {
@@ -387,6 +395,7 @@ void MapLevelLayer::setUpFreeCoins() {
     }
     freeCoinsAndMoreTime_ = getIntSetting("free_coins_and_more_time", 0);
     setShown(widgets_.freeCoins, true);
+    onWidgetTouch(widgets_.freeCoinsButton, this, &MapLevelLayer::onBtnFreeCoinsAndMore);
     freeCoinsButtonActive_ = true;
     if (kFreeCoinsSeconds - secondsBetweenStamps(freeCoinsAndMoreTime_, getTimeStampSeconds()) > 0) {
         if (eng::Timeline* timeline = createLayoutTimeline(getUiName(kFreeCoinsTimeline))) {

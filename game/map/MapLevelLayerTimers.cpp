@@ -92,7 +92,8 @@ void MapLevelLayer::initTime() {
     user->setSpecialLimitedOfferOldTime(3600);
     user->setOpenBoxTime(now);
     user->setOldTime(now);
-    user->setDailyTime(0);
+    // The daily reward keeps its own stamp: the server clock counts across New Year, and a
+    // restamp here would put off a day that is due tonight.
     user->setDailyDeliveryStartDay(now);
     user->setPremiumDeliveryStartDay(now);
     user->setUsedToolFreeOldTime(0);
@@ -166,35 +167,12 @@ void MapLevelLayer::showLivesFull() {
     setShown(widgets_.livesFull, true);
 }
 
-// A watched video that no open level-start dialog takes: the map's own video purposes. A video
-// that nothing on the map asked for grants nothing.
-void MapLevelLayer::takeWatchedVideo() {
-    if (!isVideoWatched()) {
-        return;
-    }
-    consumeVideoWatched();
-    if (freeCoinsVideoRequested_) {
-        freeCoinsVideoRequested_ = false;
-        setIntSetting("watchFreeCoinsVideoTime", getIntSetting("watchFreeCoinsVideoTime", 0) + 1);
-        eng::log("map: the free-coins video reward has no panel yet");
-        return;
-    }
-    if (freeCoinsSecondVideoRequested_) {
-        freeCoinsSecondVideoRequested_ = false;
-        if (pendingVideoItem_ == -1 && freeCoinsSecondMode_) {
-            setIntSetting("watchFreeCoinsVideoTime_2", getIntSetting("watchFreeCoinsVideoTime_2", 0) + 1);
-        }
-        eng::log("map: the second free-coins video reward has no panel yet");
-        return;
-    }
-    eng::log("map: a watched video that nothing asked for grants nothing");
-}
-
 void MapLevelLayer::tickFreeCoinsOffer(int now) {
     const int left = kFreeCoinsSeconds - secondsBetweenStamps(freeCoinsAndMoreTime_, now);
     if (widgets_.freeCoinsCountdown) {
         widgets_.freeCoinsCountdown->setString(formatUnlimitedTimer(left > 0 ? left : 0));
     }
+    refreshFreeCoinsPanel(left);
     eng::Node* redDot = widgets_.freeCoins ? findLayoutChild(widgets_.freeCoins, getUiName(646)) : nullptr;
     if (left <= 0) {
         if (offerAnimating_ && !offerAnimationStopped_ && widgets_.freeCoins) {

@@ -19,3 +19,17 @@ int levelBoxTarget(int index);
 // Level ids after which the rate dialog is offered.
 inline constexpr std::array<int, 11> rateMilestones = {6, 12, 17, 26, 42, 51, 63, 72, 85, 94, 101};
 bool isRateMilestone(int levelId);
+
+// Where the bottom bar's widgets stand for each selected tab (0 build, 1 map, 2 clothes); all
+// on one line, the selected button alone raised.
+struct BottomBarRow {
+    float build, map, clothes, fourth, highlight;
+    std::array<float, 3> dividers;
+};
+inline constexpr float kBottomBarY = 62;
+inline constexpr float kBottomBarRaise = 45;
+inline constexpr std::array<BottomBarRow, 3> bottomBarRows = {{
+    {230, 395, 530, 660, 230, {330, 460, 590}},
+    {195, 360, 530, 660, 360, {260, 460, 590}},
+    {195, 325, 490, 660, 490, {260, 390, 590}},
+}};

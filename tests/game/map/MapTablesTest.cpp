@@ -60,12 +60,14 @@ TEST_F(MapDayCheckTest, OnlyADayOtherThanTheStoredOneResetsTheDailyCounters) {
             setIntSetting("curYear", c.lastYear);
         }
         for (const char* key : {"watchVideoTime", "watchShoppingVideoTime", "watchFreeCoinsVideoTime",
-                                "play_show_free_booster_times", "showWatchAllBallTimes"}) {
+                                "play_show_free_booster_times", "showWatchAllBallTimes", "upToTimes",
+                                "watchFreeCoinsVideoTime_2"}) {
             setIntSetting(key, 3);
         }
         EXPECT_EQ(runMapDayCheck(c.year, c.day), c.reset) << c.what;
         for (const char* key : {"watchVideoTime", "watchShoppingVideoTime", "watchFreeCoinsVideoTime",
-                                "play_show_free_booster_times", "showWatchAllBallTimes"}) {
+                                "play_show_free_booster_times", "showWatchAllBallTimes", "upToTimes",
+                                "watchFreeCoinsVideoTime_2"}) {
             EXPECT_EQ(getIntSetting(key, -1), c.reset ? 0 : 3) << c.what << ": " << key;
         }
         EXPECT_EQ(getIntSetting("yearDay", -1), c.day) << c.what;
