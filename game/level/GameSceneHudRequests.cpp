@@ -59,14 +59,18 @@ void GameScene::onPlayOnBought(int shots) {
     }
 }
 
+// The booster purchase popup comes with the level flow dialogs. Until then a lantern that
+// costs nothing (a full one, or the first red) is used at once, as the popup would only
+// confirm it; anything with a price is neither sold nor charged.
 void GameScene::showBoostersBuyLayer(ShowBuyToolType kind, int price) {
-    (void)kind;
-    (void)price;
     if (boostersBuyLayer) {
         return;
     }
-    // The booster purchase popup comes with the level flow dialogs; it sets boostersBuyLayer.
-    showSmallAdNode();
+    const bool lantern = kind == ShowBuyToolType::RedLantern || kind == ShowBuyToolType::GreenLantern ||
+                         kind == ShowBuyToolType::YellowLantern || kind == ShowBuyToolType::BlueLantern;
+    if (lantern && price == 0) {
+        applyBoughtBooster(kind, 3);
+    }
 }
 
 void GameScene::onPauseButton() { pauseNodeTree(this, OperatePause); }
