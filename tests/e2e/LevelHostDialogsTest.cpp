@@ -10,16 +10,6 @@
 namespace e2e {
 namespace {
 
-const std::string kIntoLevelOne =
-    "wait 5\n"
-    "tap level_button\n"
-    "wait 3\n";
-
-bool hasPopup(const nlohmann::json& dump, const std::string& name) {
-    const auto& p = dump["popups"];
-    return std::find(p.begin(), p.end(), name) != p.end();
-}
-
 TEST(LevelHostDialogs, QuitInTheSettingsOpensTheQuitPanelAndLeavingLosesTheLevel) {
     Player player;
     std::string panel = player.file("quit-panel.json");

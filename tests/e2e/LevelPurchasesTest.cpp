@@ -10,11 +10,6 @@
 namespace e2e {
 namespace {
 
-bool hasPopup(const nlohmann::json& dump, const std::string& name) {
-    const auto& p = dump["popups"];
-    return std::find(p.begin(), p.end(), name) != p.end();
-}
-
 // A stored count, with the default a new player starts with where the key was never written.
 int stock(const nlohmann::json& dump, const std::string& key) {
     static const std::vector<std::string> startWithOne = {"LinearFiveBubbleCount", "WoodBlastBubbleCount",

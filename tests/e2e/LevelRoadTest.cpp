@@ -10,18 +10,6 @@
 namespace e2e {
 namespace {
 
-// From the start-up to a running level 1 (the first levels open without the level-start
-// dialog), with the board's first shot allowed.
-const std::string kIntoLevelOne =
-    "wait 5\n"
-    "tap level_button\n"
-    "wait 3\n";
-
-bool hasPopup(const nlohmann::json& dump, const std::string& name) {
-    const auto& p = dump["popups"];
-    return std::find(p.begin(), p.end(), name) != p.end();
-}
-
 TEST(LevelRoad, LevelOneIsWonAndItsStarsAreStoredAndTheMapFollows) {
     Player player;
     std::string inLevel = player.file("in-level.json"), won = player.file("won.json");

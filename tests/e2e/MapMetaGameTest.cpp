@@ -15,12 +15,6 @@ void reachLevelNine(Player& player) {
     ASSERT_EQ(r.exitCode, 0) << r.output();
 }
 
-bool hasPopup(const nlohmann::json& dump, const std::string& name) {
-    for (const auto& popup : dump["popups"])
-        if (popup == name) return true;
-    return false;
-}
-
 TEST(MapMetaGame, TheFreeCoinsPanelsVideoItemPaysThroughTheWatchVideoPanel) {
     Player player;
     reachLevelNine(player);

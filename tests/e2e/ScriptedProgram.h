@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -82,5 +83,18 @@ inline int hostCallCount(const nlohmann::json& dump, const std::string& method, 
     }
     return n;
 }
+
+// The dump lists the popup among the open ones.
+inline bool hasPopup(const nlohmann::json& dump, const std::string& name) {
+    const auto& p = dump["popups"];
+    return std::find(p.begin(), p.end(), name) != p.end();
+}
+
+// From the start-up to a running level 1 (the first levels open without the level-start
+// dialog), with the board's first shot allowed.
+inline const std::string kIntoLevelOne =
+    "wait 5\n"
+    "tap level_button\n"
+    "wait 3\n";
 
 }  // namespace e2e

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TestPictures.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -41,15 +43,7 @@ protected:
         SpecialsFixture::TearDown();
     }
 
-    void save(const std::string& name) {
-        std::filesystem::path file = dir / name;
-        ASSERT_TRUE(renderer->savePng(file.string()));
-        if (const char* keep = std::getenv("QUILLON_TEST_PICTURES")) {
-            std::filesystem::create_directories(keep);
-            std::filesystem::copy_file(file, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    }
+    void save(const std::string& name) { ASSERT_TRUE(renderer->savePng(testPicturePath(dir.path(), name))); }
 
     bool painted(int row, int column) {
         eng::Color4B pixel = renderer->readCanvasPixel(board->getPointByRowCol(row, column));
