@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
 
     // Width and height from a PNG or JPEG header without decoding the pixels.
     static bool readImageSize(const std::string& fullPath, int& width, int& height);
+    static bool readImageSize(std::istream& in, int& width, int& height);
+    // A PNG that ends with its closing chunk (a cut-off download does not).
+    static bool isWholePng(std::istream& in);
 
     ~Texture2D() override;
 

@@ -40,4 +40,9 @@ public:
     virtual void onPiggyBankClosed() {}
     // The rate dialog has closed; the host removes it.
     virtual void onEvaluationClosed() {}
+
+    // --- promotion panels ---
+    // The big promotion popup has started to close; the map goes on to a level-start dialog
+    // that waited for it.
+    virtual void onBigAdClosed() {}
 };

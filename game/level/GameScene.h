@@ -203,7 +203,7 @@ public:
     void showEvaluationLayer() override;
     void onEvaluationClosed() override;
     void showMoresGameLayer() override;
-    bool moresGameActualReady() const override { return false; }
+    bool moresGameActualReady() const override;
     void showAchievements();
     void showStoreCoinsLayer() override;
     void showSmallAdNode() override;

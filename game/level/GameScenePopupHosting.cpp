@@ -14,6 +14,8 @@
 #include "game/dialogs/LimitAdsNotice.h"
 #include "game/level/GameScene.h"
 #include "game/level/PropLayer.h"
+#include "game/promo/MoresAdNode.h"
+#include "game/promo/PromoHosting.h"
 #include "game/promo/SmallAdNode.h"
 #include "game/shop/PiggyBankLayer.h"
 #include "game/shop/PiggyBankSuccessLayer.h"
@@ -56,14 +58,14 @@ void armSlideEnd(SettingLayer* panel, bool& moving) {
 }
 }  // namespace
 
-// The settings promotion is not part of this build, so the host shows its own.
+// The settings promotion comes with the panel; without it the host shows its own.
 void GameScene::openSettingLayer() {
-    sendJavaMessage(22);
+    promo::showSettingAd();
     armSlideEnd(settingLayer, settingMoving);
 }
 
 void GameScene::slideSettingLayerBack() {
-    sendJavaMessage(23);
+    promo::hideSettingAd();
     armSlideEnd(settingLayer, settingMoving);
 }
 
@@ -121,7 +123,10 @@ void GameScene::onEvaluationClosed() {
     evaluationOpen = false;
 }
 
-void GameScene::showMoresGameLayer() { sendStatistics("more_game_game_menu_dialog_open"); }
+void GameScene::showMoresGameLayer() {
+    sendStatistics("more_game_game_menu_dialog_open");
+    MoresAdNode::getInstance()->show(0);
+}
 
 void GameScene::showAchievements() {}
 // The small ad leaves the HUD (remembering where it sat) and rises above the popup.
@@ -247,7 +252,7 @@ void GameScene::showPiggyBankSuccess(int paid) {
 bool GameScene::isBoostersBuyVisible() const { return false; }
 bool GameScene::isBoostersBuyOkVisible() const { return false; }
 bool GameScene::isLimitAdsOpen() const { return limitAdsOpen; }
-bool GameScene::isMoresAdPanelMoving() const { return false; }
+bool GameScene::isMoresAdPanelMoving() const { return MoresAdNode::getInstance()->isPanelMoving(); }
 void GameScene::closeBoostersBuyLayer() {}
 // The back key answers like the dialog's close button.
 void GameScene::closeEvaluationLayer() {

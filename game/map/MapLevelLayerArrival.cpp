@@ -29,6 +29,8 @@
 #include "game/map/MapLevelPath.h"
 #include "game/map/MapTables.h"
 #include "game/shop/StoreCoinsLayer.h"
+#include "game/promo/BigAdLayer.h"
+#include "game/promo/MoresAdNode.h"
 
 namespace {
 
@@ -390,6 +392,9 @@ MapBackKeyState MapLevelLayer::backKeyState() const {
     s.settingPanelMoving = settingPanelMoving_;
     s.piggyBankVisible = piggyBankLayer_ && piggyBankLayer_->isVisible();
     s.piggyBankSuccessVisible = piggyBankSuccessLayer_ && piggyBankSuccessLayer_->isVisible();
+    s.bigAdShown = BigAdLayer::getInstance()->isStartAdOpen();
+    s.popupAnimating = s.popupAnimating || MoresAdNode::getInstance()->isPanelMoving() ||
+                       BigAdLayer::getInstance()->isPopupMoving();
     if (auto* dialogs = dynamic_cast<MapDialogs*>(getChildByName(MapDialogs::kName))) {
         s.buyLivesShown = dialogs->getLives() && dialogs->getLives()->isOpen();
         s.levelDialogOpen = dialogs->getLevelStart() && dialogs->getLevelStart()->isOpen();

@@ -18,6 +18,7 @@
 #include "game/map/PendingPacks.h"
 #include "game/promo/AdData.h"
 #include "game/promo/NetTimeData.h"
+#include "game/promo/SettingAdNode.h"
 #include "game/shop/CoinsData.h"
 #include "game/shop/StoreCoinsLayer.h"
 #include "game/shop/PurchaseMailbox.h"
@@ -51,6 +52,7 @@ void MapLevelLayer::update(float dt) {
             coinsData_->pollPendingEvents(dt);
         }
         runTime(secondAccumulator_);
+        tickPromotionClock();
         secondAccumulator_ = 0;  // a slow frame gives one tick only
     }
 }
@@ -59,6 +61,7 @@ void MapLevelLayer::runTime(float seconds) {
     if (storeCoinsLayer_) {
         storeCoinsLayer_->updateTime(seconds);
     }
+    SettingAdNode::getInstance()->updateIcon(seconds);
     const int now = getTimeStampSeconds();
     tickYearChange(now);
     tickLives(now);
