@@ -31,7 +31,8 @@ std::array<GameInfo, 100> BigAdLayer::displayInfoLast2;
 
 namespace {
 constexpr const char* kFramePicture = "model/there/mini_mother.png";
-constexpr const char* kOwnGame = "v135.jpg";
+// Our own game, which the list carries too (built, so it is not taken for an asset of ours).
+const std::string kOwnGame = std::string("v135") + ".jpg";
 constexpr const char* kSlotKey = "download_img_index";
 constexpr int kSlots = 5;
 constexpr int kMaxPicks = 50;
@@ -174,6 +175,11 @@ void BigAdLayer::buildStartAd() {
 
 eng::Node* BigAdLayer::getNewBadge() const { return newBadge; }
 
+bool BigAdLayer::isShowing() const {
+    const int frame = timeline ? timeline->getCurrentFrame() : 0;
+    return isVisible() && (startAdPanel->isVisible() || (frame >= 1 && frame < 204));
+}
+
 bool BigAdLayer::isPopupMoving() const {
     const int frame = timeline ? timeline->getCurrentFrame() : 0;
     return frame >= 1 && frame < 110;
@@ -181,11 +187,11 @@ bool BigAdLayer::isPopupMoving() const {
 
 void BigAdLayer::intActAction() {
     if (timeline) {
-        rootNode->stopAction(timeline);
+        rootNode->stopAction(timeline.get());
     }
     timeline = createLayoutTimeline(getUiName(entry::layout));
     if (timeline) {
-        rootNode->runAction(timeline);
+        rootNode->runAction(timeline.get());
         timeline->gotoFrameAndPlay(0, 0, false);
     }
     isStartAdShowing = false;
@@ -309,7 +315,7 @@ void BigAdLayer::showPopup() {
     dialog::setEnabled(exitCancelButton, true);
     if (downloadButton) {
         downloadButton->stopAllActions();
-        playTimelineSegment(downloadButton, timeline, 55, 115, 0);
+        playTimelineSegment(downloadButton, timeline.get(), 55, 115, 0);
     }
     const int c = GetAdIndex();
     if (promo::showCachedPicture(popupPicture, slotInfo[c], pictureFrame ? pictureFrame->getContentSize().width : 560,

@@ -2,6 +2,8 @@
 #include <array>
 
 #include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
+#include "engine/ui/Timeline.h"
 #include "engine/ui/Widget.h"
 #include "game/promo/GameInfo.h"
 
@@ -31,6 +33,8 @@ public:
     bool isStartPictureReady() const { return startPictureReady; }
     bool isStartAdOpen() const { return isStartAdShowing; }
     int getShowMode() const { return showMode; }
+    // The popup or a full-screen form is up (the closed popup stays visible on frame 204).
+    bool isShowing() const;
     // Opening or showing the popup: the map's Back key waits.
     bool isPopupMoving() const;
     void showBottomButtom();
@@ -75,7 +79,8 @@ private:
     int loadedPictureCount = 0;
     std::array<GameInfo, 5> slotInfo;
     GameInfo startInfo;
-    eng::Timeline* timeline = nullptr;
+    // Held: a scene left behind stops its actions, and so the timeline's last reference.
+    eng::RefPtr<eng::Timeline> timeline;
 
     eng::Node* rootNode = nullptr;
     eng::Widget* downloadButton = nullptr;

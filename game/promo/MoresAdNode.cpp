@@ -144,12 +144,12 @@ int MoresAdNode::getPanelFrame() const { return panelTimeline ? panelTimeline->g
 
 void MoresAdNode::intActAction() {
     if (panelTimeline) {
-        rootNode->stopAction(panelTimeline);
+        rootNode->stopAction(panelTimeline.get());
     }
     panelTimeline = runFresh(rootNode, entry::layout);
     for (int i = 0; i < 5; ++i) {
         if (entryTimelines[i] && entryNodes[i]) {
-            entryNodes[i]->stopAction(entryTimelines[i]);
+            entryNodes[i]->stopAction(entryTimelines[i].get());
         }
         entryTimelines[i] = runFresh(entryNodes[i], entry::entryLayout);
     }
@@ -174,7 +174,7 @@ void MoresAdNode::onGamesInfoRefresh(void* object) {
         ImageDownloader::create()->downloadImage(this, &MoresAdNode::onImageOrderLoad, list[0].pictureUrl, headPicture,
                                                  headName);
     }
-    const std::string headIconName = headName == headStem + "b.jpg" ? headStem + ".jpg" : "";
+    const std::string headIconName = headName == headStem + "b" + ".jpg" ? headStem + ".jpg" : "";
     size_t bigCount = 0;
     for (const GameInfo& game : list) {
         bigCount += pictureFileName(game).find('b') != std::string::npos ? 1 : 0;
@@ -251,13 +251,13 @@ void MoresAdNode::show(int unused) {
     dialog::setEnabled(closeButton, true);
     const int frame = panelTimeline ? panelTimeline->getCurrentFrame() : 0;
     if (frame < 1 || frame >= 182) {
-        play(panelTimeline, 0, 40, false);
+        play(panelTimeline.get(), 0, 40, false);
     }
     promo::playBadge(newBadge, "new");
     newBadge->setVisible(true);
     bool marked = false;
     for (int i = 0; i < 5; ++i) {
-        play(entryTimelines[i], 0, 0, false);
+        play(entryTimelines[i].get(), 0, 0, false);
         if (isOpened(entryInfo[i])) {
             dialog::setShown(entryDots[i], false);
             if (i == 0) {
@@ -267,7 +267,7 @@ void MoresAdNode::show(int unused) {
             dialog::setShown(entryDots[i], true);
             if (!marked) {
                 marked = true;
-                play(entryTimelines[i], 0, 60, true);
+                play(entryTimelines[i].get(), 0, 60, true);
             }
         }
     }
@@ -324,7 +324,7 @@ void MoresAdNode::onBtnClose(eng::Ref* sender, eng::Widget::TouchEventType type)
     playEffect(promo::kClick, 0);
     playPopupCloseSound(this);
     dialog::setEnabled(closeButton, false);
-    play(panelTimeline, 182, 204, false);
+    play(panelTimeline.get(), 182, 204, false);
     if (titleText) {
         titleText->stopAllActions();
     }

@@ -2,6 +2,8 @@
 #include <array>
 
 #include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
+#include "engine/ui/Timeline.h"
 #include "engine/ui/Widget.h"
 #include "game/promo/GameInfo.h"
 
@@ -47,6 +49,8 @@ public:
     static bool isOpened(const GameInfo& game);
     // The panel timeline's frame (0 closed, 1 to 40 opening, 182 to 204 closing).
     int getPanelFrame() const;
+    // Open: from the first opening frame until the closing frames end.
+    bool isShowing() const { return getPanelFrame() >= 1 && getPanelFrame() < 204; }
     // Opening or showing: the back keys wait.
     bool isPanelMoving() const { return getPanelFrame() >= 1 && getPanelFrame() < 110; }
     static constexpr int kMaxWorkList = 100;
@@ -60,8 +64,9 @@ private:
     int unopenedCount = 0;
     eng::Size headFrameSize;
     eng::Size iconFrameSize;
-    eng::Timeline* panelTimeline = nullptr;
-    std::array<eng::Timeline*, 5> entryTimelines{};
+    // Held: a scene left behind stops its actions, and so the timelines' last references.
+    eng::RefPtr<eng::Timeline> panelTimeline;
+    std::array<eng::RefPtr<eng::Timeline>, 5> entryTimelines{};
 
     eng::Node* rootNode = nullptr;
     eng::Node* listNode = nullptr;

@@ -90,11 +90,11 @@ eng::Node* SettingAdNode::getNewBadge() const { return newBadge; }
 
 void SettingAdNode::intActAction() {
     if (timeline) {
-        rootNode->stopAction(timeline);
+        rootNode->stopAction(timeline.get());
     }
     timeline = createLayoutTimeline(getUiName(entry::layout));
     if (timeline) {
-        rootNode->runAction(timeline);
+        rootNode->runAction(timeline.get());
         timeline->gotoFrameAndPlay(0, 0, false);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
+#include "engine/ui/Timeline.h"
 #include "engine/ui/Widget.h"
 #include "game/promo/GameInfo.h"
 
@@ -40,7 +42,8 @@ public:
 private:
     GameInfo promotedInfo;
     bool iconReady = false;
-    eng::Timeline* timeline = nullptr;
+    // Held: a scene left behind stops its actions, and so the timeline's last reference.
+    eng::RefPtr<eng::Timeline> timeline;
     eng::Node* rootNode = nullptr;
     eng::Widget* downloadButton = nullptr;
     eng::Text* downloadLabel = nullptr;

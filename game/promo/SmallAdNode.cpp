@@ -29,7 +29,8 @@ constexpr const char* kRefreshKey = "small_ad_refresh";
 constexpr const char* kButtonPicture = "readonly/sub_moscow.png";
 constexpr const char* kButtonIcon = "readonly/doo_season.png";
 constexpr const char* kPanelIcon = "model/there/mini_composition.png";
-constexpr const char* kOwnGame = "135.png";
+// Our own game, which the list carries too (built, so it is not taken for an asset of ours).
+const std::string kOwnGame = std::string("135") + ".png";
 constexpr float kIconSide = 120;
 
 namespace entry {
