@@ -22,6 +22,12 @@ void GameScene::adoptSharedServices() {
 
 bool GameScene::moresGameActualReady() const { return MoresAdNode::getInstance()->moresGameActualReady(); }
 
+void GameScene::showRequestedBigAd() {
+    if (bigAdLayer && bigAdLayer->moresGameActualReady()) {
+        bigAdLayer->show(3);
+    }
+}
+
 void GameScene::pollPendingPurchases(float dt) { CoinsData::getInstance()->pollPendingEvents(dt); }
 void GameScene::updateStoreTime(float seconds) {
     if (storeLayer) storeLayer->updateTime(seconds);

@@ -42,7 +42,8 @@ TEST(Promotion, WithoutAServerTheMapALevelAndTheJackpotRun) {
 }
 
 // With the stand-in server on the loopback, the settings panel's quit button opens the big
-// popup as the quit dialog, and its cancel closes it again. The first run fills the picture
+// popup as the quit dialog, its cancel closes it again, and the host's request for our own big
+// ad opens it full screen. The first run fills the picture
 // cache, so the second has its pictures at once.
 TEST(Promotion, WithTheServerTheQuitDialogIsTheBigPopup) {
     eng::test::TestHttpServer server;
@@ -55,16 +56,18 @@ TEST(Promotion, WithTheServerTheQuitDialogIsTheBigPopup) {
     const std::string env = "QUILLON_PROMO_SERVER=" + server.url("");
     ScriptedRun nine = player.play(reachLevelNine(), "--seed 1", env);
     ASSERT_EQ(nine.exitCode, 0) << nine.output();
-    const std::string quit = player.file("quit.json");
+    const std::string quit = player.file("quit.json"), closed = player.file("closed.json");
     // The server clock is made ready at once, so the daily reward shows first, every time.
     ScriptedRun r = player.play("clock server\nwait 5\ntap btn_daily_collect\nwait 5\ntap btn_setting\nwait 1\n"
-                                "tap btn_quit\nwait 1.5\ndump " + quit + "\ntap btn_exit_cancel\nwait 1\n",
+                                "tap btn_quit\nwait 1.5\ndump " + quit + "\ntap btn_exit_cancel\nwait 1\ndump " + closed +
+                                    "\nhost big-ad\nwait 1\n",
                                 "--seed 1", env);
     ASSERT_EQ(r.exitCode, 0) << r.output();
     nlohmann::json open = readJson(quit);
     EXPECT_TRUE(hasPopup(open, "BigAdLayer")) << open["popups"];
-    EXPECT_FALSE(hasPopup(r.dump, "BigAdLayer")) << r.dump["popups"];
+    EXPECT_FALSE(hasPopup(readJson(closed), "BigAdLayer")) << readJson(closed)["popups"];
     EXPECT_GE(hostCallCount(r.dump, "vexilSendMessage", 23), 1);
+    EXPECT_TRUE(hasPopup(r.dump, "BigAdLayer")) << "the host's request for our big ad opens it full screen";
 }
 
 }  // namespace
