@@ -33,7 +33,7 @@ void GameScene::updateStoreTime(float seconds) {
     if (storeLayer) storeLayer->updateTime(seconds);
 }
 void GameScene::updateSettingAdIcon(float seconds) { SettingAdNode::getInstance()->updateIcon(seconds); }
-void GameScene::updateNetTime() { NetTimeData::getInstance()->updateIcon(1); }
+void GameScene::updateNetTime() { NetTimeData::tickSecond(); }
 void GameScene::stopPromotionRefresh() { MoresAdNode::getInstance()->stopRefresh(); }
 void GameScene::showStoreExtraCoins() {
     if (storeLayer) storeLayer->showExtraCoinsLayer();

@@ -18,7 +18,7 @@ void MapLevelLayer::adoptPromotions() {
 
 bool MapLevelLayer::moresGameActualReady() const { return MoresAdNode::getInstance()->moresGameActualReady(); }
 
-void MapLevelLayer::tickPromotionClock() { NetTimeData::getInstance()->updateIcon(1); }
+void MapLevelLayer::tickPromotionClock() { NetTimeData::tickSecond(); }
 
 void MapLevelLayer::onBigAdClosed() {
     runAction(eng::Sequence::create(eng::DelayTime::create(kAfterBigAdClose),

@@ -186,14 +186,7 @@ bool BigAdLayer::isPopupMoving() const {
 }
 
 void BigAdLayer::intActAction() {
-    if (timeline) {
-        rootNode->stopAction(timeline.get());
-    }
-    timeline = createLayoutTimeline(getUiName(entry::layout));
-    if (timeline) {
-        rootNode->runAction(timeline.get());
-        timeline->gotoFrameAndPlay(0, 0, false);
-    }
+    promo::restartTimeline(rootNode, timeline, entry::layout);
     isStartAdShowing = false;
     showMode = 0;
 }

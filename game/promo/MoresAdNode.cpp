@@ -49,18 +49,6 @@ constexpr int download = 241;
 constexpr int title = 1;
 }  // namespace text
 
-eng::Timeline* runFresh(eng::Node* node, int layoutEntry) {
-    if (!node) {
-        return nullptr;
-    }
-    eng::Timeline* timeline = createLayoutTimeline(getUiName(layoutEntry));
-    if (timeline) {
-        node->runAction(timeline);
-        timeline->gotoFrameAndPlay(0, 0, false);
-    }
-    return timeline;
-}
-
 void play(eng::Timeline* timeline, int from, int to, bool loop) {
     if (timeline) {
         timeline->gotoFrameAndPlay(from, to, loop);
@@ -143,15 +131,9 @@ eng::Node* MoresAdNode::getNewBadge() const { return newBadge; }
 int MoresAdNode::getPanelFrame() const { return panelTimeline ? panelTimeline->getCurrentFrame() : 0; }
 
 void MoresAdNode::intActAction() {
-    if (panelTimeline) {
-        rootNode->stopAction(panelTimeline.get());
-    }
-    panelTimeline = runFresh(rootNode, entry::layout);
+    promo::restartTimeline(rootNode, panelTimeline, entry::layout);
     for (int i = 0; i < 5; ++i) {
-        if (entryTimelines[i] && entryNodes[i]) {
-            entryNodes[i]->stopAction(entryTimelines[i].get());
-        }
-        entryTimelines[i] = runFresh(entryNodes[i], entry::entryLayout);
+        promo::restartTimeline(entryNodes[i], entryTimelines[i], entry::entryLayout);
     }
 }
 

@@ -78,8 +78,7 @@ bool NetTimeData::init() {
     return true;
 }
 
-void NetTimeData::updateIcon(float dt) {
-    (void)dt;
+void NetTimeData::tickSecond() {
     ++tickCount;
     if (tickCount % 60 == 59 && !isReady) {
         HttpHelper::sendNetTimeDataInfoRequest(kPackage);

@@ -27,7 +27,13 @@ public:
 
     // The one-second tick of the map and the level scene: counts the seconds once the server
     // has answered, and asks again every 60th tick until it has.
-    void updateIcon(float dt);
+    void updateIcon(float dt) {
+        (void)dt;
+        tickSecond();
+    }
+    // The tick itself, on the static clock: the hosts' ticks call it without making the
+    // instance (whose set-up would take the local time again).
+    static void tickSecond();
     // Reads the server's "year-month-day hour:minute:second" into the clock fields. Each field
     // is the leading decimal number of its piece, held within int; day, hour, minute and
     // second are kept to 1..31, 0..23, 0..59, 0..59 and the month to 1..12.

@@ -5,7 +5,9 @@
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "game/common/GameLayout.h"
 #include "game/common/HostMessages.h"
+#include "game/common/NameTable.h"
 #include "game/common/Settings.h"
 #include "game/dialogs/DialogSkeleton.h"
 #include "game/promo/HttpHelper.h"
@@ -74,6 +76,21 @@ bool showCachedPicture(eng::Sprite* sprite, const GameInfo& game, float width, f
     }
     setFittedFrame(sprite, frame, width, height);
     return true;
+}
+
+void restartTimeline(eng::Node* node, eng::RefPtr<eng::Timeline>& held, int layoutEntry) {
+    if (!node) {
+        held = nullptr;
+        return;
+    }
+    if (held) {
+        node->stopAction(held.get());
+    }
+    held = createLayoutTimeline(getUiName(layoutEntry));
+    if (held) {
+        node->runAction(held.get());
+        held->gotoFrameAndPlay(0, 0, false);
+    }
 }
 
 bool adsRemoved() { return getIntSetting("no_ad", 0) == kAdsRemoved; }

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/core/RefPtr.h"
 #include "engine/core/Vec2.h"
+#include "engine/ui/Timeline.h"
 
 namespace eng {
 class ClippingNode;
@@ -35,6 +37,10 @@ void playBadge(eng::SkeletonAnimation* badge, const char* animation);
 void setFittedFrame(eng::Node* node, eng::SpriteFrame* frame, float width, float height);
 // The cached picture of the game, fitted as above; false when it is not in the cache.
 bool showCachedPicture(eng::Sprite* sprite, const GameInfo& game, float width, float height);
+// A fresh timeline of the layout of name-table entry `layoutEntry` on node, in place of the
+// one held (stopped first), shown at frame 0. Held, because a scene left behind stops the
+// actions of its children and so drops their last reference.
+void restartTimeline(eng::Node* node, eng::RefPtr<eng::Timeline>& held, int layoutEntry);
 // The player bought the removal of ads.
 bool adsRemoved();
 // Opens the link through the host when it is an http or https one; anything else is

@@ -89,14 +89,7 @@ bool SettingAdNode::init() {
 eng::Node* SettingAdNode::getNewBadge() const { return newBadge; }
 
 void SettingAdNode::intActAction() {
-    if (timeline) {
-        rootNode->stopAction(timeline.get());
-    }
-    timeline = createLayoutTimeline(getUiName(entry::layout));
-    if (timeline) {
-        rootNode->runAction(timeline.get());
-        timeline->gotoFrameAndPlay(0, 0, false);
-    }
+    promo::restartTimeline(rootNode, timeline, entry::layout);
 }
 
 void SettingAdNode::onGamesInfoRefresh(void* object) {

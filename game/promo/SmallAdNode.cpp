@@ -65,7 +65,7 @@ bool SmallAdNode::init() {
     if (!Node::init()) {
         return false;
     }
-    isReady = false;
+    // isReady is the class's (false at load); the one set-up runs at start-up.
     showCountRaised_ = false;
     setVisible(false);
     buildSingleButton();
