@@ -78,11 +78,6 @@ bool Texture2D::readImageSize(std::istream& in, int& width, int& height) {
     return readJpegSize(in, width, height);
 }
 
-bool Texture2D::isWholePng(std::istream& in) {
-    int w = 0, h = 0;
-    return readPngSize(in, w, h) && pngIsWhole(in);
-}
-
 bool Texture2D::init(const std::string& fullPath) {
     if (!readImageSize(fullPath, width_, height_)) {
         log("texture: cannot read image '%s'", fullPath.c_str());

@@ -45,8 +45,6 @@ public:
     // Width and height from a PNG or JPEG header without decoding the pixels.
     static bool readImageSize(const std::string& fullPath, int& width, int& height);
     static bool readImageSize(std::istream& in, int& width, int& height);
-    // A PNG that ends with its closing chunk (a cut-off download does not).
-    static bool isWholePng(std::istream& in);
 
     ~Texture2D() override;
 

@@ -47,6 +47,8 @@ TEST(Promotion, WithoutAServerTheMapALevelAndTheJackpotRun) {
 // cache, so the second has its pictures at once.
 TEST(Promotion, WithTheServerTheQuitDialogIsTheBigPopup) {
     eng::test::TestHttpServer server;
+    // The clock is the script's alone (`clock server`): the server's own time would race it.
+    server.server.Get("/game_config/get_config.php", [](const httplib::Request&, httplib::Response& res) { res.status = 503; });
     ASSERT_TRUE(server.start());
     promo_server::Options options;
     options.contentDir = std::string(QUILLON_SOURCE_DIR) + "/content/promo";
