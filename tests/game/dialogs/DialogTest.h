@@ -38,6 +38,7 @@ public:
     void showLimitAdsLayer(int kind) override { noVideoNotices.push_back(kind); }
     void hideSmallAdNode() override { ++smallAdHides; }
     void stopSchedule() override { ++scheduleStops; }
+    void showBoostersBuyLayer(ShowBuyToolType kind) override { boosterPurchases.push_back(kind); }
 
     void btnBuyLive(BuyLivesType type) override {
         LivesPurchase::Result result = LivesPurchase::buy(type);
@@ -62,6 +63,7 @@ public:
     int livesRefreshes = 0;
     int freeCoinsPanels = 0;
     int livesDialogClosings = 0;
+    std::vector<ShowBuyToolType> boosterPurchases;
 };
 
 // A level scene that hosts the level-won and level-lost screens and records their requests.
