@@ -242,7 +242,11 @@ void BoostersBuyLayer::InitActAction() {
     }
 }
 
-BoostersBuyHost* BoostersBuyLayer::mapHost() const { return dynamic_cast<BoostersBuyHost*>(getParent()); }
+// Only the map sells through the popup's parent; in a level the parent is the level scene,
+// which sells through its link.
+BoostersBuyHost* BoostersBuyLayer::mapHost() const {
+    return gameType == kMap ? dynamic_cast<BoostersBuyHost*>(getParent()) : nullptr;
+}
 
 BoostersBuyHost* BoostersBuyLayer::runningHost() const { return gameType == kMap ? mapHost() : levelHost(); }
 

@@ -11,6 +11,8 @@
 #include "game/common/GameEngineTest.h"
 #include "game/common/Localization.h"
 #include "game/common/UserData.h"
+#include "game/dialogs/BoostersBuyLayer.h"
+#include "game/dialogs/BoostersBuyOkLayer.h"
 #include "game/dialogs/BuyLivesHost.h"
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/GameLoseLayer.h"
@@ -106,6 +108,8 @@ protected:
         BuyLivesLayer::destroyInstance();
         GamePassLayer::destroyInstance();
         GameLoseLayer::destroyInstance();
+        BoostersBuyLayer::destroyInstance();
+        BoostersBuyOkLayer::destroyInstance();
     }
 
     template <typename T>
