@@ -2,6 +2,7 @@
 // is out), what is free for the next level (a timed free period, the question mark's video
 // gift, a first-use guide), the counts after a purchase, and the question mark's hourly
 // countdown.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -253,10 +254,12 @@ void GamePlayLayer::updateToolStateAfterBuy(ShowBuyToolType kind, int packTag) {
 
 int GamePlayLayer::questionMarkSecondsLeft() const { return secondsLeftInPeriod(questionMarkStart_, kQuestionMarkPeriod); }
 
+// The label has no hours: the first second of the hour reads 59:59, not 00:00.
 void GamePlayLayer::writeQuestionMarkCountdown(int secs) {
     if (!questionMarkCountdown_) {
         return;
     }
+    secs = std::min(secs, kQuestionMarkPeriod - 1);
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d", (secs / 60) % 60, secs % 60);
     questionMarkCountdown_->setString(text);
