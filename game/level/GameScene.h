@@ -221,7 +221,7 @@ public:
     void detachBoostersBuyOkLayer();
     void showLimitAdsLayer(int kind);
     void onBtnLimitAdsOk(eng::Ref* sender, eng::Widget::TouchEventType type);
-    void showPiggyBankFull();
+    void showPiggyBankFull() override;
     void showPiggyBankSuccess(int paid);
     // What the back key and the loop ask of the popups this scene may hold.
     bool isStoreVisible() const;

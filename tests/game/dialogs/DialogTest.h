@@ -75,8 +75,10 @@ public:
     void onReplayButton() override { ++replays; }
     void stopSchedule() override { ++scheduleStops; }
     void showLimitAdsLayer(int kind) override { noVideoNotices.push_back(kind); }
+    void showPiggyBankFull() override { ++piggyBankFullNotices; }
 
     int nexts = 0;
+    int piggyBankFullNotices = 0;
     int replays = 0;
     int scheduleStops = 0;
     std::vector<int> noVideoNotices;
