@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/actions/Actions.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 #include "game/common/ButtonTouch.h"
@@ -94,6 +95,7 @@ void GamePassLayer::showBoostersUnlockedLayer() {
         return;
     }
     playPopupOpenSound(this);
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("level_hud.plist");  // the booster icons
     unlockPopup_ = layout_popup::open(this, kUnlockLayout, 11, unlockTimeline_);
     if (!unlockPopup_) {
         return;
