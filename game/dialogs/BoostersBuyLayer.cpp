@@ -10,10 +10,8 @@
 #include "game/common/ButtonTouch.h"
 #include "game/common/HostMessages.h"
 #include "game/common/LayoutPopup.h"
-#include "game/common/GameLayout.h"
 #include "game/common/Localization.h"
 #include "game/common/LocalizedText.h"
-#include "game/common/NameTable.h"
 #include "game/common/Settings.h"
 #include "game/common/SharedInstance.h"
 #include "game/common/Sound.h"
@@ -230,17 +228,7 @@ void BoostersBuyLayer::onExit() {
     Layer::onExit();
 }
 
-void BoostersBuyLayer::InitActAction() {
-    if (!root_) {
-        return;
-    }
-    root_->stopAllActions();
-    timeline_ = createLayoutTimeline(getUiName(kLayoutEntry));
-    if (timeline_) {
-        root_->runAction(timeline_);
-        timeline_->gotoFrameAndPause(0);
-    }
-}
+void BoostersBuyLayer::InitActAction() { timeline_ = layout_popup::rearm(root_, kLayoutEntry); }
 
 // Only the map sells through the popup's parent; in a level the parent is the level scene,
 // which sells through its link.

@@ -5,12 +5,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 #include "game/common/ButtonTouch.h"
-#include "game/common/GameLayout.h"
 #include "game/common/HostMessages.h"
 #include "game/common/LayoutPopup.h"
 #include "game/common/Localization.h"
 #include "game/common/LocalizedText.h"
-#include "game/common/NameTable.h"
 #include "game/common/Settings.h"
 #include "game/common/SharedInstance.h"
 #include "game/common/Sound.h"
@@ -86,17 +84,7 @@ void BoostersBuyOkLayer::onExit() {
     Layer::onExit();
 }
 
-void BoostersBuyOkLayer::InitActAction() {
-    if (!root_) {
-        return;
-    }
-    root_->stopAllActions();
-    timeline_ = createLayoutTimeline(getUiName(kLayoutEntry));
-    if (timeline_) {
-        root_->runAction(timeline_);
-        timeline_->gotoFrameAndPause(0);
-    }
-}
+void BoostersBuyOkLayer::InitActAction() { timeline_ = layout_popup::rearm(root_, kLayoutEntry); }
 
 void BoostersBuyOkLayer::show(ShowBuyToolType kind, int packTag) {
     updateLanguageTexts();

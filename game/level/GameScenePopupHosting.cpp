@@ -292,7 +292,7 @@ void GameScene::showPiggyBankSuccess(int paid) {
     }
 }
 
-bool GameScene::isBoostersBuyVisible() const { return boostersBuyLayer && boostersBuyLayer->isShowing(); }
+bool GameScene::isBoostersBuyVisible() const { return boostersBuyLayer && boostersBuyLayer->isVisible(); }
 bool GameScene::isBoostersBuyOkVisible() const { return boostersBuyOkLayer && boostersBuyOkLayer->isVisible(); }
 bool GameScene::isLimitAdsOpen() const { return limitAdsOpen; }
 bool GameScene::isMoresAdPanelMoving() const { return false; }

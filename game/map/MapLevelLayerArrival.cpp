@@ -396,7 +396,7 @@ MapBackKeyState MapLevelLayer::backKeyState() const {
         s.buyLivesShown = dialogs->getLives() && dialogs->getLives()->isOpen();
         s.levelDialogOpen = dialogs->getLevelStart() && dialogs->getLevelStart()->isOpen();
         s.levelDialogGiftAnimating = dialogs->getLevelStart() && dialogs->getLevelStart()->isGiftBusy();
-        s.boostersBuyVisible = dialogs->getBoostersBuy() && dialogs->getBoostersBuy()->isShowing();
+        s.boostersBuyVisible = dialogs->getBoostersBuy() && dialogs->getBoostersBuy()->isVisible();
         s.boostersBuyOkVisible = dialogs->getBoostersBuyOk() && dialogs->getBoostersBuyOk()->isVisible();
     }
     return s;
@@ -428,8 +428,10 @@ void MapLevelLayer::performBackKey(MapBackKeyAction action) {
             sendJavaMessage(21);
             break;
         case MapBackKeyAction::CloseBoostersBuy:
-            playEffect(kClick);
-            MapDialogs::of(this)->getBoostersBuy()->closeLayerAni();  // it tells the host itself
+            if (MapDialogs::of(this)->getBoostersBuy()->isShowing()) {  // nothing while it closes
+                playEffect(kClick);
+                MapDialogs::of(this)->getBoostersBuy()->closeLayerAni();  // it tells the host itself
+            }
             break;
         case MapBackKeyAction::Nothing:
             break;

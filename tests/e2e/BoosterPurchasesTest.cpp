@@ -8,18 +8,6 @@
 namespace e2e {
 namespace {
 
-// A first launch that writes the store, then the given keys, as a player who got that far.
-void preparePlayer(Player& player, const std::vector<std::pair<std::string, int>>& keys, std::string& resume) {
-    ScriptedRun first = player.play("wait 5\n", "--seed 1");
-    ASSERT_EQ(first.exitCode, 0) << first.output();
-    eng::UserDefault* store = eng::UserDefault::openAt(player.dataDir() + "/UserDefault.sqlite");
-    for (const auto& [key, value] : keys) {
-        store->setIntegerForKey(key.c_str(), value);
-    }
-    eng::UserDefault::destroyInstance();
-    resume = "clock set " + first.dump["localTime"].get<std::string>() + "\n";
-}
-
 // The level shown as 13 offers the super swap; a new player has none.
 const std::vector<std::pair<std::string, int>> kAtLevelThirteen = {
     {"goldCount", 1000}, {"levelId", 12}, {"maxLevelId", 12}, {"superSwapCount", 0}};

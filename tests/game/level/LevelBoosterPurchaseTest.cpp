@@ -101,6 +101,7 @@ TEST_F(LevelBoosterPurchaseTest, BackClosesThePurchasePopupButNotTheConfirmation
     confirm();
     host->clear();
     runner.pressBack();
+    runner.pressBack();  // while it closes
     EXPECT_EQ(messages(), std::vector<int>{21});
     runner.advance(0.4);
     EXPECT_EQ(level->boostersBuyLayer, nullptr);
