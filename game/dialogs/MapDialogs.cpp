@@ -199,3 +199,14 @@ void MapDialogs::onBoostersBuyOkClosed(ShowBuyToolType kind, int packTag) {
 }
 
 bool MapDialogs::isLevelStartOpen() const { return levelStart_ && levelStart_->isVisible() && levelStart_->isOpen(); }
+
+void MapDialogs::updatePlayToolFreeState() {
+    if (levelStart_) {
+        levelStart_->updatePlayToolFreeState();
+    }
+    if (boostersBuy_ && boostersBuy_->isVisible()) {
+        if (MapLevelLayer* m = map()) {
+            m->showSmallAdNode();
+        }
+    }
+}

@@ -47,6 +47,8 @@ public:
     void onBoostersBuyClosed() override;
     void onBoostersBuyOkClosed(ShowBuyToolType kind, int packTag) override;
     bool isLevelStartOpen() const override;
+    // After the coin store closed: a free-booster period bought there shows in the dialog.
+    void updatePlayToolFreeState();
 
     GamePlayLayer* getLevelStart() const { return levelStart_; }
     BuyLivesLayer* getLives() const { return lives_; }

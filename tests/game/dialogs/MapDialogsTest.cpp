@@ -216,6 +216,25 @@ TEST_F(MapDialogsTest, ABoosterWithNoStockIsBoughtAsAThreePackAndCountedInTheLev
     EXPECT_EQ(UserData::getInstance()->getSuperSwapCount(), 3);  // the level takes it
 }
 
+// A free-booster period bought in the store shows as soon as the store closes.
+TEST_F(MapDialogsTest, APeriodBoughtInTheStoreShowsInTheOpenDialogWhenTheStoreCloses) {
+    const int id = levelWithSwap();
+    UserData::getInstance()->setMaxLevelId(id);
+    UserData::getInstance()->setLevelId(id);
+    UserData::getInstance()->setUsedToolFreeTimeType(0);
+    MapLevelLayer* map = addMap();
+    map->openLevelDialog();
+    GamePlayLayer* dialog = MapDialogs::of(map)->getLevelStart();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->getFreeBadge(PreLevelBooster::Swap)->isVisible());
+    UserData::getInstance()->setUsedToolFreeTimeType(1);  // as the delivery of a free-booster pack writes it
+    UserData::getInstance()->setUsedToolFreeOldTime(getTimeStampSeconds());
+    map->onStoreCoinsClosed();
+    EXPECT_TRUE(dialog->isFreePeriodRunning());
+    EXPECT_TRUE(dialog->getFreeBadge(PreLevelBooster::Swap)->isVisible());
+    UserData::getInstance()->setUsedToolFreeTimeType(0);
+}
+
 TEST(CoinCountDownTest, ATenthOfTheGapThenSingleCoinsDownToTheNewTotal) {
     std::vector<int> shown{1000};
     for (CoinCounterStep step{1000, false, 0}; !step.settled;) {
