@@ -84,5 +84,25 @@ TEST(BoosterPurchases, InALevelALanternIsPaidForAndThePopupGoes) {
     EXPECT_EQ(hostCallCount(r.dump, "sendStatistics", "buy_booster_18"), 1);  // fired once
 }
 
+// Level 11 won by the bot: the won screen's unlock popup gives a colour bubble and goes with
+// its OK.
+TEST(BoosterPurchases, WinningLevelElevenOpensTheUnlockPopupWithAColourBubble) {
+    Player player;
+    std::string resume;
+    preparePlayer(player, {{"levelId", 10}, {"maxLevelId", 10}, {"colorBubble", 0}}, resume);
+    const std::string won = player.file("won.json");
+    ScriptedRun r = player.play(resume +
+                                    "wait 5\ntap level_button\nwait 3\ntap btn_play\nwait 12\nshoot best 200\nwait 20\n"
+                                    "dump " + won + "\ntap btn_unlock_ok\nwait 0.5\n",
+                                "--seed 1");
+    ASSERT_EQ(r.exitCode, 0) << r.output();
+    nlohmann::json popup = readJson(won);
+    ASSERT_TRUE(hasPopup(popup, "GamePassLayer/boostersUnlocked")) << popup["popups"];
+    EXPECT_EQ(popup["store"].value("colorBubble", 0), 1);
+    EXPECT_TRUE(hasPopup(r.dump, "GamePassLayer")) << r.dump["popups"];
+    EXPECT_FALSE(hasPopup(r.dump, "GamePassLayer/boostersUnlocked")) << r.dump["popups"];
+    EXPECT_EQ(r.dump["store"].value("colorBubble", 0), 1);
+}
+
 }  // namespace
 }  // namespace e2e
