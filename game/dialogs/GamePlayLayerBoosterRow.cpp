@@ -11,6 +11,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/Timeline.h"
 #include "game/common/ButtonTouch.h"
+#include "game/common/FreeToolPeriod.h"
 #include "game/common/HostMessages.h"
 #include "game/common/Settings.h"
 #include "game/common/Sound.h"
@@ -42,8 +43,6 @@ constexpr int questionTime = 1831;
 constexpr int questionInner = 1832;
 constexpr int selectedMark = 1833;  // two: 1833, 1834
 }  // namespace entry
-
-constexpr std::array<int, 5> kFreePeriodSeconds = {3600, 43200, 86400, 259200, 604800};
 
 // The six boosters the row may offer, in the order of the free display.
 constexpr std::array<PreLevelBooster, 6> kFreeOrder = {PreLevelBooster::Swap,         PreLevelBooster::BadBoon,
@@ -209,8 +208,8 @@ void GamePlayLayer::updateFreeToolPeriod() {
     UserData* user = UserData::getInstance();
     freePeriodStart_ = user->getUsedToolFreeOldTime();
     const int type = user->getUsedToolFreeTimeType();
-    if (type >= 1 && type <= 5) {
-        freePeriodLength_ = kFreePeriodSeconds[std::size_t(type - 1)];
+    if (freeToolPeriodSeconds(type) > 0) {
+        freePeriodLength_ = freeToolPeriodSeconds(type);
         freePeriodRunning_ = true;
     }
     if (secondsLeftInPeriod(freePeriodStart_, freePeriodLength_) <= 0) {
