@@ -491,7 +491,8 @@ void BubbleLayer::updateLine(BubbleType kind, bool grayInBoosterModes) {
         frame = kindFrame(superSightOn ? "bubble_point_light_%d.png" : "bubble_point_%d.png", kind);
         aimDotColour = kind;
     } else {
-        frame = superSightOn ? kindFrame("bubble_point_light_%d.png", kind) : kindFrame("bubble_point_%d.png", 2);
+        // A special kind in the cannon draws the plain dot, with the sight booster too.
+        frame = kindFrame(superSightOn ? "bubble_point_light_%d.png" : "bubble_point_%d.png", 2);
         aimDotColour = 2;
     }
     bool gray = isLanternLoaded() || colourModeOn || (grayInBoosterModes && isBoosterArmed());

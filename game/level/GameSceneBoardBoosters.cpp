@@ -1,9 +1,9 @@
-// HUD requests that reach the board: one board call each. Those whose board operations (the
-// booster bubbles) come with the board's booster work reach nothing until then.
+// HUD requests that reach the board: one board call each.
 #include <utility>
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "game/board/BoardSceneHost.h"
 #include "game/board/BubbleLayer.h"
 #include "game/common/Sound.h"
 #include "game/level/LevelNodes.h"
@@ -25,15 +25,21 @@ void GameScene::onBlueLanternButton() {
 void GameScene::onBombButton() {
     if (bubbleLayer) bubbleLayer->bombBubble();
 }
-void GameScene::onColorBubbleButton() {}
+void GameScene::onColorBubbleButton() {
+    if (bubbleLayer) bubbleLayer->onBtnColorBubble();
+}
 void GameScene::onParrotButton() {
     if (bubbleLayer) bubbleLayer->onBtnParrot();
 }
 void GameScene::onSightBoosterButton() {
     if (bubbleLayer) bubbleLayer->onBtnSuperSight();
 }
-void GameScene::onBadBoonButton() {}
-void GameScene::onDeathButton() {}
+void GameScene::onBadBoonButton() {
+    if (bubbleLayer) bubbleLayer->onBtnBadBoon();
+}
+void GameScene::onDeathButton() {
+    if (bubbleLayer) bubbleLayer->onBtnDeath();
+}
 void GameScene::addShotsOnBoard(int kind) {
     if (bubbleLayer) {
         bubbleLayer->onBtnEnergyBubble(kind);
@@ -41,7 +47,40 @@ void GameScene::addShotsOnBoard(int kind) {
 }
 
 void GameScene::showAddBubbleCount(int added) { propLayer->showAddBubbleCount(added); }
-void GameScene::armDeleteFiveOnBoard() {}
+void GameScene::armDeleteFiveOnBoard() {
+    if (bubbleLayer) bubbleLayer->onBtnDeleteFive();
+}
+
+void GameScene::boardBoosterFired(BoardBooster which) { propLayer->onBoardBoosterFired(which); }
+void GameScene::clearBoosterInUse(BoardBooster which) { propLayer->clearBoosterInUse(which); }
+
+void GameScene::onDarkPowersButton() {
+    if (bubbleLayer) bubbleLayer->onBtnDarkPowers();
+}
+void GameScene::onSparklingBlastButton() {
+    if (bubbleLayer) bubbleLayer->onBtnSparklingBlast();
+}
+void GameScene::onFireballButton() {
+    if (bubbleLayer) bubbleLayer->onFireballBubble();
+}
+void GameScene::setAimedBoosterState(BoardBooster which, bool on) {
+    if (!bubbleLayer) return;
+    switch (which) {
+        case BoardBooster::DeleteFive: bubbleLayer->setDeleteFiveState(on); break;
+        case BoardBooster::SparklingBlast: bubbleLayer->setSparklingBlastState(on); break;
+        case BoardBooster::Fireball: bubbleLayer->setFireballState(on); break;
+        case BoardBooster::ColourBubble: break;
+    }
+}
+void GameScene::cancelAimedBooster() {
+    if (bubbleLayer) bubbleLayer->cancelToolMode();
+}
+void GameScene::resetColourMode() {
+    if (bubbleLayer) bubbleLayer->resetColorState();
+}
+void GameScene::strikeLightning() {
+    if (bubbleLayer) bubbleLayer->strikeRandomBubbles();
+}
 
 bool GameScene::isLanternLoaded(BubbleType lantern) {
     if (!bubbleLayer) return false;

@@ -8,6 +8,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/storage/Value.h"
 #include "engine/ui/Widget.h"
+#include "game/board/BoardSceneHost.h"
 #include "game/board/BubbleLayerListener.h"
 #include "game/board/BubbleType.h"
 
@@ -181,6 +182,10 @@ public:
     bool isBoosterPanelBlocking() const;
     bool isAddBubblesAnimating() const;
     bool isBoosterModeArmed() const;
+    // What the board reports of its boosters (PropLayerBoardBoosters.cpp): one fired and used
+    // up, or its mode left unused.
+    void onBoardBoosterFired(BoardBooster which);
+    void clearBoosterInUse(BoardBooster which);
 
     // --- booster states (PropLayerBoosterStates.cpp) ---
     void updateToolCountDisplays();
