@@ -155,12 +155,14 @@ public:
     void boardBoosterFired(BoardBooster which) override;
     void clearBoosterInUse(BoardBooster which) override;
     void onDarkPowersButton() override;
+    void onDeleteFiveButton() override;
     void onSparklingBlastButton() override;
     void onFireballButton() override;
     void setAimedBoosterState(BoardBooster which, bool on) override;
     void cancelAimedBooster() override;
     void resetColourMode() override;
     void strikeLightning() override;
+    void showAimLight() override;
     void setCannonPosition(const eng::Vec2& point) override;
     void updateLoadingBarOrder(bool flag) override;
     void setSeedsState(int state) override;

@@ -1,6 +1,7 @@
 // HUD requests that reach the board: one board call each.
 #include <utility>
 
+#include "engine/core/actions/Actions.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "game/board/BoardSceneHost.h"
@@ -57,6 +58,7 @@ void GameScene::clearBoosterInUse(BoardBooster which) { propLayer->clearBoosterI
 void GameScene::onDarkPowersButton() {
     if (bubbleLayer) bubbleLayer->onBtnDarkPowers();
 }
+void GameScene::onDeleteFiveButton() { armDeleteFiveOnBoard(); }
 void GameScene::onSparklingBlastButton() {
     if (bubbleLayer) bubbleLayer->onBtnSparklingBlast();
 }
@@ -106,6 +108,27 @@ void GameScene::showLanternToolEffect(BubbleType lantern) {
 bool GameScene::isShotSaleClosed() { return levelFinished || (bubbleLayer && bubbleLayer->addShotsPending); }
 void GameScene::resetToolState() {
     if (bubbleLayer) bubbleLayer->resetToolState();
+}
+
+// The sight's light at the cannon: the aim arrow shows, a glow turns away, the particle stays.
+void GameScene::showAimLight() {
+    if (bubbleLayer) bubbleLayer->addBubbleLine();
+    if (aimArrow) aimArrow->setVisible(true);
+    aimLightOn = true;
+    if (!shooterGlow) return;
+    shooterGlow->stopAllActions();
+    shooterGlow->setScale(0.2f);
+    shooterGlow->runAction(eng::Sequence::create({
+        eng::Show::create(),
+        eng::Spawn::create({eng::FadeOut::create(3), eng::ScaleTo::create(2, 0.4f), eng::RotateBy::create(3, 720)}),
+        eng::Hide::create(),
+        eng::FadeIn::create(0),
+        eng::DelayTime::create(0.15f),
+        eng::CallFunc::create([this] {
+            shooterParticleOn = true;
+            if (shooterParticle) shooterParticle->setVisible(true);
+        }),
+    }));
 }
 
 // Three bursts behind the cannon's box and one over it.

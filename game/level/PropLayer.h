@@ -186,6 +186,12 @@ public:
     // up, or its mode left unused.
     void onBoardBoosterFired(BoardBooster which);
     void clearBoosterInUse(BoardBooster which);
+    void pressColourBubble();
+    void pressAimedBooster(int booster);
+    void pressOncePerLevel(int booster);
+    void applySightRequest(int pack);
+    void applyOncePerLevelRequests(int pack);
+    void enterBoardMode(int booster);
 
     // --- booster states (PropLayerBoosterStates.cpp) ---
     void updateToolCountDisplays();
@@ -208,6 +214,8 @@ public:
     void useToolAddBubbleEffect();
     // The pre-level lightning flies to the cannon and strikes the board.
     void useToolLightningEffect();
+    // The sight's icon flies to the cannon; a clear blocker swallows touches meanwhile.
+    void showSightEffect();
     // Kinds 1 to 6; any other kind shows nothing.
     void showToolParticle(int kind);
 

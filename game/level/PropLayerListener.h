@@ -54,12 +54,15 @@ public:
     // aimed ones (delete five, sparkling blast, fireball) enter their mode, switch it and
     // leave it; the colour bubble's mode is left on a second press; the lightning strikes.
     virtual void onDarkPowersButton() = 0;
+    virtual void onDeleteFiveButton() = 0;
     virtual void onSparklingBlastButton() = 0;
     virtual void onFireballButton() = 0;
     virtual void setAimedBoosterState(BoardBooster which, bool on) = 0;
     virtual void cancelAimedBooster() = 0;
     virtual void resetColourMode() = 0;
     virtual void strikeLightning() = 0;
+    // The sight's effect ends: the aim light at the cannon.
+    virtual void showAimLight() = 0;
 
 protected:
     ~PropLayerListener() = default;
