@@ -285,6 +285,8 @@ void PropLayer::showSightEffect() {
     playEffect("dh_sat_grade", 1);
     eng::Button* blocker = eng::Button::create("exp_beginning.png", "exp_beginning.png", "exp_beginning.png");
     blocker->setName("PropLayer/sightBlocker");
+    blocker->setTouchEnabled(true);
+    blocker->setSwallowTouches(true);
     blocker->setPosition(kCentre);
     addChild(blocker, 100);
     auto* scene = dynamic_cast<GameScene*>(getParent());
