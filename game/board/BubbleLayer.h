@@ -946,6 +946,7 @@ private:
     bool hasBubbleAheadOfFireball(int row, int column, int lowest) const;
     bool anyUnburntBubble() const;
     void endFireball(int lowest, bool bagOpened);
+    void makeSetAsideReadyBubble();
     void strikeCell(const GridCell& cell, float& attachmentEnd);
     void restoreTouchAfterLightning();
     void finishAddShots();

@@ -220,13 +220,7 @@ void BubbleLayer::endFireball(int lowest, bool bagOpened) {
         readyBubble->stopAllActions();
         readyBubble->removeFromParentAndCleanup(true);
     }
-    readyBubble = Bubble::initWithType(savedReadyType);
-    readyBubble->setVisible(false);
-    readyBubble->setPosition(kCannon);
-    addChild(readyBubble, 2);
-    updateLine(savedReadyType, true);
-    aimDotColour = savedReadyType;
-    addDarkOverlay(readyBubble);
+    makeSetAsideReadyBubble();
     if (bagOpened) fireballWait += 2.3f;
     endOfShotScheduled = false;
     runEndOfShotChecks(fireballWait + 0.6f);

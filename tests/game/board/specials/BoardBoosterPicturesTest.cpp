@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/TestPictures.h"
-
-#include "SpecialsFixture.h"
-#include "engine/core/Director.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
+#include "BoardPicturesFixture.h"
 
 namespace {
 const std::vector<std::string> kBoard = {
@@ -15,32 +9,12 @@ const std::vector<std::string> kBoard = {
 };
 }  // namespace
 
-// The board boosters drawn offscreen as the player sees them; the pictures are kept where
-// QUILLON_TEST_PICTURES points (when set) for people to look at.
-class BoardBoosterPicturesTest : public SpecialsFixture {
+// The board boosters drawn offscreen as the player sees them.
+class BoardBoosterPicturesTest : public BoardPicturesFixture {
 protected:
-    void SetUp() override {
-        SpecialsFixture::SetUp();
-        useBuiltResources();
-        for (const char* sheet : {"eh_mul_cascading.plist", "eh_unb_shy.plist", "praise/oran_examination.plist"})
-            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        auto output = eng::SdlRenderer::createOffscreen(720, 1280);
-        ASSERT_NE(output, nullptr);
-        renderer = output.get();
-        eng::Director::getInstance()->setRenderer(std::move(output));
-    }
-    void TearDown() override {
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
-        SpecialsFixture::TearDown();
-    }
-    void save(const std::string& name) {
+    void show(const std::string& name) {
         runner.stepFrame();
-        ASSERT_TRUE(renderer->savePng(testPicturePath(dir.path(), name)));
-    }
-    int brightness(const eng::Vec2& at) {
-        eng::Color4B pixel = renderer->readCanvasPixel(at);
-        return int(pixel.r) + pixel.g + pixel.b;
+        save(name);
     }
     // The aim toward a free cell of row 4, as a finger held on the board draws it.
     void holdAim() {
@@ -57,7 +31,7 @@ TEST_F(BoardBoosterPicturesTest, TheArmedColourBubbleGlowsInTheCannon) {
     board->onBtnColorBubble();
     runner.advance(0.4f);
     holdAim();
-    save("booster_colour_armed.png");
+    show("booster_colour_armed.png");
     EXPECT_GT(brightness(ShotConstants::kCannon), 90) << "the rainbow bubble sits in the cannon";
 }
 
@@ -88,24 +62,24 @@ TEST_F(BoardBoosterPicturesTest, AFireballInFlightBurnsThroughTheBoard) {
     board->onFireballBubble();
     board->onTouch(pointAt(8));
     runner.advance(0.45f);
-    save("booster_fireball_flight.png");
+    show("booster_fireball_flight.png");
     EXPECT_TRUE(board->shotFlying || board->fireballDone);
     runner.advance(0.3f);
-    save("booster_fireball_after.png");
+    show("booster_fireball_after.png");
 }
 
 TEST_F(BoardBoosterPicturesTest, TheLightningAndAddShotsShowsPlayOverTheBoard) {
     buildRows(kBoard);
     board->strikeRandomBubbles();
     runner.advance(0.6f);
-    save("booster_lightning.png");
+    show("booster_lightning.png");
     ASSERT_NE(board->lightningLayout, nullptr);
     EXPECT_TRUE(board->lightningLayout->isVisible());
     ASSERT_TRUE(waitUntilReady(6));
     board->onBtnEnergyBubble(1);
     runner.advance(1.1f);
-    save("booster_add_shots.png");
+    show("booster_add_shots.png");
     runner.advance(1.2f);
-    save("booster_add_shots_colour.png");
+    show("booster_add_shots_colour.png");
     EXPECT_EQ(board->readyBubble->getType(), BubbleKinds::kColourBubble);
 }
