@@ -211,14 +211,10 @@ void BubbleLayer::setLandingMark(int row, int column, bool parity, int index) {
 
 eng::Node* BubbleLayer::getSparklingAni() {
     if (sparklingLayout) return sparklingLayout;
-    const std::string file = BoardNodes::uiName(kSparklingLayout);
-    sparklingLayout = BoardNodes::layout(file);
+    sparklingLayout = BoardNodes::heldLayout(this, kSparklingLayout, sparklingTimeline);
     if (!sparklingLayout) return nullptr;
-    addChild(sparklingLayout, 1000);
     sparklingLayout->setPosition(360, 640);
     sparklingLayout->setScale(1.8f);
-    sparklingTimeline = BoardNodes::timeline(file);
-    BoardNodes::playTimeline(sparklingLayout, sparklingTimeline, 0, 0, false);
     return sparklingLayout;
 }
 

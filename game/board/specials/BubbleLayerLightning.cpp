@@ -168,15 +168,11 @@ void BubbleLayer::restoreTouchAfterLightning() {
 
 eng::Node* BubbleLayer::getLightningAni() {
     if (lightningLayout) return lightningLayout;
-    const std::string file = BoardNodes::uiName(kLightningLayout);
-    lightningLayout = BoardNodes::layout(file);
+    lightningLayout = BoardNodes::heldLayout(this, kLightningLayout, lightningTimeline);
     if (!lightningLayout) return nullptr;
-    addChild(lightningLayout, 1000);
     lightningLayout->setPosition(0, 150);
     lightningLayout->setScale(1);
     lightningLayout->setVisible(false);
-    lightningTimeline = BoardNodes::timeline(file);
-    BoardNodes::playTimeline(lightningLayout, lightningTimeline, 0, 0, false);
     return lightningLayout;
 }
 
