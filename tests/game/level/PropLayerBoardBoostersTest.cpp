@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/TestPictures.h"
+
 #include "LevelSceneFixture.h"
+#include "engine/render/SdlRenderer.h"
 #include "RecordingPropLayerListener.h"
 #include "engine/ui/Button.h"
 #include "game/board/Bubble.h"
@@ -103,9 +106,12 @@ TEST_F(PropLayerBoardBoostersTest, PressesArmBuyCancelAndRefuse) {
         EXPECT_EQ(listener.calls, c.calls);
         EXPECT_EQ(kind.stock(), c.stockAfter);
         EXPECT_EQ(UserData::getInstance()->getGoldCount(), c.coinsAfter) << "the level scene takes the price";
-        if (c.booster != P::kBadBoon && c.booster != P::kDeath && c.booster != P::kDarkPowers)
+        if (c.booster != P::kBadBoon && c.booster != P::kDeath && c.booster != P::kDarkPowers) {
             EXPECT_EQ(hud->toolArmed[static_cast<size_t>(c.booster)], c.armedAfter);
-        if (!listener.buyRequests.empty()) EXPECT_EQ(listener.buyRequests.back().second, 0) << "a used one offers at 0";
+        }
+        if (!listener.buyRequests.empty()) {
+            EXPECT_EQ(listener.buyRequests.back().second, 0) << "a used one offers at 0";
+        }
         hud->removeFromParent();
     }
 }
@@ -184,6 +190,27 @@ TEST_F(PropLayerBoardBoostersTest, ThePreLevelEffectsFollowOneAnother) {
     runner.advance(0.2f);  // 8.4 s
     EXPECT_FALSE(hud->effectRunning);
     EXPECT_FALSE(level->screenMask->isVisible()) << "effect over and mask hidden at 8.3 s";
+}
+
+// The pre-level effects mid-way, for people to look at: the sight's icon on its way to the
+// cannon, then the lightning striking the board.
+TEST_F(PropLayerBoardBoostersTest, ThePreLevelEffectsDrawOffscreen) {
+    auto output = eng::SdlRenderer::createOffscreen(720, 1280);
+    ASSERT_NE(output, nullptr);
+    eng::SdlRenderer* renderer = output.get();
+    eng::Director::getInstance()->setRenderer(std::move(output));
+    UserData::getInstance()->setSuperSightCount(1);
+    UserData::getInstance()->setLightningCount(1);
+    for (const char* key : {"bUseSight", "bUseLightning"}) setBoolSetting(key, true);
+    GameScene* level = makeLevel();
+    ASSERT_NE(level, nullptr);
+    for (float t = 0; t < 30 && !level->bubbleLayer->superSightOn; t += 0.02f) runner.advance(0.02f);
+    runner.advance(1.2f);
+    ASSERT_TRUE(renderer->savePng(testPicturePath(dir.path(), "prelevel_sight.png")));
+    runner.advance(3.0f);  // the lightning starts after the sight, at 2 s, and strikes at 4 s
+    ASSERT_TRUE(renderer->savePng(testPicturePath(dir.path(), "prelevel_lightning.png")));
+    ASSERT_NE(level->bubbleLayer->lightningLayout, nullptr);
+    EXPECT_TRUE(level->bubbleLayer->lightningLayout->isVisible());
 }
 
 }  // namespace
