@@ -84,6 +84,14 @@ TEST_F(PropLayerBoardBoostersTest, PressesArmBuyCancelAndRefuse) {
         {"sparkling short of coins", P::kSparklingBlast, 0, 89, nothing, &P::onBtnSparklingBlastTouch, {"store"}, 0, 89,
          false},
         {"death from stock", P::kDeath, 1, 0, nothing, &P::onBtnDeathTouch, {"death"}, 0, 0, false},
+        {"death in a free period still uses one", P::kDeath, 2, 0, [](PropLayer& hud) { hud.freePeriodRunning = true; },
+         &P::onBtnDeathTouch, {"death"}, 1, 0, false},
+        {"death again in a free period", P::kDeath, 2, 0,
+         [](PropLayer& hud) {
+             hud.freePeriodRunning = true;
+             hud.toolUsed[P::kDeath] = true;
+         },
+         &P::onBtnDeathTouch, {}, 2, 0, false},
         {"death again", P::kDeath, 1, 0, [](PropLayer& hud) { hud.toolUsed[P::kDeath] = true; }, &P::onBtnDeathTouch,
          {"buyLayer"}, 1, 0, false},
         {"dark powers bought and used", P::kDarkPowers, 0, 300, nothing, &P::onBtnDarkPowersTouch,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SpecialsFixture.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 
@@ -152,6 +153,17 @@ TEST_F(ColourBubbleTest, AShotUsesOneUpAndTheCannonGetsItsColourBack) {
     EXPECT_TRUE(board->readyBubble->isVisible());
     EXPECT_EQ(at(0, 2), nullptr);
     EXPECT_EQ(at(0, 3), nullptr);
+}
+
+TEST_F(ColourBubbleTest, ThePlayOnsColourBubbleComesWithItsGlow) {
+    useBuiltResources();
+    buildRows({"1 2 3 4 1 2 3 4 1 2 3 4+52"});
+    board->onBtnEnergyBubble(1);
+    runner.advance(2.1f);
+    ASSERT_EQ(board->readyBubble->getType(), BubbleKinds::kColourBubble);
+    ASSERT_NE(board->colourBubbleParticles[0], nullptr);
+    EXPECT_TRUE(board->colourBubbleParticles[0]->isVisible());
+    EXPECT_TRUE(board->colourBubbleParticles[1]->isVisible());
 }
 
 // The aim line: short before the sight booster, long with it, short again in the next attempt.
