@@ -451,6 +451,8 @@ void BubbleLayer::updateBoosterTargets(int row, int column) {
             if (sparklingRings[i]) sparklingRings[i]->setVisible(false);
             if (sparklingRingCores[i]) sparklingRingCores[i]->setVisible(false);
         }
+        const GridCell& t = sparklingBlastTarget;
+        showLandingMarks(t.row, t.column, !isShiftedRow(t.row));
     }
 }
 

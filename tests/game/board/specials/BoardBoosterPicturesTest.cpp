@@ -42,9 +42,7 @@ TEST_F(BoardBoosterPicturesTest, AimingDeleteFiveAndTheSparklingBlastMarksTheirC
         else board->onBtnDeleteFive();
         runner.advance(0.3f);
         holdAim();
-        if (sparkling) board->showLandingMarks(board->sparklingBlastTarget.row, board->sparklingBlastTarget.column,
-                                               !board->isShiftedRow(board->sparklingBlastTarget.row));
-        save(sparkling ? "booster_sparkling_aim.png" : "booster_delete_five_aim.png");
+        show(sparkling ? "booster_sparkling_aim.png" : "booster_delete_five_aim.png");
         int rings = 0;
         if (sparkling) {
             for (eng::Sprite* ring : board->sparklingRings) rings += ring->isVisible();
