@@ -459,7 +459,10 @@ void BubbleLayer::updateBoosterTargets(int row, int column) {
 void BubbleLayer::hideBoosterMarkers() {
     for (size_t i = 0; i < deleteFiveRings.size(); ++i) {
         if (deleteFiveRings[i]) deleteFiveRings[i]->setVisible(false);
-        if (deleteFiveRingCores[i]) deleteFiveRingCores[i]->setVisible(false);
+        if (deleteFiveRingCores[i]) {
+            deleteFiveRingCores[i]->stopAllActions();
+            deleteFiveRingCores[i]->setVisible(false);
+        }
     }
     for (size_t i = 0; i < sparklingRings.size(); ++i) {
         if (sparklingRings[i]) sparklingRings[i]->setVisible(false);

@@ -166,6 +166,17 @@ TEST_F(ColourBubbleTest, ThePlayOnsColourBubbleComesWithItsGlow) {
     EXPECT_TRUE(board->colourBubbleParticles[1]->isVisible());
 }
 
+TEST_F(ColourBubbleTest, AMatchingNeighbourIsNeitherLeafCoveredNorAChainJoint) {
+    buildRows({"2 2 3 . . . . . . . . 4+52", ". . . . . . . . . . . ."});
+    EXPECT_TRUE(board->hasMatchingNeighbour(1, 0, false, 2)) << "(1, 0) touches (0, 0) and (0, 1)";
+    EXPECT_FALSE(board->hasMatchingNeighbour(1, 0, false, 4));
+    for (BubbleType cover : {BubbleKinds::kLeafCover, BubbleType{17}}) {
+        at(0, 0)->setSubType(cover);
+        at(0, 1)->setSubType(cover);
+        EXPECT_FALSE(board->hasMatchingNeighbour(1, 0, false, 2)) << cover;
+    }
+}
+
 // The aim line: short before the sight booster, long with it, short again in the next attempt.
 TEST_F(ColourBubbleTest, TheSightBoosterLengthensTheAimLineForThisAttemptOnly) {
     buildRows({"1 2 3 4 1 2 3 4 1 2 3 4+52"});
