@@ -56,11 +56,13 @@ TEST(Promotion, WithTheServerTheQuitDialogIsTheBigPopup) {
     promo_server::installRoutes(server.server, options);
     Player player;
     const std::string env = "QUILLON_PROMO_SERVER=" + server.url("");
-    ScriptedRun nine = player.play(reachLevelNine(), "--seed 1", env);
+    // Headless frames run far ahead of the wall clock, so the runs wait long in simulated time
+    // for the loopback replies.
+    ScriptedRun nine = player.play(reachLevelNine() + "wait 30\n", "--seed 1", env);
     ASSERT_EQ(nine.exitCode, 0) << nine.output();
     const std::string quit = player.file("quit.json"), closed = player.file("closed.json");
     // The server clock is made ready at once, so the daily reward shows first, every time.
-    ScriptedRun r = player.play("clock server\nwait 5\ntap btn_daily_collect\nwait 5\ntap btn_setting\nwait 1\n"
+    ScriptedRun r = player.play("clock server\nwait 5\ntap btn_daily_collect\nwait 30\ntap btn_setting\nwait 1\n"
                                 "tap btn_quit\nwait 1.5\ndump " + quit + "\ntap btn_exit_cancel\nwait 1\ndump " + closed +
                                     "\nhost big-ad\nwait 1\n",
                                 "--seed 1", env);
