@@ -268,6 +268,9 @@ void BuildLayer::show(int, float, int) {
     if (progressRing_) progressRing_->setPercentage(percent_);
     dialog::setShown(percentLabel_, true);
     setPercentText(percent_);
+    // Every showing starts from Filling; only a full bar turns it Ready.
+    dialog::setEnabled(buildButton_, false);
+    dialog::setShown(checkMark_, false);
     if (!allBuilt_ && percent_ >= 100) {
         showReadyState();
         if (!fingerHint_ && !getBoolSetting("bFirstOk", 0) && workerPanel_) {
