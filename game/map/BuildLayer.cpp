@@ -475,12 +475,11 @@ void BuildLayer::refreshMap() {
 
 void BuildLayer::applyPoolToStep(int a) {
     UserData* user = UserData::getInstance();
-    int x = a + user->getCurExperienceCount();
-    pool_ = x >= stepThreshold_ ? x - stepThreshold_ : 0;
+    const StepFill fill = fillStep(a, user->getCurExperienceCount(), stepThreshold_);
+    pool_ = fill.pool;
     user->setRemainExperienceCount(pool_);
-    x = std::min(x, stepThreshold_);
-    percent_ = stepThreshold_ > 0 ? static_cast<float>(x) / stepThreshold_ * 100 : 0;
-    user->setCurExperienceCount(x);
+    percent_ = fill.percent;
+    user->setCurExperienceCount(fill.current);
 }
 
 void BuildLayer::pourPoolExperience() {
@@ -524,18 +523,11 @@ void BuildLayer::stepPoolLabel() {
 }
 
 void BuildLayer::stepProgressRing() {
-    float r = showing_ && progressRing_ ? progressRing_->getPercentage() + 5 : 5;
-    bool stop = false;
-    if (r >= percent_) {
-        r = percent_;
-        stop = true;
-    }
-    const bool full = r >= 100;
-    if (full) {
-        percent_ = r = 100;
-        stop = true;
-    }
-    if (stop) unschedule("ring");
+    const RingStep step = stepRing(showing_ && progressRing_ ? progressRing_->getPercentage() : 0, percent_);
+    const float r = step.value;
+    const bool full = step.full;
+    if (full) percent_ = 100;
+    if (step.stop) unschedule("ring");
     if (showing_) {
         if (progressRing_) progressRing_->setPercentage(r);
         setPercentText(r);

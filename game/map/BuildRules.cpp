@@ -69,6 +69,28 @@ PoolLabelStep stepPoolLabelValue(int v, int pool, bool building) {
     return next;
 }
 
+StepFill fillStep(int a, int current, int threshold) {
+    const long long x = static_cast<long long>(a) + current;
+    StepFill fill;
+    fill.pool = x >= threshold ? static_cast<int>(x - threshold) : 0;
+    fill.current = static_cast<int>(std::min<long long>(x, threshold));
+    fill.percent = threshold > 0 ? static_cast<float>(fill.current) / threshold * 100 : 0;
+    return fill;
+}
+
+RingStep stepRing(float now, float target) {
+    RingStep step{now + 5, false, false};
+    if (step.value >= target) {
+        step.value = target;
+        step.stop = true;
+    }
+    if (step.value >= 100) {
+        step.value = 100;
+        step.stop = step.full = true;
+    }
+    return step;
+}
+
 BuildGroundView buildGroundView(int step) {
     struct Band {
         int hiddenRows;

@@ -35,6 +35,24 @@ struct PoolLabelStep {
 };
 PoolLabelStep stepPoolLabelValue(int v, int pool, bool building);
 
+// Experience a poured into the current building (threshold t) on top of what it holds: the
+// building keeps up to t, the rest is the pool; percent 0 for a threshold that is not positive.
+struct StepFill {
+    int current = 0;
+    int pool = 0;
+    float percent = 0;
+};
+StepFill fillStep(int a, int current, int threshold);
+
+// The progress ring's next value on its way up to `target` (5 points a step); `stop` when it
+// got there, `full` when it reached 100 (the target then becomes 100 too).
+struct RingStep {
+    float value = 0;
+    bool stop = false;
+    bool full = false;
+};
+RingStep stepRing(float now, float target);
+
 // How the ground looks with `step` buildings finished: the rows whose decorations are hidden
 // (rows 1 to `hiddenRows`) and the inner container's y; nullopt: scrolled to the bottom.
 struct BuildGroundView {

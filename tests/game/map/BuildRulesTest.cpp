@@ -69,6 +69,44 @@ TEST(BuildRulesTest, ThePoolLabelCountsDownToThePool) {
     EXPECT_EQ(countDown(9, 3, true), (std::vector<int>{8, 7, 6, 5, 3}));
 }
 
+TEST(BuildRulesTest, ThePoolFillsTheNextBuildingUpToItsThreshold) {
+    const StepFill exact = fillStep(0, 10000, 10000);
+    EXPECT_EQ(exact.current, 10000);
+    EXPECT_EQ(exact.pool, 0);
+    EXPECT_FLOAT_EQ(exact.percent, 100);
+    const StepFill over = fillStep(0, 12500, 10000);
+    EXPECT_EQ(over.current, 10000);
+    EXPECT_EQ(over.pool, 2500);
+    const StepFill little = fillStep(0, 3, 14000);
+    EXPECT_EQ(little.current, 3);
+    EXPECT_EQ(little.pool, 0);
+    EXPECT_NEAR(little.percent, 3.0f / 14000 * 100, 1e-6);
+    const StepFill none = fillStep(5, 3, 0);
+    EXPECT_EQ(none.current, 0) << "no threshold: nothing fits";
+    EXPECT_EQ(none.pool, 8) << "and nothing is lost";
+    EXPECT_FLOAT_EQ(none.percent, 0);
+}
+
+TEST(BuildRulesTest, TheRingClimbsFivePointsAStepAndStopsAtItsTarget) {
+    std::vector<float> values;
+    float r = 0;
+    for (int guard = 0; guard < 30; ++guard) {
+        const RingStep step = stepRing(r, 17.5f);
+        values.push_back(step.value);
+        r = step.value;
+        if (step.stop) {
+            EXPECT_FALSE(step.full);
+            break;
+        }
+    }
+    EXPECT_EQ(values, (std::vector<float>{5, 10, 15, 17.5f}));
+    const RingStep last = stepRing(97, 100);
+    EXPECT_TRUE(last.full);
+    EXPECT_TRUE(last.stop);
+    EXPECT_FLOAT_EQ(last.value, 100);
+    EXPECT_FLOAT_EQ(stepRing(0, 0.02f).value, 0.02f) << "a tiny target stops at once";
+}
+
 TEST(BuildRulesTest, TheGroundScrollsAndClearsRowsByTheBuildingsFinished) {
     struct Case {
         int step, hiddenRows;
