@@ -238,14 +238,20 @@ void ClothesScene::wearStoredItems() {
     wear(dressSkeleton_, info(kBoots).slot, boots);
 }
 
-eng::Widget* ClothesScene::getBuyButton(int category, int item) const {
+const ClothesScene::Item* ClothesScene::itemOf(int category, int item) const {
+    if (category < 1 || category > 5) return nullptr;
     const auto& items = items_[static_cast<std::size_t>(category - 1)];
-    return item >= 1 && item <= static_cast<int>(items.size()) ? items[static_cast<std::size_t>(item - 1)].buy : nullptr;
+    return item >= 1 && item <= static_cast<int>(items.size()) ? &items[static_cast<std::size_t>(item - 1)] : nullptr;
+}
+
+eng::Widget* ClothesScene::getBuyButton(int category, int item) const {
+    const Item* found = itemOf(category, item);
+    return found ? found->buy : nullptr;
 }
 
 eng::Widget* ClothesScene::getWearButton(int category, int item) const {
-    const auto& items = items_[static_cast<std::size_t>(category - 1)];
-    return item >= 1 && item <= static_cast<int>(items.size()) ? items[static_cast<std::size_t>(item - 1)].wear : nullptr;
+    const Item* found = itemOf(category, item);
+    return found ? found->wear : nullptr;
 }
 
 eng::Widget* ClothesScene::getPanelButton(int tagValue) const {

@@ -71,6 +71,7 @@ private:
         eng::Widget* wear = nullptr;
         eng::Text* wearText = nullptr;
     };
+    const Item* itemOf(int category, int item) const;
     void findWidgets();
     void makeSkeletons();
     void wearStoredItems();
