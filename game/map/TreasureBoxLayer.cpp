@@ -247,6 +247,9 @@ void TreasureBoxLayer::show(int mode, eng::Vec2) {
     }
     dialog::setShown(openClose_, true);
     showCoinFree(false);
+    for (eng::Text* amount : slotAmounts_) {
+        if (amount) amount->setString("");  // the closed box tells nothing yet
+    }
     for (eng::Node* light : {slotLights_[0], slotLights_[1], levelCoinsLight_}) {
         if (!light) continue;
         light->setVisible(true);

@@ -199,6 +199,19 @@ TEST_F(ClothesSceneTest, ReopeningShowsWhatTheBuildingsUnlocked) {
     EXPECT_FALSE(clothes->getBuyButton(kJacket, 2)->isVisible());
 }
 
+TEST_F(ClothesSceneTest, TheBackKeyWaitsWhileTheBuyPanelIsOpen) {
+    ClothesScene* clothes = openClothes();
+    clothes->onBtnBuyTypesTouch(clothes->getBuyButton(kJacket, 3), kEnded);
+    ASSERT_TRUE(clothes->isBuyPanelOpen());
+    map->onKeyReleased(eng::KeyCode::Back, nullptr);
+    EXPECT_FALSE(map->isSettingOpen());
+    tap(clothes, 7);
+    EXPECT_FALSE(clothes->isBuyPanelOpen());
+    EXPECT_FALSE(getBoolSetting("jacket_buy_3", 0)) << "closed: nothing bought";
+    map->onKeyReleased(eng::KeyCode::Back, nullptr);
+    EXPECT_TRUE(map->isSettingOpen()) << "closed: the key works again";
+}
+
 TEST_F(ClothesSceneTest, TheBackButtonLeavesForANewMap) {
     ClothesScene* clothes = openClothes();
     gameBackType = 3;
