@@ -340,6 +340,12 @@ void MapLevelLayer::updateLevelBoxTarget() {
 }
 
 void MapLevelLayer::startLevelBox() {
+    if (getBoolSetting(kLevelBoxReadyKey, 0)) {
+        // An ended box still waits: it comes first, and the newly reached target stays due
+        // (its countdown starts at the next arrival after the collect).
+        openTreasureBox(static_cast<int>(TreasureBoxMode::LevelBox));
+        return;
+    }
     for (int i = 0; i < kUsedLevelBoxTargets; ++i) {
         setCanOpen(levelBoxTargets[static_cast<std::size_t>(i)], false);
     }
@@ -411,11 +417,16 @@ void MapLevelLayer::updateLevelBoxState() {
     dialog::setShown(widgets_.levelBoxButton, true);
     eng::UserDefault::Transaction oneCommit;
     UserData::getInstance()->setBOpenBox(false);
+    const bool waited = getBoolSetting(kLevelBoxReadyKey, 0);
     setBoolSetting(kLevelBoxReadyKey, false);
     const int i = std::max(getIntSetting("openBoxLevelIndex", 0), 1);
     setBoolSetting(boxKey("openBoxLevel_%d", levelBoxTarget(i - 1)), true);
     setCanOpen(levelBoxTarget(i), true);
-    updateLevelBoxTarget();
+    // A box that waited past its hour leaves the target as it stands: one reached meanwhile is
+    // still due.
+    if (!waited) {
+        updateLevelBoxTarget();
+    }
     updateLevelBoxLabel();
 }
 

@@ -289,6 +289,35 @@ TEST_F(MapBoxesTest, ALevelBoxWhoseHourEndedStaysClaimable) {
     EXPECT_NE(map->getLevelBoxPanel(), nullptr) << "collected: the next target's panel";
 }
 
+TEST_F(MapBoxesTest, ANewTargetReachedWhileAnEndedBoxWaitsIsNotSkipped) {
+    UserData* user = UserData::getInstance();
+    user->setMaxLevelId(20);
+    setBoolSetting("bFirstLevelOpen", true);
+    MapLevelLayer* map = openMap();
+    map->startLevelBox();
+    map->getTreasureBoxLayer()->onBtnCloseTouch(nullptr, kEnded);
+    runner.advance(0.5);
+    passSeconds(3601);
+    ASSERT_TRUE(getBoolSetting("levelBoxReady", 0));
+    user->setMaxLevelId(31);  // ten more levels before the box was collected
+    map->startLevelBox();     // the arrival chooser finds target 30 reached
+    TreasureBoxLayer* box = map->getTreasureBoxLayer();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(user->getBOpenBox()) << "the waiting box first, no new countdown";
+    EXPECT_TRUE(box->isOpenFree());
+    box->onBtnCoinOpenTouch(nullptr, kEnded);
+    runner.advance(2.0);
+    box->onBtnClaimTouch(nullptr, kEnded);
+    runner.advance(1.5);
+    EXPECT_EQ(user->getGoldCount(), 160);
+    EXPECT_TRUE(getBoolSetting("openBoxLevel_20", 0));
+    EXPECT_FALSE(getBoolSetting("openBoxLevel_30", 0));
+    EXPECT_EQ(getIntSetting("openBoxLevelIndex", -1), 2) << "target 30 is still the one due";
+    map->startLevelBox();
+    EXPECT_TRUE(user->getBOpenBox()) << "its countdown runs now";
+    EXPECT_EQ(getIntSetting("openBoxLevelIndex", -1), 3);
+}
+
 TEST_F(MapBoxesTest, ATapOnTheLevelBoxGrantsNothing) {
     UserData::getInstance()->setMaxLevelId(20);
     MapLevelLayer* map = openMap();
