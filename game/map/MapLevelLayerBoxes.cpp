@@ -1,11 +1,9 @@
 // The map's two boxes: the star box that the stars of new wins fill (20 open a box), and the
 // level box every tenth level with its hour of countdown; both open in the treasure box popup.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/core/Director.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/core/actions/BezierBy.h"
 #include "engine/core/actions/EaseCurveAction.h"
@@ -17,14 +15,12 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
-#include "game/app/LoadingLayer.h"
 #include "game/common/ButtonTouch.h"
 #include "game/common/GameLayout.h"
 #include "game/common/HostMessages.h"
 #include "game/common/LocalizedText.h"
 #include "game/common/NameTable.h"
 #include "game/common/NumberFormat.h"
-#include "game/common/ParticleFactory.h"
 #include "game/common/Settings.h"
 #include "game/common/Sound.h"
 #include "game/common/TimeStamp.h"
