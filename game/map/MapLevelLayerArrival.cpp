@@ -25,6 +25,8 @@
 #include "game/map/LivesClock.h"
 #include "game/map/MapGlobals.h"
 #include "game/map/MapLevelLayer.h"
+#include "game/map/TreasureBoxLayer.h"
+#include "game/map/ClothesScene.h"
 #include "game/dialogs/EvaluationLayer.h"
 #include "game/shop/PiggyBankLayer.h"
 #include "game/shop/PiggyBankSuccessLayer.h"
@@ -292,7 +294,6 @@ void MapLevelLayer::onBtnRatingHintTouch(eng::Ref* sender, eng::Widget::TouchEve
     showEvaluationLayer();
 }
 
-void MapLevelLayer::startLevelBox() { eng::log("map: the level box popup is not built"); }
 
 
 void MapLevelLayer::showDailyLoginLayer() {
@@ -397,6 +398,8 @@ MapBackKeyState MapLevelLayer::backKeyState() const {
     s.bigAdShown = BigAdLayer::getInstance()->isStartAdOpen();
     s.popupAnimating = s.popupAnimating || MoresAdNode::getInstance()->isPanelMoving() ||
                        BigAdLayer::getInstance()->isPopupMoving();
+    s.treasureBoxShowing = treasureBoxLayer_ && treasureBoxLayer_->isShowing();
+    s.dressUpBuyPanelOpen = clothesLayer_ && clothesLayer_->isBuyPanelOpen();
     if (auto* dialogs = dynamic_cast<MapDialogs*>(getChildByName(MapDialogs::kName))) {
         s.buyLivesShown = dialogs->getLives() && dialogs->getLives()->isOpen();
         s.levelDialogOpen = dialogs->getLevelStart() && dialogs->getLevelStart()->isOpen();
