@@ -70,7 +70,6 @@ void collectLevelDialogs(const GameScene* level, std::vector<std::string>& out) 
     if (level->isFreeCoinsDialogOpen()) out.push_back("GameScene/freeCoins");
     if (level->isLimitAdsOpen()) out.push_back("GameScene/noVideo");
     if (level->isRemoveAdsOpen()) out.push_back("GameScene/removeAds");
-    if (level->bonusDialog && shown(level->bonusDialog)) out.push_back("GameScene/coinsBonus");
 }
 
 void collectPopups(const eng::Node* node, std::vector<std::string>& out) {

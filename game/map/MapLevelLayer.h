@@ -22,6 +22,7 @@ class Timeline;
 }  // namespace eng
 
 class CoinsData;
+class CoinsBonusPopup;
 class DailyLoginPanel;
 class FreeCoinsPanel;
 class LimitAdsNotice;
@@ -222,6 +223,14 @@ public:
     StoreCoinsLayer* getStoreCoinsLayer() const override { return storeCoinsLayer_; }
     void showRequestedBigAd() override;
     void onStoreCoinsClosed() override;
+
+    // --- the coins bonus popup of a delivered pack (MapLevelLayerCoinsBonus.cpp) ---
+    static constexpr int kCoinsBonusOrder = 12;
+    void showCoinsBonusLayer();
+    void closeCoinsBonusLayer();
+    void onCoinsBonusOk(bool coinsGranted) override;
+    void onCoinsBonusClosed(CoinsBonusPopup* popup) override;
+    CoinsBonusPopup* getCoinsBonusPopup() const { return coinsBonus_; }
 
     // Set by the settings panel's rate button and the rating hint: closing the rate dialog
     // then opens nothing.
@@ -442,4 +451,7 @@ private:
     EvaluationLayer* evaluationLayer_ = nullptr;
     PiggyBankLayer* piggyBankLayer_ = nullptr;
     PiggyBankSuccessLayer* piggyBankSuccessLayer_ = nullptr;
+
+    // The coins bonus popup (MapLevelLayerCoinsBonus.cpp).
+    CoinsBonusPopup* coinsBonus_ = nullptr;
 };

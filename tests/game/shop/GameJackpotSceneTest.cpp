@@ -10,6 +10,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/FileUtils.h"
 #include "game/common/GameEngineTest.h"
+#include "game/shop/CoinsBonusPopup.h"
 #include "game/common/GameLayout.h"
 #include "game/common/Localization.h"
 #include "game/common/NameTable.h"
@@ -289,9 +290,9 @@ TEST_F(GameJackpotSceneTest, AGiftPackShowsTheCoinsBonusPopupAndItsOkClosesIt) {
     j->grantPurchaseReward(2);
     ASSERT_NE(j->getCoinsBonusPopup(), nullptr);
     j->grantPurchaseReward(2);  // a second delivery while it is open reuses it
-    eng::Node* popup = j->getCoinsBonusPopup();
-    j->onBtnOkTouch(nullptr, eng::Widget::TouchEventType::ENDED);
-    j->onBtnOkTouch(nullptr, eng::Widget::TouchEventType::ENDED);  // a double tap closes once
+    CoinsBonusPopup* popup = j->getCoinsBonusPopup();
+    popup->onBtnOkTouch(nullptr, eng::Widget::TouchEventType::ENDED);
+    popup->onBtnOkTouch(nullptr, eng::Widget::TouchEventType::ENDED);  // a double tap closes once
     EXPECT_EQ(j->getCoinsBonusPopup(), popup);
     runner.advance(0.4);
     EXPECT_EQ(j->getCoinsBonusPopup(), nullptr);
