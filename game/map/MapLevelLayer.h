@@ -52,10 +52,9 @@ public:
     static constexpr int kBottomBarOrder = 2;
     static constexpr int kLanguageLayerOrder = 10;
     static constexpr int kFirstDialogLevel = 5;
-    // The level-box button's label fits this box; the language refresh fits it lower.
+    // The level-box button's label fits this box (the language refresh too).
     static constexpr float kLevelBoxLabelWidth = 120;
     static constexpr float kLevelBoxLabelHeight = 29;
-    static constexpr float kLevelBoxLanguageHeight = 25;
     // The free-coins-and-more offer's window and the free drops' refill (server seconds).
     static constexpr int kFreeCoinsSeconds = 7200;
     static constexpr int kFreeDropSeconds = 172800;
