@@ -14,6 +14,7 @@
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/MapDialogs.h"
 #include "game/map/LivesClock.h"
+#include "game/map/DailyLoginPanel.h"
 #include "game/map/MapLevelLayer.h"
 #include "game/map/PendingPacks.h"
 #include "game/promo/AdData.h"
@@ -68,6 +69,9 @@ void MapLevelLayer::runTime(float seconds) {
         tickFreeDrops();
     }
     deliverPendingPacks();
+    if (dailyPanel_) {
+        dailyPanel_->updateCountdown();
+    }
 }
 
 void MapLevelLayer::tickYearChange(int now) {
