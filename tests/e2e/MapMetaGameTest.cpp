@@ -89,6 +89,43 @@ TEST(MapMetaGame, TheDailyRewardFollowsTheServerClockAcrossNewYearAndSurvivesAnO
     EXPECT_EQ(again.dump["store"]["superSwapCount"], 1);
 }
 
+std::string textOf(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& t : dump["texts"]) {
+        if (t["name"] == name && t["shown"] == true) return t["text"];
+    }
+    return "";
+}
+
+// A pack bought while the map runs shows in the coins bonus popup; the coin counter takes its
+// coins on OK, and after the delete-five gift the store's extra-coins offer follows.
+TEST(MapMetaGame, APackBoughtOnTheMapShowsInTheCoinsBonusPopupAndItsOkCountsTheCoinsIn) {
+    Player player;
+    std::string shown = player.file("shown.json"), closed = player.file("closed.json");
+    ScriptedRun r = player.play(
+        "wait 5\n"
+        "tap btn_store\n"  // the store is held from here on
+        "wait 1\n"
+        "back\n"
+        "wait 1\n"
+        "host bought 22\n"
+        "wait 2\n"
+        "dump " + shown + "\n"
+        "tap btn_ok\n"
+        "wait 1\n"
+        "dump " + closed + "\n",
+        "--seed 1");
+    ASSERT_EQ(r.exitCode, 0) << r.output();
+    nlohmann::json up = readJson(shown);
+    EXPECT_TRUE(hasPopup(up, "CoinsBonusPopup")) << up["popups"];
+    EXPECT_EQ(up["store"]["goldCount"], 500);
+    EXPECT_EQ(textOf(up, "txt_coins"), "0") << "the counter waits for OK";
+    nlohmann::json after = readJson(closed);
+    EXPECT_FALSE(hasPopup(after, "CoinsBonusPopup")) << after["popups"];
+    EXPECT_EQ(textOf(after, "txt_coins"), "500");
+    EXPECT_EQ(after["store"]["LinearFiveBubbleCount"].get<int>() - up["store"]["LinearFiveBubbleCount"].get<int>(), 0)
+        << "granted once, on delivery";
+}
+
 // The free drops refill every two days of server time, across New Year too: a run in the new
 // year that comes before the refill is due does not put it off.
 TEST(MapMetaGame, AFreeDropIsGivenTwoDaysAfterTheLastAcrossNewYear) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MapTestFixture.h"
+#include "engine/platform/Clock.h"
 #include "engine/ui/Text.h"
 #include "game/common/UserData.h"
 #include "game/shop/CoinsBonusPopup.h"
@@ -129,6 +130,29 @@ TEST_F(MapCoinsBonusTest, ADeliveryWhileThePopupIsUpReFillsIt) {
     EXPECT_EQ(popup->getRows(), CoinsBonusRows::Plain);
     map->closeCoinsBonusLayer();
     EXPECT_EQ(map->getCoinsBonusPopup(), nullptr);
+}
+
+// The coins gifts' free-booster periods follow on from a running one, by the same rule as in a
+// level (LevelCoinsTest): none is cut short.
+TEST_F(MapCoinsBonusTest, AFreeBoosterPeriodBoughtOnTheMapFollowsOnFromARunningOne) {
+    struct Case {
+        int runningType, startedAgo;
+        int startAfterNow;
+    };
+    // Type 2 lasts 43,200 s; pack 31's type 3 lasts 86,400 s.
+    for (const Case& c : {Case{2, 36000, 7200}, Case{2, 50000, 0}, Case{5, 3600, 601200}, Case{0, 0, 0}}) {
+        SCOPED_TRACE(c.startedAgo);
+        UserData* user = UserData::getInstance();
+        eng::Clock::advance(-c.startedAgo);
+        user->setUsedToolFreeOldTime(getTimeStampSeconds());
+        eng::Clock::advance(c.startedAgo);
+        user->setUsedToolFreeTimeType(c.runningType);
+        MapLevelLayer* map = addMap();
+        map->grantPurchaseReward(31);
+        EXPECT_EQ(user->getUsedToolFreeTimeType(), 3);
+        EXPECT_EQ(secondsLeftInPeriod(user->getUsedToolFreeOldTime(), 86400), c.startAfterNow + 86400);
+        map->removeFromParent();
+    }
 }
 
 }  // namespace
