@@ -13,6 +13,7 @@
 #include "game/common/Sound.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
+#include "game/dialogs/BoostersBuyLayer.h"
 #include "game/level/GameScene.h"
 #include "game/level/LevelNodes.h"
 #include "game/level/PropLayer.h"
@@ -205,6 +206,9 @@ void GameScene::updateToolStateAfterBuy(ShowBuyToolType kind, int price) {
     (void)kind;
     UserData* user = UserData::getInstance();
     user->setGoldCount(user->getGoldCount() - price);
+    if (boostersBuyLayer) {
+        boostersBuyLayer->updateGoldNum();
+    }
     updateGoldNum();
 }
 

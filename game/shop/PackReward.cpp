@@ -3,7 +3,7 @@
 #include "game/common/Settings.h"
 #include "game/common/UserData.h"
 #include "game/shop/CoinCap.h"
-#include "game/shop/FreeToolPeriod.h"
+#include "game/common/FreeToolPeriod.h"
 #include "game/shop/PurchaseItem.h"
 
 namespace {

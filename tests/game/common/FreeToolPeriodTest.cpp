@@ -1,4 +1,4 @@
-#include "game/shop/FreeToolPeriod.h"
+#include "game/common/FreeToolPeriod.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "game/shop/FreeToolPeriod.h"
+#include "game/common/FreeToolPeriod.h"
 
-#include <array>
 #include <ctime>
 
 #include "engine/platform/Clock.h"
@@ -8,14 +7,6 @@
 #include "game/common/Settings.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
-
-namespace {
-
-constexpr std::array<int, 5> kPeriodSeconds = {3600, 43200, 86400, 259200, 604800};
-
-}  // namespace
-
-int freeToolPeriodSeconds(int type) { return type >= 1 && type <= 5 ? kPeriodSeconds[std::size_t(type - 1)] : 0; }
 
 FreeToolPeriod chainedFreeToolPeriod(const FreeToolPeriod& running, int grantType) {
     if (freeToolPeriodSeconds(grantType) == 0) {
