@@ -49,8 +49,10 @@ std::string formatInt(const char* format, int n) {
     return out;
 }
 
-std::string withNumber(std::string text, int n) {
+std::string replaceNumberPlaceholder(std::string text, int n) {
     const std::string::size_type at = text.find("%d");
-    if (at == std::string::npos) return text.empty() ? std::to_string(n) : text;
+    if (at == std::string::npos) {
+        return text.empty() ? std::to_string(n) : text;
+    }
     return text.replace(at, 2, std::to_string(n));
 }

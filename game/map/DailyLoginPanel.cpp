@@ -151,7 +151,7 @@ void DailyLoginPanel::showDayCaption(eng::Text* caption, int day) {
         return;
     }
     setLocalizedText(caption, kDayCaptionText);  // fitted to its box with "%d" in place of the number
-    caption->setString(withNumber(caption->getString(), day));
+    caption->setString(replaceNumberPlaceholder(caption->getString(), day));
 }
 
 bool DailyLoginPanel::isClosing() const { return timeline_ && timeline_->getCurrentFrame() > kClosingFrame; }

@@ -10,9 +10,9 @@
 #include "game/common/HostMessages.h"
 #include "game/common/Localization.h"
 #include "game/common/LocalizedText.h"
-#include "game/common/NumberFormat.h"
 #include "game/common/NameTable.h"
 #include "game/common/PopupHost.h"
+#include "game/common/NumberFormat.h"
 #include "game/common/SharedInstance.h"
 #include "game/common/Sound.h"
 #include "game/dialogs/DialogSheets.h"
@@ -90,7 +90,7 @@ void PiggyBankSuccessLayer::show(int mode, int paid) {
     }
     if (amountLabel_) {
         setLocalizedText(amountLabel_, 461);
-        amountLabel_->setString(withNumber(amountLabel_->getString(), paid_));
+        amountLabel_->setString(replaceNumberPlaceholder(amountLabel_->getString(), paid_));
     }
     setShown(mode == kCollectView ? collectView_ : collectedView_, true);
 }
