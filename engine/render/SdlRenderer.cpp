@@ -354,9 +354,24 @@ bool SdlRenderer::fillRects(BlendMode blend) {
         SDL_FRect whole{float(r.x), float(r.y), float(r.w), float(r.h)};
         if (opaque && covers(whole)) clearPending_ = false;  // nothing of the clear would show
         clearIfPending();
+        if (opaque && fillSurface(r, c)) continue;
         SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(renderer_, &r);
+    }
+    return true;
+}
+
+// On our own surface an opaque fill is written here: SDL fills past the cache, and the
+// pictures drawn over the fill next would then read every pixel back from memory.
+bool SdlRenderer::fillSurface(const SDL_Rect& rect, const SDL_Color& color) {
+    if (!surface_ || targets_.size() != 1) return false;
+    SDL_Rect area = intersect(rect, targetArea());
+    SDL_RenderFlush(renderer_);  // what SDL holds queued is drawn first
+    Uint32 value = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch));
+        std::fill_n(row + area.x, size_t(area.w), value);
     }
     return true;
 }

@@ -83,6 +83,7 @@ private:
     using Upload = SdlTextureUpload;
     void drawSoftware(const DrawCommand& command, Upload& picture);
     bool fillRects(BlendMode blend);
+    bool fillSurface(const SDL_Rect& rect, const SDL_Color& color);
     bool copyQuad(const SDL_Vertex* quad, const DrawCommand& command, Upload& picture);
     SDL_Texture* prescaled(Upload& picture, const SDL_Rect& src, int w, int h);
     bool blitStretched(Upload& picture, const QuadCopy& copy);

@@ -13,6 +13,12 @@ namespace {
 
 constexpr double kOne = 4294967296.0;  // texel places step in 32.32 fixed point along a row
 
+// A texel place in 32.32, rounded, held inside int64 for places no picture has.
+inline int64_t toFixed(double x) {
+    double scaled = std::clamp(x * kOne, -9.0e18, 9.0e18);
+    return scaled >= 0 ? int64_t(scaled + 0.5) : -int64_t(0.5 - scaled);
+}
+
 // x / 255 rounded, for x up to 255 * 255; on two 16-bit lanes of one word at once.
 inline uint32_t div255(uint32_t x) {
     x += 128;
@@ -120,20 +126,22 @@ struct Texels {
     int64_t clampY(int64_t y) const { return std::clamp(y, y0, y1); }
 };
 
-// The texels a run of target pixels shows, into `line`.
-void gather(const Span& s, const Texels& t, bool inside, int from, int n, uint32_t* line) {
-    int64_t u = s.u + s.du * from, v = s.v + s.dv * from;
+// The texels a run of target pixels shows, into `line`. Places change linearly along the
+// row, so only pixels at its ends can land a hair outside the part: those take the nearest
+// texel inside, and the rest are read as they come.
+void gather(const Span& s, const Texels& t, int from, int n, uint32_t* line) {
+    auto uAt = [&](int i) { return (s.u + s.du * (from + i)) >> 32; };
+    auto vAt = [&](int i) { return (s.v + s.dv * (from + i)) >> 32; };
+    auto nearest = [&](int i) { return t.pixels[t.clampY(vAt(i)) * t.pitch + t.clampX(uAt(i))]; };
+    int first = 0, end = n;
+    for (; first < end && !t.holds(uAt(first), vAt(first)); ++first) line[first] = nearest(first);
+    for (; end > first && !t.holds(uAt(end - 1), vAt(end - 1)); --end) line[end - 1] = nearest(end - 1);
+    int64_t u = s.u + s.du * (from + first), v = s.v + s.dv * (from + first);
     if (s.dv == 0) {  // upright: one picture row
-        const uint32_t* row = t.pixels + t.clampY(v >> 32) * t.pitch;
-        if (inside) {
-            for (int i = 0; i < n; ++i, u += s.du) line[i] = row[u >> 32];
-        } else {
-            for (int i = 0; i < n; ++i, u += s.du) line[i] = row[t.clampX(u >> 32)];
-        }
-    } else if (inside) {
-        for (int i = 0; i < n; ++i, u += s.du, v += s.dv) line[i] = t.pixels[(v >> 32) * t.pitch + (u >> 32)];
+        const uint32_t* row = t.pixels + (v >> 32) * t.pitch;
+        for (int i = first; i < end; ++i, u += s.du) line[i] = row[u >> 32];
     } else {
-        for (int i = 0; i < n; ++i, u += s.du, v += s.dv) line[i] = t.pixels[t.clampY(v >> 32) * t.pitch + t.clampX(u >> 32)];
+        for (int i = first; i < end; ++i, u += s.du, v += s.dv) line[i] = t.pixels[(v >> 32) * t.pitch + (u >> 32)];
     }
 }
 
@@ -149,7 +157,7 @@ void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tin
     uint32_t line[kChunk];
     for (int from = 0; from < s.count; from += kChunk) {
         int n = std::min(kChunk, s.count - from);
-        gather(s, t, inside, from, n, line);
+        gather(s, t, from, n, line);
         paint(s.out + from, line, n, tint);
     }
 }
@@ -189,24 +197,33 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
     double sx = e2y / det, sy = -e2x / det, tx = -e1y / det, ty = e1x / det;
     double du1 = c[1].u - c[0].u, dv1 = c[1].v - c[0].v, du2 = c[2].u - c[0].u, dv2 = c[2].v - c[0].v;
     double uPerX = du1 * sx + du2 * tx, vPerX = dv1 * sx + dv2 * tx;
-    int64_t du = std::llround(uPerX * kOne), dv = std::llround(vPerX * kOne);
+    int64_t du = toFixed(uPerX), dv = toFixed(vPerX);
 
     double minY = std::min({c[0].y, c[1].y, c[2].y, c[1].y + e2y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[1].y + e2y});
     double minX = std::min({c[0].x, c[1].x, c[2].x, c[1].x + e2x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[1].x + e2x});
     int y0 = std::max(area.y, int(std::floor(std::max(minY, -1.0)))), y1 = std::min(area.y + area.h, int(std::ceil(std::min(maxY, 1e8))) + 1);
     int x0 = std::max(area.x, int(std::floor(std::max(minX, -1.0)))), x1 = std::min(area.x + area.w, int(std::ceil(std::min(maxX, 1e8))) + 1);
+    // An upright side pair bounds every row alike: worked out once.
+    int sFrom = x0, sTo = x1, tFrom = x0, tTo = x1;
+    if (sy == 0) narrow(sx, -sx * c[0].x, sFrom, sTo);
+    if (ty == 0) narrow(tx, -tx * c[0].x, tFrom, tTo);
     for (int y = y0; y < y1; ++y) {
         double py = y + 0.5 - c[0].y;
         // s and t at the row's pixel centres: s = sx * (x + 0.5) + sb, and t the same way.
         double sb = sy * py - sx * c[0].x, tb = ty * py - tx * c[0].x;
-        int from = x0, to = x1;
-        narrow(sx, sb, from, to);
-        narrow(tx, tb, from, to);
+        int from = std::max(sFrom, tFrom), to = std::min(sTo, tTo);
+        if (sy != 0) narrow(sx, sb, from, to);
+        if (ty != 0) narrow(tx, tb, from, to);
         if (from >= to) continue;
+        // The target's rows lie far apart: ask for the row after next while this one is drawn.
+        if (y + 2 < y1) {
+            const uint32_t* ahead = target.pixels + size_t(y + 2) * size_t(target.pitch);
+            for (int x = from; x < to; x += 16) __builtin_prefetch(ahead + x, 1);
+            __builtin_prefetch(ahead + to - 1, 1);
+        }
         double s = sx * (from + 0.5) + sb, t = tx * (from + 0.5) + tb;
         double u = c[0].u + du1 * s + du2 * t, v = c[0].v + dv1 * s + dv2 * t;
-        Span span{target.pixels + size_t(y) * size_t(target.pitch) + from, to - from, std::llround(u * kOne),
-                  std::llround(v * kOne), du, dv};
+        Span span{target.pixels + size_t(y) * size_t(target.pitch) + from, to - from, toFixed(u), toFixed(v), du, dv};
         paintSpan(span, texels, paint, tint);
     }
 }
