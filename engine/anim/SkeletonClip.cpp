@@ -47,7 +47,15 @@ SkeletonClip::SkeletonClip(std::string name, float duration, std::vector<BoneTim
 }
 
 void SkeletonClip::apply(Skeleton& skeleton, float time) const {
+    applyBones(skeleton, time);
+    applySlots(skeleton, time);
+}
+
+void SkeletonClip::applyBones(Skeleton& skeleton, float time) const {
     for (const BoneTimeline& timeline : bones_) applyBone(skeleton, timeline, time);
+}
+
+void SkeletonClip::applySlots(Skeleton& skeleton, float time) const {
     for (const SlotTimeline& timeline : slots_) applySlot(skeleton, timeline, time);
 }
 
