@@ -445,7 +445,9 @@ bool SdlRenderer::blitQuad(const SDL_Vertex* quad, const SDL_Rect& texels, const
     for (int k = 0; k < 3; ++k)
         q.corners[k] = {quad[k].position.x, quad[k].position.y, quad[k].tex_coord.x * tw, quad[k].tex_coord.y * th};
     if (upright) {
-        double x = int(upright->x), y = int(upright->y), w = int(upright->w), h = int(upright->h);
+        // Cut as SDL cuts, within a range where that means something.
+        auto cut = [](float v) { return std::trunc(std::clamp(double(v), -1e7, 1e7)); };
+        double x = cut(upright->x), y = cut(upright->y), w = cut(upright->w), h = cut(upright->h);
         double midX = upright->x + upright->w / 2, midY = upright->y + upright->h / 2;
         double midU = texels.x + texels.w / 2.0, midV = texels.y + texels.h / 2.0;
         for (auto& k : q.corners) {

@@ -162,28 +162,48 @@ void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tin
     }
 }
 
-// The pixel indices i whose centres i + 0.5 satisfy 0 <= a * (i + 0.5) + b < 1, narrowed into [from, to).
-void narrow(double a, double b, int& from, int& to) {
-    if (a == 0) {
-        if (b < 0 || b >= 1) to = from;
-        return;
+// The pixel centres x + 0.5 of row y between two opposite sides of the quad, where a linear
+// f(x, y) = a * (x + 0.5) + bx * y + b0 runs from 0 to 1: bounded by lo(y) and hi(y), which move
+// by the same step each row, so a row costs no division.
+class Between {
+public:
+    Between(double a, double by, double b0) : a_(a) {
+        if (a == 0) {
+            by_ = by, b0_ = b0;
+            return;
+        }
+        step_ = -by / a, lo_ = -b0 / a, hi_ = (1 - b0) / a;
     }
-    double lo = -b / a, hi = (1 - b) / a;
-    double first, end;
-    if (a > 0) {  // centres in [lo, hi)
-        first = std::ceil(lo - 0.5), end = std::ceil(hi - 0.5);
-    } else {      // centres in (hi, lo]
-        first = std::floor(hi - 0.5) + 1, end = std::floor(lo - 0.5) + 1;
+
+    // Narrows [from, to) to the row's pixels between the sides.
+    void narrow(int y, int& from, int& to) const {
+        if (a_ == 0) {
+            double f = by_ * y + b0_;
+            if (f < 0 || f >= 1) to = from;
+            return;
+        }
+        double lo = lo_ + step_ * y, hi = hi_ + step_ * y, first, end;
+        if (a_ > 0) {  // centres in [lo, hi)
+            first = std::ceil(lo - 0.5), end = std::ceil(hi - 0.5);
+        } else {       // centres in (hi, lo]
+            first = std::floor(hi - 0.5) + 1, end = std::floor(lo - 0.5) + 1;
+        }
+        // Within [from, to] before turning into ints: a side all but parallel to the row puts
+        // its crossings far beyond any int.
+        double f = std::max<double>(from, first), e = std::min<double>(to, end);
+        if (e <= f) {
+            to = from;
+            return;
+        }
+        from = int(f), to = int(e);
     }
-    // Within [from, to] before turning into ints: a side all but parallel to the row puts its
-    // crossings far beyond any int.
-    double f = std::max<double>(from, first), e = std::min<double>(to, end);
-    if (e <= f) {
-        to = from;
-        return;
-    }
-    from = int(f), to = int(e);
-}
+
+    // Whether every row has the same pixels between the sides.
+    bool sameEveryRow() const { return a_ != 0 && step_ == 0; }
+
+private:
+    double a_, step_ = 0, lo_ = 0, hi_ = 0, by_ = 0, b0_ = 0;
+};
 
 void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texels, const PictureQuad& q, Compositor paint) {
     const auto& c = q.corners;
@@ -203,17 +223,17 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
     double minX = std::min({c[0].x, c[1].x, c[2].x, c[1].x + e2x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[1].x + e2x});
     int y0 = std::max(area.y, int(std::floor(std::max(minY, -1.0)))), y1 = std::min(area.y + area.h, int(std::ceil(std::min(maxY, 1e8))) + 1);
     int x0 = std::max(area.x, int(std::floor(std::max(minX, -1.0)))), x1 = std::min(area.x + area.w, int(std::ceil(std::min(maxX, 1e8))) + 1);
+    // s and t at pixel centre (x + 0.5, y + 0.5): s = sx * (x + 0.5) + sy * y + sb, t the same way.
+    double sb = sy * (0.5 - c[0].y) - sx * c[0].x, tb = ty * (0.5 - c[0].y) - tx * c[0].x;
+    Between alongS(sx, sy, sb), alongT(tx, ty, tb);
     // An upright side pair bounds every row alike: worked out once.
     int sFrom = x0, sTo = x1, tFrom = x0, tTo = x1;
-    if (sy == 0) narrow(sx, -sx * c[0].x, sFrom, sTo);
-    if (ty == 0) narrow(tx, -tx * c[0].x, tFrom, tTo);
+    if (alongS.sameEveryRow()) alongS.narrow(y0, sFrom, sTo);
+    if (alongT.sameEveryRow()) alongT.narrow(y0, tFrom, tTo);
     for (int y = y0; y < y1; ++y) {
-        double py = y + 0.5 - c[0].y;
-        // s and t at the row's pixel centres: s = sx * (x + 0.5) + sb, and t the same way.
-        double sb = sy * py - sx * c[0].x, tb = ty * py - tx * c[0].x;
         int from = std::max(sFrom, tFrom), to = std::min(sTo, tTo);
-        if (sy != 0) narrow(sx, sb, from, to);
-        if (ty != 0) narrow(tx, tb, from, to);
+        if (!alongS.sameEveryRow()) alongS.narrow(y, from, to);
+        if (!alongT.sameEveryRow()) alongT.narrow(y, from, to);
         if (from >= to) continue;
         // The target's rows lie far apart: ask for the row after next while this one is drawn.
         if (y + 2 < y1) {
@@ -221,7 +241,7 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
             for (int x = from; x < to; x += 16) __builtin_prefetch(ahead + x, 1);
             __builtin_prefetch(ahead + to - 1, 1);
         }
-        double s = sx * (from + 0.5) + sb, t = tx * (from + 0.5) + tb;
+        double s = sx * (from + 0.5) + sy * y + sb, t = tx * (from + 0.5) + ty * y + tb;
         double u = c[0].u + du1 * s + du2 * t, v = c[0].v + dv1 * s + dv2 * t;
         Span span{target.pixels + size_t(y) * size_t(target.pitch) + from, to - from, toFixed(u), toFixed(v), du, dv};
         paintSpan(span, texels, paint, tint);
