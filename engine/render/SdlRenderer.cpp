@@ -28,6 +28,9 @@ struct SdlTextureUpload {
     // run-length coded (a part of its own: a coded picture is walked from its top to a part).
     SDL_Surface* picture = nullptr;
     std::map<uint64_t, SDL_Surface*> runs;
+    // Offscreen, each part of a sheet drawn turned, scaled or tinted, as a picture of its own:
+    // its rows next to each other rather than a sheet's width apart.
+    std::map<uint64_t, std::vector<uint32_t>> parts;
     SDL_Surface* stretched = nullptr;  // offscreen, the scaled copy as a picture of its own
 
     void destroy() {
@@ -39,11 +42,30 @@ struct SdlTextureUpload {
         texture = scaled = nullptr;
         picture = stretched = nullptr;
         runs.clear();
+        parts.clear();
+    }
+
+    static uint64_t keyOf(const SDL_Rect& part) {
+        return uint64_t(uint16_t(part.x)) | uint64_t(uint16_t(part.y)) << 16 | uint64_t(uint16_t(part.w)) << 32 |
+               uint64_t(uint16_t(part.h)) << 48;
+    }
+
+    // The part's pixels, rows `part.w` apart; `part` lies inside the picture.
+    std::vector<uint32_t>& pixelsOf(const SDL_Rect& part) {
+        std::vector<uint32_t>& copy = parts[keyOf(part)];
+        if (copy.empty()) {
+            copy.resize(size_t(part.w) * size_t(part.h));
+            for (int y = 0; y < part.h; ++y)
+                std::memcpy(copy.data() + size_t(y) * size_t(part.w),
+                            static_cast<const uint8_t*>(picture->pixels) + size_t(part.y + y) * size_t(picture->pitch) +
+                                size_t(part.x) * 4,
+                            size_t(part.w) * 4);
+        }
+        return copy;
     }
 
     SDL_Surface* runsOf(const SDL_Rect& part) {
-        uint64_t key = uint64_t(uint16_t(part.x)) | uint64_t(uint16_t(part.y)) << 16 |
-                       uint64_t(uint16_t(part.w)) << 32 | uint64_t(uint16_t(part.h)) << 48;
+        uint64_t key = keyOf(part);
         auto it = runs.find(key);
         if (it != runs.end()) return it->second;
         SDL_Surface* coded = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, picture->format->format);
@@ -471,6 +493,14 @@ bool SdlRenderer::blitQuad(const SDL_Vertex* quad, const SDL_Rect& texels, const
     PixelRows to{static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
     PixelRows from{static_cast<uint32_t*>(picture.picture->pixels), picture.picture->w, picture.picture->h,
                    picture.picture->pitch / 4};
+    SDL_Rect whole{0, 0, picture.picture->w, picture.picture->h}, part;
+    if (texels.w < whole.w / 2 && SDL_IntersectRect(&texels, &whole, &part) && SDL_RectEquals(&part, &texels)) {
+        // A small part of a sheet: read from a copy of its own, nearer in memory.
+        std::vector<uint32_t>& own = picture.pixelsOf(part);
+        from = PixelRows{own.data(), part.w, part.h, part.w};
+        for (auto& k : q.corners) k.u -= part.x, k.v -= part.y;
+        q.texels = PixelBox{0, 0, part.w, part.h};
+    }
     SoftwareBlitter::draw(to, clip, from, q);
     return true;
 }
