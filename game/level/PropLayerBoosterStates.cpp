@@ -9,6 +9,7 @@
 #include "game/board/LevelTable.h"
 #include "game/common/HostMessages.h"
 #include "game/common/NumberFormat.h"
+#include "game/common/ParticleFactory.h"
 #include "game/common/Settings.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
@@ -17,6 +18,7 @@
 #include "game/level/LevelNodes.h"
 #include "game/level/PropLayer.h"
 #include "game/level/PropLayerListener.h"
+#include "game/dialogs/BoosterPrices.h"
 #include "game/promo/SmallAdNode.h"
 #include "game/shop/PurchaseMailbox.h"
 
@@ -246,7 +248,6 @@ void PropLayer::refreshAfterFreePeriod() { showToolFreeBadges(); }
 // operation exists are applied (swap, parrot, extra bubbles, lightning); the others' keys stay
 // stored and their stocks untouched.
 void PropLayer::updateToolUseState(int pack) {
-    (void)pack;
     float delay = readPreLevelTiming();
     if (getBoolSetting("bUseSwap", 0) || freeKeySet(PreLevelBooster::Swap)) {
         toolRequest[kSuperSwap] = true;
@@ -255,12 +256,16 @@ void PropLayer::updateToolUseState(int pack) {
         }
     }
     if (toolRequest[kSuperSwap] && listener) {
-        applySwapRequest();
+        applySwapRequest(pack);
     }
+    applySightRequest(pack);
     applyExtraBubblesRequest(delay);
     applyLightningRequest(delay);
-    if (toolRequest[kParrot] && listener) {
-        applyArmedRequest(kParrot);
+    applyOncePerLevelRequests(pack);
+    for (int booster : {kParrot, kDeleteFive, kSparklingBlast, kFireball, kColourBubble}) {
+        if (toolRequest[static_cast<size_t>(booster)] && listener) {
+            applyArmedRequest(booster);
+        }
     }
     showToolFreeBadges();
 }
@@ -320,7 +325,7 @@ void PropLayer::applyLightningRequest(float& delay) {
 }
 
 // A swap asked for while the level's one is used goes to the stock.
-void PropLayer::applySwapRequest() {
+void PropLayer::applySwapRequest(int pack) {
     bool free = freeKeySet(PreLevelBooster::Swap);
     setBoolSetting("bUseSwap", false);
     if (free) {
@@ -330,7 +335,7 @@ void PropLayer::applySwapRequest() {
     const BoosterKind& swap = kBoosterKinds[kSuperSwap];
     int n = swap.stock();
     if (toolUsed[kSuperSwap]) {
-        n += 1;
+        n += boosterPackCount(pack);
     } else {
         sendStatistics(swap.appliedEvent);
         toolUsed[kSuperSwap] = true;
@@ -367,9 +372,7 @@ void PropLayer::applyArmedRequest(int booster) {
     if (isUnlockFree(booster)) {
         showUnlimited(booster);
     }
-    if (booster == kParrot) {
-        listener->onParrotButton();
-    }
+    enterBoardMode(booster);
 }
 
 // The introducing level neither shows nor changes the stock.
@@ -410,5 +413,15 @@ void PropLayer::returnArmed(int booster) {
     }
 }
 
-void PropLayer::updateColorBubbleCount() { returnArmed(kColourBubble); }
+void PropLayer::updateColorBubbleCount() {
+    if (toolArmed[kColourBubble]) {
+        if (eng::Node* button = boosters[kColourBubble].button) {
+            if (eng::ParticleSystem* back =
+                    addParticle(button, "eh_ass_matrix.plist", eng::Vec2(57, 57), eng::Vec2(0.5f, 0.5f), 1)) {
+                back->setLocalZOrder(100);
+            }
+        }
+    }
+    returnArmed(kColourBubble);
+}
 void PropLayer::updateParrotToolState() { returnArmed(kParrot); }
