@@ -63,6 +63,10 @@ void collectHudPanels(const PropLayer* hud, std::vector<std::string>& out) {
     if (hud->quitPanelOpen) out.push_back("PropLayer/quitPanel");
     if (hud->boosterHintPanel && shown(hud->boosterHintPanel)) out.push_back("PropLayer/swapHint");
     if (hud->toolIntroPanel && shown(hud->toolIntroPanel)) out.push_back("PropLayer/toolIntro");
+    if (hud->playGuideShowing) out.push_back("PropLayer/playGuide");
+    if (hud->tipsGuideShowing || hud->isTipsStepPending()) out.push_back("PropLayer/tipsGuide");
+    if (hud->catGuideRoot) out.push_back("PropLayer/catGuide");
+    if (hud->giftBox && shown(hud->giftBox)) out.push_back("PropLayer/giftBox");
 }
 
 // The level scene's own dialogs, built from layouts rather than layers.

@@ -217,7 +217,7 @@ void PropLayer::pressParrot() {
     updateToolUseState(3);
     playToolUseSound();
     LevelNodes::show(b.highlight, true);
-    LevelNodes::show(firstUseMarker, false);
+    removeFirstUsePointer();
 }
 
 // --- boosters whose board operation is still to come ------------------------------------------
@@ -227,6 +227,9 @@ void PropLayer::onBtnColorBubbleTouch(eng::Ref* sender, eng::Widget::TouchEventT
     tintBooster(sender, type, nullptr);
     if (type == eng::Widget::TouchEventType::ENDED && passesBarGuard(true, true)) {
         playEffect("dh_sax_worse");
+        if (kBoosterKinds[kColourBubble].stock() > 0 || isUnlockFree(kColourBubble)) {
+            answerColourGuide();
+        }
     }
 }
 void PropLayer::onBtnSuperSightTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
