@@ -36,6 +36,7 @@ public:
         lives->show();
     }
     void showLimitAdsLayer(int kind) override { noVideoNotices.push_back(kind); }
+    void showSmallAdNode() override { ++smallAdShows; }
     void hideSmallAdNode() override { ++smallAdHides; }
     void stopSchedule() override { ++scheduleStops; }
 
@@ -56,6 +57,7 @@ public:
 
     int livesDialogRequests = 0;
     std::vector<int> noVideoNotices;
+    int smallAdShows = 0;
     int smallAdHides = 0;
     int scheduleStops = 0;
     int storeOpenings = 0;
