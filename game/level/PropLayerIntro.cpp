@@ -16,6 +16,8 @@ constexpr float kBannerUp = 2;
 constexpr float kBannerOut = 0.3f;
 constexpr float kCutBannerOut = 0.9f;
 constexpr int kCatHolder = 473;
+// The banner's own panel carries the intro; the tag leaves its other actions alone.
+constexpr int kIntroTag = 0x1a7e0;
 
 eng::SkeletonAnimation* cat(const char* animation, float scale, const eng::Vec2& at) {
     eng::SkeletonAnimation* c = LevelNodes::skeleton("thi_hardly/game_cat.skel", "thi_hardly/game_cat.atlas");
@@ -74,8 +76,8 @@ void PropLayer::showReadyGo() {
     playGuidePending = next == IntroFollowUp::PlayGuide;
     PropLayer* self = this;
     eng::Node* carrier = statusPanel ? static_cast<eng::Node*>(statusPanel) : this;
-    if (statusPanel) statusPanel->stopAllActions();
-    carrier->runAction(eng::Sequence::create({
+    if (statusPanel) statusPanel->stopActionByTag(kIntroTag);
+    eng::Action* intro = eng::Sequence::create({
         eng::DelayTime::create(kBannerUp),
         eng::CallFunc::create([self] {
             if (self->statusTimeline) self->statusTimeline->gotoFrameAndPlay(47, 97, false);
@@ -84,7 +86,9 @@ void PropLayer::showReadyGo() {
         eng::CallFunc::create([self] { self->finishReadyGo(); }),
         eng::DelayTime::create(introBoosterDelay),
         eng::CallFunc::create([self] { self->runIntroFollowUp(); }),
-    }));
+    });
+    intro->setTag(kIntroTag);
+    carrier->runAction(intro);
 }
 
 PropLayer::IntroFollowUp PropLayer::chooseIntroFollowUp() {
@@ -126,15 +130,17 @@ void PropLayer::finishReadyGo() {
 void PropLayer::skipReadyGo() {
     introBoosterDelay = storedBoosterDelay();
     eng::Node* carrier = statusPanel ? static_cast<eng::Node*>(statusPanel) : this;
-    if (statusPanel) statusPanel->stopAllActions();
+    if (statusPanel) statusPanel->stopActionByTag(kIntroTag);
     if (statusTimeline) statusTimeline->gotoFrameAndPlay(47, 97, false);
     PropLayer* self = this;
-    carrier->runAction(eng::Sequence::create({
+    eng::Action* intro = eng::Sequence::create({
         eng::DelayTime::create(kCutBannerOut),
         eng::CallFunc::create([self] { self->finishReadyGo(); }),
         eng::DelayTime::create(introBoosterDelay),
         eng::CallFunc::create([self] { self->runIntroFollowUp(); }),
-    }));
+    });
+    intro->setTag(kIntroTag);
+    carrier->runAction(intro);
 }
 
 void PropLayer::showIntroTipsGuide() {

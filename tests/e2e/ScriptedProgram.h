@@ -90,11 +90,17 @@ inline bool hasPopup(const nlohmann::json& dump, const std::string& name) {
     return std::find(p.begin(), p.end(), name) != p.end();
 }
 
+// After the map's level button, into level 1: its intro, then its play guide, which waits
+// for its button on every attempt.
+inline const std::string kPastLevelOnesGuide =
+    "wait 5\n"
+    "tap guide_btn_group/level_button\n"
+    "wait 1\n";
+
 // From the start-up to a running level 1 (the first levels open without the level-start
 // dialog), with the board's first shot allowed.
 inline const std::string kIntoLevelOne =
     "wait 5\n"
-    "tap level_button\n"
-    "wait 3\n";
+    "tap level_button\n" + kPastLevelOnesGuide;
 
 }  // namespace e2e
