@@ -85,6 +85,9 @@ void collectPopups(const eng::Node* node, std::vector<std::string>& out) {
         std::string name = SceneProbe::classOf(node);
         if (name.rfind("eng::", 0) != 0 && !isScreenPart(name)) {
             if (isOpen(node, name)) out.push_back(name);
+            if (const auto* start = dynamic_cast<const GamePlayLayer*>(node); start && start->getGuideOverlay()) {
+                out.push_back("GamePlayLayer/firstUseGuide");
+            }
             return;  // what a popup holds is the popup's own
         }
     }
