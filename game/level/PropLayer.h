@@ -272,6 +272,7 @@ public:
     void showTipsGuide(int kind);
     void buildTipsGuide();
     void closeTipsGuide();
+    void playTipsCloseFrames();
     void hideTipsArrows();
     void startSwapDemo();
     void HideFirePanel();

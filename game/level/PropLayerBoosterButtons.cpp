@@ -29,7 +29,8 @@ bool PropLayer::passesBarGuard(bool lanternCheck, bool boardCheck) {
     if (boosterHintPanel && boosterHintPanel->isVisible()) {
         boosterHintPanel->setVisible(false);
     }
-    if (isToolIntroPanelVisible() || isPlayGuideOpen() || tip4StepActive() || (slideBanner && slideBanner->isVisible()) ||
+    if (isToolIntroPanelVisible() || isPlayGuideOpen() || swapStepActive || tip4StepActive() ||
+        (slideBanner && slideBanner->isVisible()) ||
         isReadyGoRunning() || effectRunning || isBoosterModeArmed()) {
         return false;
     }

@@ -413,8 +413,8 @@ void PropLayer::startSwapDemo() {
                                eng::CallFunc::create(swap), eng::DelayTime::create(2.2f)})));
 }
 
-void PropLayer::closeTipsGuide() {
-    if (!tipsGuideRoot || !tipsGuideShowing || swapStepActive) return;
+// Level index 2's close also ends its swap demonstration and the cat box's loop.
+void PropLayer::playTipsCloseFrames() {
     if (levelIndex == 2) {
         if (tipsBoxRoot) tipsBoxRoot->stopAllActions();
         stopNodeActions(tipsCatBox);
@@ -422,6 +422,11 @@ void PropLayer::closeTipsGuide() {
     } else {
         playOnce(tipsGuideTimeline, 242, 300);
     }
+}
+
+void PropLayer::closeTipsGuide() {
+    if (!tipsGuideRoot || !tipsGuideShowing || swapStepActive) return;
+    playTipsCloseFrames();
 }
 
 void PropLayer::hideTipsArrows() {
@@ -435,13 +440,7 @@ void PropLayer::OnSwapBubble() {
     if (!tipsGuideRoot || !swapStepActive) return;
     LevelNodes::show(tipsSwapMarker, false);
     swapStepActive = false;
-    if (levelIndex == 2) {
-        if (tipsBoxRoot) tipsBoxRoot->stopAllActions();
-        stopNodeActions(tipsCatBox);
-        playOnce(tipsGuideTimeline, 205, 300);
-    } else {
-        playOnce(tipsGuideTimeline, 242, 300);
-    }
+    playTipsCloseFrames();
 }
 
 void PropLayer::showLevelTipsGuide() {
