@@ -664,6 +664,7 @@ private:
     void tintBooster(eng::Ref* sender, eng::Widget::TouchEventType type, eng::Node* skeleton);
     void pressParrot();
     void pressSwap(int tag);
+    void pressBoosterToCome(eng::Ref* sender, eng::Widget::TouchEventType type, int booster);
     void toggleBoosterHintPanel();
 
     // The pre-level choices applied once (PropLayerBoosterStates.cpp).

@@ -251,13 +251,23 @@ void PropLayer::onBtnDarkPowersTouch(eng::Ref* sender, eng::Widget::TouchEventTy
     onBtnBadBoonTouch(sender, type);
 }
 void PropLayer::onBtnDeleteFiveTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    onBtnColorBubbleTouch(sender, type);
+    pressBoosterToCome(sender, type, kDeleteFive);
 }
 void PropLayer::onBtnSparklingBlastTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    onBtnColorBubbleTouch(sender, type);
+    pressBoosterToCome(sender, type, kSparklingBlast);
 }
 void PropLayer::onBtnFireballTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    onBtnColorBubbleTouch(sender, type);
+    pressBoosterToCome(sender, type, kFireball);
+}
+// On the level that introduces it the press is its first use: the pointer on it goes.
+void PropLayer::pressBoosterToCome(eng::Ref* sender, eng::Widget::TouchEventType type, int booster) {
+    tintBooster(sender, type, nullptr);
+    if (type == eng::Widget::TouchEventType::ENDED && passesBarGuard(true, true)) {
+        playEffect("dh_sax_worse");
+        if (isUnlockFree(booster)) {
+            removeFirstUsePointer();
+        }
+    }
 }
 // Bought and used in one step; the board need not be taking shots, but the level must go on.
 void PropLayer::onBtnAddTenBubblesTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {

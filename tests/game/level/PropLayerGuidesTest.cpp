@@ -287,7 +287,7 @@ TEST_F(PropLayerGuidesTest, ThePointerStandsOnTheFirstFlaggedBoosterAndHoldsTheB
     level->onBackKey(eng::KeyCode::Back, nullptr);
     runner.advance(0.5);
     EXPECT_FALSE(level->settingOpen);
-    hud->removeFirstUsePointer();
+    hud->onBtnSparklingBlastTouch(nullptr, eng::Widget::TouchEventType::ENDED);
     EXPECT_FALSE(hud->checkShowSearchingGuide());
     EXPECT_FALSE(hud->firstUseMarker->isVisible());
 }
