@@ -97,6 +97,28 @@ TEST_F(PropLayerGuidesTest, TheIntrosFollowUpIsChosenByLevelAndTheStoredIndexes)
     }
 }
 
+// What holds the board back once the intro is over: the slide banner, a play guide, the gift
+// box on its way; a tips guide closes at the touch and lets it through.
+TEST_F(PropLayerGuidesTest, ThePanelCheckBlocksForTheBannerThePlayGuideAndTheFlyingGift) {
+    enterLevel(30);
+    startIntro();
+    waitIntroOut();
+    hud->levelIndex = 30;
+    EXPECT_FALSE(hud->checkPanelShowing());
+    hud->slideBanner->setVisible(true);
+    EXPECT_TRUE(hud->checkPanelShowing());
+    hud->slideBanner->setVisible(false);
+    hud->giftShowing = true;
+    EXPECT_TRUE(hud->checkPanelShowing());
+    hud->giftShowing = false;
+    hud->showTipsGuide(7);
+    EXPECT_FALSE(hud->checkPanelShowing());
+    runner.advance(0.4);
+    EXPECT_FALSE(hud->tipsGuideShowing);
+    hud->showPlayGuide(3);
+    EXPECT_TRUE(hud->checkPanelShowing());
+}
+
 TEST_F(PropLayerGuidesTest, ACutIntroStillOpensTheLevelsPlayGuide) {
     enterLevel(1);
     startIntro();
