@@ -83,7 +83,7 @@ TEST(LevelGuides, TheLevelStartDialogPointsAtTheSuperSwapOnLevelSeventeen) {
     ASSERT_TRUE(hasPopup(shown, "GamePlayLayer/firstUseGuide")) << shown["popups"];
     EXPECT_EQ(shown["store"]["bShowSwapGuide"], true);
     EXPECT_TRUE(touchable(shown, "btn_booster")) << "the raised booster takes the tap";
-    EXPECT_FALSE(touchable(shown, "btn_play")) << "the guide's shade takes every other tap";
+    EXPECT_TRUE(touchable(shown, "btn_play")) << "the guide leaves play and close to the player";
     EXPECT_FALSE(hasPopup(r.dump, "GamePlayLayer/firstUseGuide")) << "closing the dialog takes the guide";
 }
 
