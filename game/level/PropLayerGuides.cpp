@@ -375,6 +375,14 @@ void PropLayer::showTipsGuide(int kind) {
             pointHand(553, 168, 0);
         }
     } else if (kind == 17) {
+        // The bar places its buttons by what the level offers: the ring goes where the colour
+        // bubble stands now.
+        eng::Widget* colourButton = boosters[kColourBubble].button;
+        if (tipsColourMarker && colourButton && tipsColourMarker->getParent()) {
+            const eng::Size size = colourButton->getContentSize();
+            const eng::Vec2 middle = colourButton->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+            tipsColourMarker->setPosition(tipsColourMarker->getParent()->convertToNodeSpace(middle));
+        }
         LevelNodes::show(tipsColourMarker, true);
         colourGuideOn = true;
         pointHand(173, 135, -150);
