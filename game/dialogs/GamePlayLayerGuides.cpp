@@ -34,7 +34,6 @@ namespace entry {
 constexpr int maskHolder = 481, mask = 482, pointer = 484, freeLabel = 485, characterButton = 486, giftButton = 487;
 constexpr int textBox = 136, text = 141, catPlace = 147;
 constexpr int hardBadge = 378, leftSkullButton = 381, rightSkullButton = 382, leftSkullHolder = 383;
-constexpr int freeBadge = 1791;
 }  // namespace entry
 
 constexpr const char* kSkullSkeleton = "thi_hardly/thi_nervous/skull.skel";
@@ -48,11 +47,6 @@ constexpr std::array<GamePlayLayer::FirstUseGuide, 6> kGuides = {{
     {91, PreLevelBooster::Death, "bShowDeathGuide", "btn_death_free", 427, 486, 466},
     {161, PreLevelBooster::DarkPowers, "bShowDarkPowersGuide", "btn_dark_powers_free", 427, 486, 465},
 }};
-
-// The free key of each pre-level booster, in PreLevelBooster order (the sight has none).
-constexpr std::array<const char*, kPreLevelBoosterCount> kFreeKeys = {
-    nullptr, "btn_super_swap_free", "btn_badboon_free", "btn_death_free", "btn_dark_powers_free", "btn_lightning_free",
-    "btn_add_bubble_free"};
 
 }  // namespace
 
@@ -167,16 +161,9 @@ void GamePlayLayer::showGuideOverlay() {
 
 bool GamePlayLayer::takeGuideStep(PreLevelBooster booster) {
     const std::size_t i = std::size_t(booster);
-    if (!guideOverlay_ || !guideBooster_[i] || !kFreeKeys[i]) return false;
+    if (!guideOverlay_ || !guideBooster_[i]) return false;
     guideBooster_[i] = false;
-    row_.offered[i] = true;
-    setBoolSetting(kFreeKeys[i], true);
-    if (booster == PreLevelBooster::ExtraBubbles) setBoolSetting("bAdd3Bubble", true);
-    // The booster shows as free and chosen from here on.
-    BoosterWidgets& b = boosters_[i];
-    setShown(b.countHolder, false);
-    setShown(child<eng::Node>(b.node, entry::freeBadge), true);
-    boosterSelected_[i] = true;
+    grantFreeBooster(booster);
     if (guideTimeline_) guideTimeline_->gotoFrameAndPlay(180, 200, false);
     runAction(eng::Sequence::create(eng::DelayTime::create(kRemoveDelay),
                                     eng::CallFunc::create([this] { removeFeedbackLayerGuide(); })));

@@ -72,11 +72,12 @@ TEST(LevelGuides, TheFreeBoosterVideosGiftBoxOpensAtItsTap) {
     EXPECT_FALSE(touchable(r.dump, "gift_box"));
 }
 
-TEST(LevelGuides, TheLevelStartDialogPointsAtTheSuperSwapOnLevelSeventeen) {
+TEST(LevelGuides, TheLevelStartDialogsSwapGuideMakesItFreeAtItsTap) {
     Player player;
     std::string guide = player.file("guide.json");
+    std::string tapped = player.file("tapped.json");
     ScriptedRun r = player.play("wait 5\n" + advanceMap(16) + "wait 1\ntap level_button\nwait 2\ndump " + guide +
-                                    "\nback\nwait 1\n",
+                                    "\ntap booster_swap/btn_booster\nwait 0.5\ndump " + tapped + "\nback\nwait 1\n",
                                 "--seed 1");
     ASSERT_EQ(r.exitCode, 0) << r.output();
     nlohmann::json shown = readJson(guide);
@@ -84,7 +85,10 @@ TEST(LevelGuides, TheLevelStartDialogPointsAtTheSuperSwapOnLevelSeventeen) {
     EXPECT_EQ(shown["store"]["bShowSwapGuide"], true);
     EXPECT_TRUE(touchable(shown, "btn_booster")) << "the raised booster takes the tap";
     EXPECT_TRUE(touchable(shown, "btn_play")) << "the guide leaves play and close to the player";
-    EXPECT_FALSE(hasPopup(r.dump, "GamePlayLayer/firstUseGuide")) << "closing the dialog takes the guide";
+    nlohmann::json free = readJson(tapped);
+    EXPECT_FALSE(hasPopup(free, "GamePlayLayer/firstUseGuide")) << free["popups"];
+    EXPECT_EQ(free["store"]["btn_super_swap_free"], true) << "no stock: the guide's tap makes it free";
+    EXPECT_FALSE(hasPopup(free, "BoostersBuyLayer")) << "no purchase popup opened";
 }
 
 }  // namespace
