@@ -44,7 +44,7 @@ bool shown(const eng::Node* node) {
 // Layers of the game that are parts of a screen, not popups over it.
 bool isScreenPart(const std::string& name) {
     static const std::set<std::string> parts = {"BubbleLayer",      "PropLayer",    "MapLevelLayer", "GameScene",
-                                                "GameJackpotScene", "ClothesScene", "LoadingLayer",  "AutoplayLevel",
+                                                "GameJackpotScene", "ClothesScene", "BuildLayer",    "LoadingLayer",  "AutoplayLevel",
                                                 "MapDialogs"};
     return parts.count(name) > 0;
 }

@@ -154,11 +154,23 @@ public:
     void initCollectManLantern() override;
     void setToolLanternUse(bool used) override;
     void setToolParrotUsed() override;
+    // The board boosters' side of the booster bar (GameSceneBoardBoosters.cpp).
+    void boardBoosterFired(BoardBooster which) override;
+    void clearBoosterInUse(BoardBooster which) override;
+    void onDarkPowersButton() override;
+    void onDeleteFiveButton() override;
+    void onSparklingBlastButton() override;
+    void onFireballButton() override;
+    void setAimedBoosterState(BoardBooster which, bool on) override;
+    void cancelAimedBooster() override;
+    void resetColourMode() override;
+    void strikeLightning() override;
+    void showAimLight() override;
     void setCannonPosition(const eng::Vec2& point) override;
     void updateLoadingBarOrder(bool flag) override;
     void setSeedsState(int state) override;
-    void showCreamPanel();
-    void hideToolAndActivityHandler();
+    void showCreamPanel() override;
+    void hideToolAndActivityHandler() override;
     void showLadyPanel();
 
     // --- characters, aim arrow and fever overlay (GameSceneCharacters.cpp) ---

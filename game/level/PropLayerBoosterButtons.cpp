@@ -221,17 +221,11 @@ void PropLayer::pressParrot() {
     removeFirstUsePointer();
 }
 
-// --- boosters whose board operation is still to come ------------------------------------------
-// Their presses pass the guard and click, and neither charge nor spend anything.
+// --- the board boosters -----------------------------------------------------------------------
 
 void PropLayer::onBtnColorBubbleTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
     tintBooster(sender, type, nullptr);
-    if (type == eng::Widget::TouchEventType::ENDED && passesBarGuard(true, true)) {
-        playEffect("dh_sax_worse");
-        if (kBoosterKinds[kColourBubble].stock() > 0 || isUnlockFree(kColourBubble)) {
-            answerColourGuide();
-        }
-    }
+    if (type == eng::Widget::TouchEventType::ENDED) pressColourBubble();
 }
 void PropLayer::onBtnSuperSightTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
     // The sight has no place in the bar; it comes only as a choice made before the level.
@@ -240,34 +234,27 @@ void PropLayer::onBtnSuperSightTouch(eng::Ref* sender, eng::Widget::TouchEventTy
 }
 void PropLayer::onBtnBadBoonTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
     tintBooster(sender, type, nullptr);
-    if (type == eng::Widget::TouchEventType::ENDED && passesBarGuard(false, true)) {
-        playEffect("dh_sax_worse");
-    }
+    if (type == eng::Widget::TouchEventType::ENDED) pressOncePerLevel(kBadBoon);
 }
 void PropLayer::onBtnDeathTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    onBtnBadBoonTouch(sender, type);
+    tintBooster(sender, type, nullptr);
+    if (type == eng::Widget::TouchEventType::ENDED) pressOncePerLevel(kDeath);
 }
 void PropLayer::onBtnDarkPowersTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    onBtnBadBoonTouch(sender, type);
+    tintBooster(sender, type, nullptr);
+    if (type == eng::Widget::TouchEventType::ENDED) pressOncePerLevel(kDarkPowers);
 }
 void PropLayer::onBtnDeleteFiveTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    pressBoosterToCome(sender, type, kDeleteFive);
+    tintBooster(sender, type, nullptr);
+    if (type == eng::Widget::TouchEventType::ENDED) pressAimedBooster(kDeleteFive);
 }
 void PropLayer::onBtnSparklingBlastTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    pressBoosterToCome(sender, type, kSparklingBlast);
+    tintBooster(sender, type, nullptr);
+    if (type == eng::Widget::TouchEventType::ENDED) pressAimedBooster(kSparklingBlast);
 }
 void PropLayer::onBtnFireballTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    pressBoosterToCome(sender, type, kFireball);
-}
-// On the level that introduces it the press is its first use: the pointer on it goes.
-void PropLayer::pressBoosterToCome(eng::Ref* sender, eng::Widget::TouchEventType type, int booster) {
     tintBooster(sender, type, nullptr);
-    if (type == eng::Widget::TouchEventType::ENDED && passesBarGuard(true, true)) {
-        playEffect("dh_sax_worse");
-        if (isUnlockFree(booster)) {
-            removeFirstUsePointer();
-        }
-    }
+    if (type == eng::Widget::TouchEventType::ENDED) pressAimedBooster(kFireball);
 }
 // Bought and used in one step; the board need not be taking shots, but the level must go on.
 void PropLayer::onBtnAddTenBubblesTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {

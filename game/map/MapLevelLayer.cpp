@@ -79,6 +79,7 @@ bool MapLevelLayer::init() {
     setUpFreeCoins();
     setUpStarBox();
     setUpLevelButton();
+    setUpBoxButtons();
     MapLevelLayer::updateLanguageTexts();  // the map's own texts; not a refresh a subclass counts
     update(0);
     scheduleUpdate();

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
+#include "engine/storage/Value.h"
 #include "engine/ui/Widget.h"
 #include "game/common/PopupHost.h"
 #include "game/dialogs/ShowBuyToolType.h"
@@ -16,6 +18,7 @@
 namespace eng {
 class EventListenerKeyboard;
 class LoadingBar;
+class ParticleSystem;
 class Scene;
 class Sprite;
 class Text;
@@ -266,6 +269,42 @@ public:
     RewardNotice* getRewardNotice() const { return rewardNotice_.get(); }
     MapLevelPath* getLevelPath() const { return path_.get(); }
 
+
+    // --- building game, star box and level box (MapLevelLayerBuild.cpp, MapLevelLayerBoxes.cpp) ---
+    // The won level's experience goes into the building, with a star flying to the build tab.
+    void collectBuildExperience();
+    // The build tab's bar, percent and red dot.
+    void updateBuildProgress();
+    eng::Node* getBuildRedDot() const { return buildRedDot_; }
+    void flyLevelStarsToBox();
+    void flyStarToBox(int n, float delay, float extraDelay);
+    void onBtnStarBoxTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnLevelBoxTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnLevelBoxTimerTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnLevelBoxPlayTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnLevelBoxCloseTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    // The popup's collect of an opened star box: the row it showed, and the chooser after.
+    void grantBoxOpenReward();
+    void updateLevelBoxTarget();
+    // A watched video takes half an hour off the countdown; true when it is over.
+    bool checkTreasureBoxTime();
+    void updateLevelBoxState();
+    void showLevelBoxProgressPanel();
+    void closeLevelBoxProgressPanel();
+    void closeTreasureBoxLayer(int unused = 0);
+    class TreasureBoxLayer* getTreasureBoxLayer() const { return treasureBoxLayer_; }
+    eng::Node* getLevelBoxPanel() const { return levelBoxPanel_; }
+    eng::Widget* getStarBoxButton() const { return widgets_.starBoxButton; }
+    eng::Widget* getLevelBoxButton() const { return widgets_.levelBoxButton; }
+    eng::Node* getLevelBoxTimer() const { return widgets_.levelBoxTimer; }
+    eng::Text* getStarBoxLabel() const { return widgets_.starBoxLabel; }
+    eng::Node* getStarBoxFull() const { return widgets_.starBoxFull; }
+    eng::Node* getStarBoxArrow() const { return widgets_.starBoxArrow; }
+    int getStarBoxShown() const { return starBoxShown_; }
+    int getLevelStarsToFly() const { return levelStarsToFly_; }
+    bool isLevelBoxCountdownDone() const { return levelBoxCountdownDone_; }
+    float getStarBoxPercent() const;
+
 protected:
     // What the Back key sees of the map's popups.
     virtual MapBackKeyState backKeyState() const;
@@ -377,6 +416,33 @@ private:
     void slideOut(eng::Node* panel, float dx);
     void slideIn(eng::Node* panel, float fromX);
     void enableTabButtons(eng::Widget* shown);
+
+
+    // building game and boxes (MapLevelLayerBuild.cpp, MapLevelLayerBoxes.cpp)
+    void setUpBoxButtons();
+    void showStarBoxCount(int shown);
+    void enterStarBoxFullState();
+    void endStarFlight();
+    void openTreasureBox(int mode);
+    void tickLevelBoxCountdown(int now);
+    void showLevelBoxCountdownText(int remaining);
+    void showLevelBoxReady();
+    // The two arrival particles of the star flight, read from file once per map.
+    eng::ParticleSystem* getStarBoxParticleData(const std::string& file);
+    struct ParticleData {
+        eng::ValueMap values;
+        std::string directory;
+    };
+    std::map<std::string, ParticleData> starBoxParticleData_;
+    eng::Node* buildRedDot_ = nullptr;
+    class TreasureBoxLayer* treasureBoxLayer_ = nullptr;
+    eng::Node* levelBoxPanel_ = nullptr;
+    eng::Timeline* levelBoxPanelTimeline_ = nullptr;
+    eng::Sprite* flyStars_[3] = {nullptr, nullptr, nullptr};
+    int levelStarsToFly_ = 0;
+    float starFlyDelay_ = 0;
+    int levelBoxTarget_ = 0;
+    bool levelBoxCountdownDone_ = false;
 
     Widgets widgets_;
     eng::Node* layout_ = nullptr;

@@ -16,6 +16,7 @@
 #include "game/map/LivesClock.h"
 #include "game/map/MapLevelLayer.h"
 #include "game/map/PendingPacks.h"
+#include "game/map/TreasureBoxLayer.h"
 #include "game/promo/AdData.h"
 #include "game/promo/NetTimeData.h"
 #include "game/shop/CoinsData.h"
@@ -37,10 +38,11 @@ void setShown(eng::Node* node, bool shown) {
 
 void MapLevelLayer::update(float dt) {
     if (starFlyPending_) {
-        // The flight of the won level's stars to the star box is not built; its end runs the
-        // arrival chooser, which must still happen.
         starFlyPending_ = false;
-        checkOpenLayer();
+        flyLevelStarsToBox();  // its end runs the arrival chooser the set-up held back
+    }
+    if (treasureBoxLayer_) {
+        treasureBoxLayer_->runtime();
     }
     secondAccumulator_ += dt;
     if (secondAccumulator_ >= 1.0f) {
@@ -62,6 +64,10 @@ void MapLevelLayer::runTime(float seconds) {
     const int now = getTimeStampSeconds();
     tickYearChange(now);
     tickLives(now);
+    tickLevelBoxCountdown(now);
+    if (treasureBoxLayer_) {
+        treasureBoxLayer_->runtime();  // before the map's own video take: it may be the box's
+    }
     takeWatchedVideo();
     if (freeCoinsButtonActive_) {
         tickFreeCoinsOffer(now);

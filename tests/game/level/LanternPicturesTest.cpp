@@ -75,9 +75,7 @@ TEST_F(LanternPicturesTest, EachLanternEffectShowsItsLookMidway) {
         ASSERT_NE(level, nullptr);
         startPlay(level);
         ASSERT_TRUE(level->levelRunning) << picture.name;
-        runner.advance(2.5);  // the intro, then level 1's play guide, which waits for its button
-        level->propLayer->onBtnPlayGuideCloseTouch(nullptr, eng::Widget::TouchEventType::ENDED);
-        runner.advance(0.3);
+        passIntro(level);
         BubbleLayer* board = level->bubbleLayer;
         picture.load(level);
         Bubble* shot = board->readyBubble;

@@ -336,9 +336,9 @@ TEST_F(PropLayerGuidesTest, TheGiftBoxGrantsItsGiftOnceAndItsGlowStops) {
     runner.advance(0.1);
     EXPECT_FALSE(hud->giftBox->isVisible());
     EXPECT_TRUE(glow->isVisible());
-    EXPECT_FALSE(getBoolSetting("btn_badboon_free", 0));
+    EXPECT_FALSE(hud->toolUsed[PropLayer::kBadBoon]);
     runner.advance(1.2);
-    EXPECT_TRUE(getBoolSetting("btn_badboon_free", 0));
+    EXPECT_TRUE(hud->toolUsed[PropLayer::kBadBoon]) << "the free bad boon is granted on arrival";
     EXPECT_FALSE(hud->giftShowing);
     EXPECT_EQ(hud->giftBoxClosed, nullptr);
     EXPECT_FALSE(glow->isVisible());
