@@ -17,6 +17,7 @@
 #include "game/common/Sound.h"
 #include "game/common/SpriteFactory.h"
 #include "game/common/TimelineSegment.h"
+#include "game/board/Bubble.h"
 #include "game/board/BubbleLayer.h"
 #include "game/level/GameScene.h"
 #include "game/level/LevelNodes.h"
@@ -410,10 +411,15 @@ void PropLayer::startSwapDemo() {
     if (!tipsGuideRoot || !tipsBoxRoot) return;
     tipsBoxRoot->stopAllActions();
     PropLayer* self = this;
-    // The demonstration swaps as a player's tap would, without counting as the player's swap.
+    // The demonstration swaps as a player's tap would, without counting as the player's swap,
+    // and only while the cannon waits for a shot: never into a shot or what follows it.
     auto swap = [self] {
-        if (auto* scene = dynamic_cast<GameScene*>(self->getParent()); scene && scene->bubbleLayer) {
-            scene->bubbleLayer->onSwapBubble();
+        auto* scene = dynamic_cast<GameScene*>(self->getParent());
+        BubbleLayer* board = scene ? scene->bubbleLayer : nullptr;
+        const auto still = [](const eng::Node* bubble) { return bubble && bubble->getNumberOfRunningActions() == 0; };
+        if (board && board->canShoot && !board->shotFlying && !board->queueMoving && !board->stateTogglesRunning &&
+            still(board->readyBubble) && still(board->waitBubbles[0])) {
+            board->onSwapBubble();
         }
     };
     tipsBoxRoot->runAction(eng::RepeatForever::create(
