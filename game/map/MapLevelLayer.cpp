@@ -154,7 +154,7 @@ void MapLevelLayer::onLanguageLayerClosed() {
 
 void MapLevelLayer::updateLanguageTexts() {
     refreshLevelLabel();
-    refreshLevelBoxLabel(kLevelBoxLanguageHeight);
+    refreshLevelBoxLabel(kLevelBoxLabelHeight);
     if (widgets_.freeCoins) {
         setLocalizedText(dynamic_cast<eng::Text*>(findLayoutChild(widgets_.freeCoins, getUiName(kFreeCoinsLabel))),
                          kFreeText);

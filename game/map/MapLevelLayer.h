@@ -26,6 +26,7 @@ class Timeline;
 }  // namespace eng
 
 class CoinsData;
+class CoinsBonusPopup;
 class DailyLoginPanel;
 class FreeCoinsPanel;
 class LimitAdsNotice;
@@ -55,10 +56,9 @@ public:
     static constexpr int kBottomBarOrder = 2;
     static constexpr int kLanguageLayerOrder = 10;
     static constexpr int kFirstDialogLevel = 5;
-    // The level-box button's label fits this box; the language refresh fits it lower.
+    // The level-box button's label fits this box (the language refresh too).
     static constexpr float kLevelBoxLabelWidth = 120;
     static constexpr float kLevelBoxLabelHeight = 29;
-    static constexpr float kLevelBoxLanguageHeight = 25;
     // The free-coins-and-more offer's window and the free drops' refill (server seconds).
     static constexpr int kFreeCoinsSeconds = 7200;
     static constexpr int kFreeDropSeconds = 172800;
@@ -232,6 +232,14 @@ public:
     StoreCoinsLayer* getStoreCoinsLayer() const override { return storeCoinsLayer_; }
     void showRequestedBigAd() override;
     void onStoreCoinsClosed() override;
+
+    // --- the coins bonus popup of a delivered pack (MapLevelLayerCoinsBonus.cpp) ---
+    static constexpr int kCoinsBonusOrder = 12;
+    void showCoinsBonusLayer();
+    void closeCoinsBonusLayer();
+    void onCoinsBonusOk(bool coinsGranted) override;
+    void onCoinsBonusClosed(CoinsBonusPopup* popup) override;
+    CoinsBonusPopup* getCoinsBonusPopup() const { return coinsBonus_; }
 
     // Set by the settings panel's rate button and the rating hint: closing the rate dialog
     // then opens nothing.
@@ -515,4 +523,7 @@ private:
     EvaluationLayer* evaluationLayer_ = nullptr;
     PiggyBankLayer* piggyBankLayer_ = nullptr;
     PiggyBankSuccessLayer* piggyBankSuccessLayer_ = nullptr;
+
+    // The coins bonus popup (MapLevelLayerCoinsBonus.cpp).
+    CoinsBonusPopup* coinsBonus_ = nullptr;
 };

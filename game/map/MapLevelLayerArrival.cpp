@@ -448,5 +448,5 @@ void MapLevelLayer::advanceLevelByKey() {
     user->setMaxLevelId(next > highest && highest != kLastLevelId ? highest + 1 : highest);
     user->setLevelId(next);
     refreshLevelLabel();
-    refreshLevelBoxLabel(kLevelBoxLanguageHeight);
+    refreshLevelBoxLabel(kLevelBoxLabelHeight);
 }

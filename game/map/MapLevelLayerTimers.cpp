@@ -14,6 +14,7 @@
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/MapDialogs.h"
 #include "game/map/LivesClock.h"
+#include "game/map/DailyLoginPanel.h"
 #include "game/map/MapLevelLayer.h"
 #include "game/map/PendingPacks.h"
 #include "game/map/TreasureBoxLayer.h"
@@ -74,6 +75,9 @@ void MapLevelLayer::runTime(float seconds) {
         tickFreeDrops();
     }
     deliverPendingPacks();
+    if (dailyPanel_) {
+        dailyPanel_->updateCountdown();
+    }
 }
 
 void MapLevelLayer::tickYearChange(int now) {
@@ -98,8 +102,8 @@ void MapLevelLayer::initTime() {
     user->setSpecialLimitedOfferOldTime(3600);
     user->setOpenBoxTime(now);
     user->setOldTime(now);
-    // The daily reward keeps its own stamp: the server clock counts across New Year, and a
-    // restamp here would put off a day that is due tonight.
+    // The daily reward and the free drops keep their own stamps: the server clock counts across
+    // New Year, and a restamp here would put off a day or a drop that is due.
     user->setDailyDeliveryStartDay(now);
     user->setPremiumDeliveryStartDay(now);
     user->setUsedToolFreeOldTime(0);
@@ -107,7 +111,6 @@ void MapLevelLayer::initTime() {
     setIntSetting("premium_delivery_total_count", 4500);
     setIntSetting("extra_coins_old_time", now);
     setIntSetting("question_mark_old_time", now);
-    setIntSetting("giveDropFreeCountOldTime", 0);
     setIntSetting("start_time", now - AdData::getAdDelayHours() * 3600);
 }
 
