@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StencilMask.h"
 
 namespace eng {
 namespace {
@@ -85,6 +86,10 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransf
         Node::visit(renderer, parentTransform);
         return;
     }
+    if (alphaThreshold_ < 1) {
+        visitMasked(renderer, parentTransform);
+        return;
+    }
     Rect hole = getStencilWorldBounds(parentTransform * getNodeToParentTransform());
     if (!inverted_) {
         if (hasArea(hole)) visitClipped(renderer, parentTransform, hole);
@@ -107,10 +112,23 @@ void ClippingNode::visitClipped(Renderer& renderer, const AffineTransform& paren
     renderer.setGlobalZ(savedZ);
 }
 
-std::vector<Rect> ClippingNode::stripsAround(const Rect& hole) const {
+// The children are drawn once into each rectangle of the stencil's opaque part (or of what it
+// leaves free), which any backend can do with plain clip rectangles.
+void ClippingNode::visitMasked(Renderer& renderer, const AffineTransform& parentTransform) {
+    std::vector<Rect> rects =
+        StencilMask::coverage(stencil_.get(), parentTransform * getNodeToParentTransform(), alphaThreshold_);
+    if (inverted_) rects = StencilMask::complement(rects, outerArea());
+    for (const Rect& r : rects) visitClipped(renderer, parentTransform, r);
+}
+
+Rect ClippingNode::outerArea() {
     // Far enough past the canvas that nothing drawn is cut by the outer edges.
     Size win = Director::getInstance()->getWinSize();
-    Rect outer(-win.width, -win.height, win.width * 3, win.height * 3);
+    return Rect(-win.width, -win.height, win.width * 3, win.height * 3);
+}
+
+std::vector<Rect> ClippingNode::stripsAround(const Rect& hole) const {
+    Rect outer = outerArea();
     float x0 = outer.getMinX(), x1 = outer.getMaxX(), y0 = outer.getMinY(), y1 = outer.getMaxY();
     float hx0 = std::max(hole.getMinX(), x0), hx1 = std::min(hole.getMaxX(), x1);
     float hy0 = std::max(hole.getMinY(), y0), hy1 = std::min(hole.getMaxY(), y1);

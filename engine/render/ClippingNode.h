@@ -8,10 +8,11 @@ namespace eng {
 // Shows its children only inside (or, inverted, only outside) its stencil node. The stencil
 // is not drawn; it is placed in this node's space and runs its actions like a child.
 //
-// The mask is the stencil's bounding rectangle on the canvas: exact for an upright
-// rectangular stencil. A round or see-through stencil picture, or a turned one, clips to the
-// rectangle around it, and the alpha threshold is kept but not applied. Inverted, the
-// children are drawn once into each of the up to four strips around that rectangle.
+// With the alpha threshold at 1 (the default) the mask is the stencil's bounding rectangle
+// on the canvas: exact for an upright rectangular stencil; inverted, the children are drawn
+// once into each of the up to four strips around it. Below 1, a stencil sprite masks only
+// where its picture is more opaque than the threshold (a round picture cuts a round hole, see
+// StencilMask); a turned stencil picture still masks with the rectangle around it.
 // Children with a global z-order of their own are sorted out of the clip.
 class ClippingNode : public Node {
 public:
@@ -40,6 +41,8 @@ public:
 
 private:
     void visitClipped(Renderer& renderer, const AffineTransform& parentTransform, const Rect& clip);
+    void visitMasked(Renderer& renderer, const AffineTransform& parentTransform);
+    static Rect outerArea();
     std::vector<Rect> stripsAround(const Rect& hole) const;
 
     RefPtr<Node> stencil_;

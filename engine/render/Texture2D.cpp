@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <istream>
 
 #include "engine/platform/Log.h"
 
@@ -13,7 +14,7 @@ uint32_t bigEndian32(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
-bool readPngSize(std::ifstream& in, int& w, int& h) {
+bool readPngSize(std::istream& in, int& w, int& h) {
     unsigned char head[24];
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
@@ -27,7 +28,7 @@ bool readPngSize(std::ifstream& in, int& w, int& h) {
 }
 
 // A whole PNG ends with its IEND chunk; a cut-off download or copy does not.
-bool pngIsWhole(std::ifstream& in) {
+bool pngIsWhole(std::istream& in) {
     static const unsigned char tail[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
     unsigned char end[12];
     in.clear();
@@ -36,7 +37,7 @@ bool pngIsWhole(std::ifstream& in) {
     return std::equal(end, end + 12, tail);
 }
 
-bool readJpegSize(std::ifstream& in, int& w, int& h) {
+bool readJpegSize(std::istream& in, int& w, int& h) {
     in.seekg(0);
     unsigned char b[2];
     if (!in.read(reinterpret_cast<char*>(b), 2) || b[0] != 0xFF || b[1] != 0xD8) return false;
@@ -68,7 +69,13 @@ Texture2D::~Texture2D() {
 bool Texture2D::readImageSize(const std::string& fullPath, int& width, int& height) {
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) return false;
-    return readPngSize(in, width, height) || readJpegSize(in, width, height);
+    return readImageSize(in, width, height);
+}
+
+bool Texture2D::readImageSize(std::istream& in, int& width, int& height) {
+    if (readPngSize(in, width, height)) return true;
+    in.clear();
+    return readJpegSize(in, width, height);
 }
 
 bool Texture2D::init(const std::string& fullPath) {

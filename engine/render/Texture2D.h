@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ public:
 
     // Width and height from a PNG or JPEG header without decoding the pixels.
     static bool readImageSize(const std::string& fullPath, int& width, int& height);
+    static bool readImageSize(std::istream& in, int& width, int& height);
 
     ~Texture2D() override;
 

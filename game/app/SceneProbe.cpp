@@ -23,6 +23,8 @@
 #include "game/dialogs/GamePlayLayer.h"
 #include "game/level/GameScene.h"
 #include "game/level/PropLayer.h"
+#include "game/promo/BigAdLayer.h"
+#include "game/promo/MoresAdNode.h"
 #include "game/shop/GameJackpotScene.h"
 
 namespace {
@@ -61,6 +63,8 @@ bool isOpen(const eng::Node* node, const std::string& name) {
     if (name == "SettingLayer") return !static_cast<const SettingLayer*>(node)->isClosed();
     if (name == "GamePlayLayer") return static_cast<const GamePlayLayer*>(node)->isOpen();
     if (name == "BuyLivesLayer") return static_cast<const BuyLivesLayer*>(node)->isOpen();
+    if (name == "BigAdLayer") return static_cast<const BigAdLayer*>(node)->isShowing();
+    if (name == "MoresAdNode") return static_cast<const MoresAdNode*>(node)->isShowing();
     return node->isVisible();
 }
 

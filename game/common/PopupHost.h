@@ -41,6 +41,7 @@ public:
     virtual void onPiggyBankClosed() {}
     // The rate dialog has closed; the host removes it.
     virtual void onEvaluationClosed() {}
+
     // The coins bonus popup's OK: the scene shows the counts the pack changed (its coins when
     // `coinsGranted`, else its other goods).
     virtual void onCoinsBonusOk(bool coinsGranted) {
@@ -49,4 +50,9 @@ public:
     }
     // The coins bonus popup is being removed; the scene forgets it.
     virtual void onCoinsBonusClosed(CoinsBonusPopup* popup) { (void)popup; }
+
+    // --- promotion panels ---
+    // The big promotion popup has started to close; the map goes on to a level-start dialog
+    // that waited for it.
+    virtual void onBigAdClosed() {}
 };

@@ -44,6 +44,8 @@ public:
     // The more-games red dot shows n + 1; hidden for 0.
     void updateRedDotNum(int n);
     void updateLanguageTexts();
+    // The sliding panel, which also carries the settings promotion.
+    eng::Node* getPanel() const { return panel_; }
 
     void onBtnSoundTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
     void onBtnMusicTouch(eng::Ref* sender, eng::Widget::TouchEventType type);

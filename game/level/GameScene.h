@@ -219,7 +219,9 @@ public:
     void showEvaluationLayer() override;
     void onEvaluationClosed() override;
     void showMoresGameLayer() override;
-    bool moresGameActualReady() const override { return false; }
+    bool moresGameActualReady() const override;
+    // The host asked for our own big promotion: the full-screen form when its pictures are in.
+    void showRequestedBigAd() override;
     void showAchievements();
     void showStoreCoinsLayer() override;
     void showSmallAdNode() override;

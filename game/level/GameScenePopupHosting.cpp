@@ -16,6 +16,8 @@
 #include "game/dialogs/LimitAdsNotice.h"
 #include "game/level/GameScene.h"
 #include "game/level/PropLayer.h"
+#include "game/promo/MoresAdNode.h"
+#include "game/promo/PromoHosting.h"
 #include "game/promo/SmallAdNode.h"
 #include "game/shop/PiggyBankLayer.h"
 #include "game/shop/PiggyBankSuccessLayer.h"
@@ -58,14 +60,14 @@ void armSlideEnd(SettingLayer* panel, bool& moving) {
 }
 }  // namespace
 
-// The settings promotion is not part of this build, so the host shows its own.
+// The settings promotion comes with the panel; without it the host shows its own.
 void GameScene::openSettingLayer() {
-    sendJavaMessage(22);
+    promo::showSettingAd();
     armSlideEnd(settingLayer, settingMoving);
 }
 
 void GameScene::slideSettingLayerBack() {
-    sendJavaMessage(23);
+    promo::hideSettingAd();
     armSlideEnd(settingLayer, settingMoving);
 }
 
@@ -123,7 +125,10 @@ void GameScene::onEvaluationClosed() {
     evaluationOpen = false;
 }
 
-void GameScene::showMoresGameLayer() { sendStatistics("more_game_game_menu_dialog_open"); }
+void GameScene::showMoresGameLayer() {
+    sendStatistics("more_game_game_menu_dialog_open");
+    MoresAdNode::getInstance()->show(0);
+}
 
 void GameScene::showAchievements() {}
 // The small ad leaves the HUD (remembering where it sat) and rises above the popup.
@@ -295,7 +300,7 @@ void GameScene::showPiggyBankSuccess(int paid) {
 bool GameScene::isBoostersBuyVisible() const { return boostersBuyLayer && boostersBuyLayer->isVisible(); }
 bool GameScene::isBoostersBuyOkVisible() const { return boostersBuyOkLayer && boostersBuyOkLayer->isVisible(); }
 bool GameScene::isLimitAdsOpen() const { return limitAdsOpen; }
-bool GameScene::isMoresAdPanelMoving() const { return false; }
+bool GameScene::isMoresAdPanelMoving() const { return MoresAdNode::getInstance()->isPanelMoving(); }
 void GameScene::closeBoostersBuyLayer() {
     if (boostersBuyLayer) {
         boostersBuyLayer->closeLayerAni();

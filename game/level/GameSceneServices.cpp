@@ -1,23 +1,30 @@
 // What the level scene asks of the shop and promotion services: the purchase mailbox node,
-// the store's countdown, the settings promotion, the server clock's tick and the promotion
-// refreshes. The purchase mailbox, the big promotion layer and the store exist; the settings
-// promotion, the server clock's icon and the promotion refreshes do nothing until theirs do.
+// the store's countdown, the promotion singletons it takes in, their ticks and the server
+// clock's tick.
 #include "game/level/GameScene.h"
 #include "game/promo/BigAdLayer.h"
+#include "game/promo/MoresAdNode.h"
+#include "game/promo/NetTimeData.h"
+#include "game/promo/PromoHosting.h"
+#include "game/promo/SettingAdNode.h"
 #include "game/shop/CoinsData.h"
 #include "game/shop/StoreCoinsLayer.h"
-
-namespace {
-constexpr int kBigAdOrder = 1001;
-}
 
 void GameScene::adoptSharedServices() {
     CoinsData::getInstance()->attachTo(this);
     bigAdLayer = BigAdLayer::getInstance();
-    if (bigAdLayer) {
-        bigAdLayer->removeFromParentAndCleanup(false);
-        addChild(bigAdLayer, kBigAdOrder);
-        bigAdLayer->setVisible(false);
+    promo::adoptBigAd(this);
+    moresAdNode = MoresAdNode::getInstance();
+    promo::adoptMoresAd(this);
+    settingAdNode = SettingAdNode::getInstance();
+    promo::adoptSettingAd();
+}
+
+bool GameScene::moresGameActualReady() const { return MoresAdNode::getInstance()->moresGameActualReady(); }
+
+void GameScene::showRequestedBigAd() {
+    if (bigAdLayer && bigAdLayer->moresGameActualReady()) {
+        bigAdLayer->show(3);
     }
 }
 
@@ -25,9 +32,9 @@ void GameScene::pollPendingPurchases(float dt) { CoinsData::getInstance()->pollP
 void GameScene::updateStoreTime(float seconds) {
     if (storeLayer) storeLayer->updateTime(seconds);
 }
-void GameScene::updateSettingAdIcon(float seconds) { (void)seconds; }
-void GameScene::updateNetTime() {}
-void GameScene::stopPromotionRefresh() {}
+void GameScene::updateSettingAdIcon(float seconds) { SettingAdNode::getInstance()->updateIcon(seconds); }
+void GameScene::updateNetTime() { NetTimeData::tickSecond(); }
+void GameScene::stopPromotionRefresh() { MoresAdNode::getInstance()->stopRefresh(); }
 void GameScene::showStoreExtraCoins() {
     if (storeLayer) storeLayer->showExtraCoinsLayer();
 }

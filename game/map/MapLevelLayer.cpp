@@ -19,6 +19,8 @@
 #include "game/map/ClothesScene.h"
 #include "game/map/MapLevelPath.h"
 #include "game/map/RewardNotice.h"
+#include "game/promo/MoresAdNode.h"
+#include "game/promo/PromoHosting.h"
 
 namespace {
 constexpr int kFreeCoinsLabel = 647;  // the free-coins button's word
@@ -92,6 +94,7 @@ bool MapLevelLayer::init() {
 void MapLevelLayer::stopSchedule() {
     unscheduleUpdate();
     scheduleStopped_ = true;
+    MoresAdNode::getInstance()->stopRefresh();  // the map is on its way out
 }
 
 // --- settings and language -------------------------------------------------------------------
@@ -108,13 +111,12 @@ void MapLevelLayer::onBtnSettingTouch(eng::Ref* sender, eng::Widget::TouchEventT
     }
 }
 
-// The settings promotion is not part of the map yet, so the host is told to show its own
-// beside the panel (22) and to take it away when the panel goes (23), as in a level.
+// The settings promotion shows beside the panel; without it the host shows its own (22, 23).
 void MapLevelLayer::openSettingLayer() {
     settingsOpen_ = true;
     startSettingSlide();
     SettingLayer::getInstance()->openSetting();
-    sendJavaMessage(22);
+    promo::showSettingAd();
 }
 
 void MapLevelLayer::closeSettingLayer() {
@@ -124,7 +126,7 @@ void MapLevelLayer::closeSettingLayer() {
 }
 
 void MapLevelLayer::slideSettingLayerBack() {
-    sendJavaMessage(23);
+    promo::hideSettingAd();
     startSettingSlide();
 }
 
@@ -185,4 +187,7 @@ void MapLevelLayer::showEvaluationLayer() {
     evaluationLayer_->showEvaluation();
 }
 
-void MapLevelLayer::showMoresGameLayer() { sendStatistics("more_game_level_menu_dialog_open"); }
+void MapLevelLayer::showMoresGameLayer() {
+    sendStatistics("more_game_level_menu_dialog_open");
+    MoresAdNode::getInstance()->show(0);
+}

@@ -222,7 +222,7 @@ public:
     void updateLanguageTexts() override;
     void showEvaluationLayer() override;
     void showMoresGameLayer() override;
-    bool moresGameActualReady() const override { return false; }
+    bool moresGameActualReady() const override;
 
     // --- what the purchase delivery and the shared popups ask of the running scene ---
     void addGoldNum(int coins, bool silent, bool starterPack, bool firstPurchaseBonus, bool piggyBank) override;
@@ -231,6 +231,10 @@ public:
     void updateRedDotNum(int n) override;
     StoreCoinsLayer* getStoreCoinsLayer() const override { return storeCoinsLayer_; }
     void showRequestedBigAd() override;
+    // --- promotion panels (MapLevelLayerPromo.cpp) ---
+    void onBigAdClosed() override;
+    void adoptPromotions();
+    void tickPromotionClock();
     void onStoreCoinsClosed() override;
 
     // --- the coins bonus popup of a delivered pack (MapLevelLayerCoinsBonus.cpp) ---

@@ -33,6 +33,8 @@
 #include "game/map/MapLevelPath.h"
 #include "game/map/MapTables.h"
 #include "game/shop/StoreCoinsLayer.h"
+#include "game/promo/BigAdLayer.h"
+#include "game/promo/MoresAdNode.h"
 
 namespace {
 
@@ -393,6 +395,9 @@ MapBackKeyState MapLevelLayer::backKeyState() const {
     s.settingPanelMoving = settingPanelMoving_;
     s.piggyBankVisible = piggyBankLayer_ && piggyBankLayer_->isVisible();
     s.piggyBankSuccessVisible = piggyBankSuccessLayer_ && piggyBankSuccessLayer_->isVisible();
+    s.bigAdShown = BigAdLayer::getInstance()->isStartAdOpen();
+    s.popupAnimating = s.popupAnimating || MoresAdNode::getInstance()->isPanelMoving() ||
+                       BigAdLayer::getInstance()->isPopupMoving();
     s.treasureBoxShowing = treasureBoxLayer_ && treasureBoxLayer_->isShowing();
     s.dressUpBuyPanelOpen = clothesLayer_ && clothesLayer_->isBuyPanelOpen();
     if (auto* dialogs = dynamic_cast<MapDialogs*>(getChildByName(MapDialogs::kName))) {

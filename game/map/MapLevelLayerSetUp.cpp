@@ -268,10 +268,7 @@ void MapLevelLayer::markPassedLevelBoxes() {
 }
 
 void MapLevelLayer::setUpPromotionsAndDaily() {
-    BigAdLayer* bigAd = BigAdLayer::getInstance();
-    bigAd->removeFromParentAndCleanup(false);
-    addChild(bigAd, 1001);
-    bigAd->setVisible(false);
+    adoptPromotions();
     levelDialogPending_ = false;
     nextDailyCount_ = UserData::getInstance()->getNextDailyCount();
     dailyDue_ = NetTimeData::netDataIsReady() && UserData::getInstance()->getMaxLevelId() >= 6 && nextDailyCount_ != -1;
@@ -298,7 +295,7 @@ void MapLevelLayer::runStartUpAd() {
     }
     if (getJavaValue(0) == 1) {
         sendJavaMessage(35);
-    } else if (BigAdLayer::getInstance()->moresGameActualReady()) {
+    } else if (BigAdLayer::getInstance()->isStartPictureReady()) {
         bigAdShownAtStart_ = true;
         BigAdLayer::getInstance()->show(2);
     }

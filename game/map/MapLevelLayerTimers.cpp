@@ -20,6 +20,7 @@
 #include "game/map/TreasureBoxLayer.h"
 #include "game/promo/AdData.h"
 #include "game/promo/NetTimeData.h"
+#include "game/promo/SettingAdNode.h"
 #include "game/shop/CoinsData.h"
 #include "game/shop/StoreCoinsLayer.h"
 #include "game/shop/PurchaseMailbox.h"
@@ -54,6 +55,7 @@ void MapLevelLayer::update(float dt) {
             coinsData_->pollPendingEvents(dt);
         }
         runTime(secondAccumulator_);
+        tickPromotionClock();
         secondAccumulator_ = 0;  // a slow frame gives one tick only
     }
 }
@@ -62,6 +64,7 @@ void MapLevelLayer::runTime(float seconds) {
     if (storeCoinsLayer_) {
         storeCoinsLayer_->updateTime(seconds);
     }
+    SettingAdNode::getInstance()->updateIcon(seconds);
     const int now = getTimeStampSeconds();
     tickYearChange(now);
     tickLives(now);

@@ -1,10 +1,13 @@
 #include "game/promo/NetTimeData.h"
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
 #include <cstdint>
 
 #include "engine/net/NotificationCenter.h"
 #include "game/common/LocalTime.h"
+#include "game/promo/HttpHelper.h"
 
 int NetTimeData::m_year = getYear();
 int NetTimeData::m_month = getMonth();
@@ -14,6 +17,37 @@ int NetTimeData::m_minute = getMinute();
 int NetTimeData::m_second = getSecond();
 int NetTimeData::m_time = 0;
 bool NetTimeData::isReady = false;
+int NetTimeData::tickCount = 0;
+
+namespace {
+// The standard leading-number reading (blanks, a sign, digits; 0 without digits), but held
+// within int where the C conversion would overflow.
+int leadingInt(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::int64_t value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::int64_t(INT32_MAX) + 1);
+    }
+    value = negative ? -value : value;
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+// The text after the first `mark`; the whole text when there is none.
+std::string after(const std::string& text, char mark) {
+    const std::size_t at = text.find(mark);
+    return at == std::string::npos ? text : text.substr(at + 1);
+}
+
+std::string upTo(const std::string& text, char mark) { return text.substr(0, text.find(mark)); }
+}  // namespace
 
 // Kept for the whole run and never released: its observer must outlive any notification.
 NetTimeData* NetTimeData::getInstance() {
@@ -40,12 +74,45 @@ bool NetTimeData::init() {
     m_time = 0;
     eng::NotificationCenter::getInstance().addObserver(
         this, "NetTimeDataInfoRefresh", [this](void* object) { onNetTimeDataInfoRefresh(object); });
+    HttpHelper::sendNetTimeDataInfoRequest(kPackage);
     return true;
 }
 
-// The server's answer is read from the promotion lists, which are not fetched yet: until
-// then the clock keeps the local load time and stays not ready.
-void NetTimeData::onNetTimeDataInfoRefresh(void* object) { (void)object; }
+void NetTimeData::tickSecond() {
+    ++tickCount;
+    if (tickCount % 60 == 59 && !isReady) {
+        HttpHelper::sendNetTimeDataInfoRequest(kPackage);
+    }
+    if (isReady) {
+        ++m_time;
+    }
+}
+
+void NetTimeData::onNetTimeDataInfoRefresh(void* object) {
+    (void)object;
+    if (HttpHelper::NetTimeDataInfo.empty()) {
+        return;
+    }
+    parseTimeText(HttpHelper::NetTimeDataInfo[0].value);
+    m_time = 0;
+    isReady = true;
+}
+
+void NetTimeData::parseTimeText(const std::string& text) {
+    std::string rest = text;
+    m_year = leadingInt(upTo(rest, '-'));
+    rest = after(rest, '-');
+    m_month = std::clamp(leadingInt(upTo(rest, '-')), 1, 12);
+    rest = after(rest, '-');
+    m_day = std::clamp(leadingInt(upTo(rest, ' ')), 1, 31);
+    rest = after(rest, ' ');
+    m_hour = std::clamp(leadingInt(upTo(rest, ':')), 0, 23);
+    rest = after(rest, ':');
+    m_minute = std::clamp(leadingInt(upTo(rest, ':')), 0, 59);
+    m_second = std::clamp(leadingInt(after(rest, ':')), 0, 59);
+}
+
+int NetTimeData::getCount() { return static_cast<int>(HttpHelper::NetTimeDataInfo.size()); }
 
 int NetTimeData::getNetMonth() {
     m_month = std::clamp(m_month, 1, 12);

@@ -3,6 +3,7 @@
 #include "engine/core/LayerColor.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/render/Sprite.h"
 
 using namespace eng;
 
@@ -110,4 +111,61 @@ TEST_F(ClippingNodeTest, ClipCommandsKeepTheClippersGlobalZ) {
     ASSERT_EQ(kinds(c), (std::vector<Kind>{Kind::PushClip, Kind::Triangles, Kind::PopClip, Kind::Triangles}));
     EXPECT_EQ(c[0].globalZ, 5);
     EXPECT_EQ(c[2].globalZ, 5);
+}
+
+namespace {
+// A disc of radius r in a 2r x 2r picture, opaque inside and clear outside.
+Texture2D* disc(int r) {
+    const int side = 2 * r;
+    std::vector<uint8_t> rgba(size_t(side) * size_t(side) * 4, 0);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float dx = x + 0.5f - r, dy = y + 0.5f - r;
+            uint8_t* p = &rgba[(size_t(y) * size_t(side) + size_t(x)) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = dx * dx + dy * dy <= float(r * r) ? 255 : 0;
+        }
+    return Texture2D::createWithPixels(side, side, std::move(rgba));
+}
+
+bool anyCovers(const std::vector<DrawCommand>& commands, const Vec2& p) {
+    for (const DrawCommand& c : commands)
+        if (c.kind == Kind::PushClip && c.clip.containsPoint(p) && c.clip.size.width > 0) return true;
+    return false;
+}
+}  // namespace
+
+// A round stencil picture with a threshold masks a disc, not its square: the clip pieces cover
+// about pi r^2, the middle and never the corners, and none overlaps another.
+TEST_F(ClippingNodeTest, AnAlphaThresholdCutsARoundHoleFromARoundStencilPicture) {
+    Sprite* round = Sprite::createWithTexture(disc(50));  // 100 x 100, its middle at (0, 0)
+    clipper->setStencil(round);
+    clipper->setAlphaThreshold(0.5f);
+    auto c = drawn();
+    float area = 0;
+    std::vector<Rect> pieces;
+    for (const DrawCommand& cmd : c)
+        if (cmd.kind == Kind::PushClip) {
+            area += cmd.clip.size.width * cmd.clip.size.height;
+            for (const Rect& other : pieces) {
+                Rect overlap = other.intersection(cmd.clip);
+                EXPECT_EQ(overlap.size.width * overlap.size.height, 0);
+            }
+            pieces.push_back(cmd.clip);
+        }
+    EXPECT_GT(pieces.size(), 10u);
+    EXPECT_NEAR(area, 3.14159f * 50 * 50, 0.04f * 3.14159f * 50 * 50);
+    EXPECT_TRUE(anyCovers(c, Vec2(100, 100)));
+    for (Vec2 corner : {Vec2(53, 53), Vec2(147, 53), Vec2(53, 147), Vec2(147, 147)}) EXPECT_FALSE(anyCovers(c, corner));
+    EXPECT_TRUE(anyCovers(c, Vec2(100, 148)));  // the top of the disc
+
+    clipper->setInverted(true);
+    auto inverted = drawn();
+    EXPECT_FALSE(anyCovers(inverted, Vec2(100, 100)));
+    EXPECT_TRUE(anyCovers(inverted, Vec2(53, 53)));
+    EXPECT_TRUE(anyCovers(inverted, Vec2(600, 900)));
+
+    clipper->setAlphaThreshold(1);  // the threshold's default keeps the rectangle
+    clipper->setInverted(false);
+    EXPECT_EQ(drawn()[0].clip, Rect(50, 50, 100, 100));
 }

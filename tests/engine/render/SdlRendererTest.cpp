@@ -532,3 +532,39 @@ TEST(CanvasMapping, WindowPixelsAndCanvasPointsMapBothWays) {
     EXPECT_EQ(out, Rect(50, 425, 100, 125));
     EXPECT_EQ(eng::CanvasMapping(Size(720, 1280), Size(0, 0)).toCanvas(Vec2(5, 5)), Vec2::ZERO);
 }
+
+// The software renderer cuts a picture to a round stencil picture read from a PNG file: inside
+// the disc the picture, in the square's corners the backdrop; inverted, the other way round.
+TEST_F(SdlRendererTest, ARoundStencilWithAnAlphaThresholdShowsARoundPicture) {
+    scene->addChild(eng::LayerColor::create(kBackdrop));
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const bool inside = (x - 99.5) * (x - 99.5) + (y - 99.5) * (y - 99.5) <= 100.0 * 100.0;
+            static_cast<uint32_t*>(png->pixels)[y * (png->pitch / 4) + x] =
+                SDL_MapRGBA(png->format, 255, 255, 255, inside ? 255 : 0);
+        }
+    ASSERT_EQ(IMG_SavePNG(png, dir.file("disc.png").c_str()), 0);
+    SDL_FreeSurface(png);
+    auto clipped = [&](const Vec2& at, bool inverted) {
+        eng::ClippingNode* clip = eng::ClippingNode::create(Sprite::create(dir.file("disc.png")));
+        clip->setAlphaThreshold(0.5f);
+        clip->setInverted(inverted);
+        clip->setPosition(at);
+        Sprite* picture = Sprite::createWithTexture(solid(200, 200, kRed));
+        clip->addChild(picture);
+        scene->addChild(clip);
+    };
+    clipped(Vec2(200, 300), false);
+    clipped(Vec2(500, 900), true);
+    renderAt(720, 1280);
+    ASSERT_TRUE(renderer->savePng(testPicturePath(dir.file(""), "round_stencil.png")));
+    EXPECT_TRUE(near(at(200, 300), kRed));
+    EXPECT_TRUE(near(at(200, 395), kRed));
+    EXPECT_TRUE(near(at(105, 300), kRed));
+    for (Vec2 corner : {Vec2(110, 210), Vec2(290, 210), Vec2(110, 390), Vec2(290, 390)})
+        EXPECT_TRUE(near(at(corner.x, corner.y), kBackdrop)) << corner.x << "," << corner.y;
+    EXPECT_TRUE(near(at(500, 900), kBackdrop));
+    EXPECT_TRUE(near(at(410, 810), kRed));   // a corner of the inverted square
+    EXPECT_TRUE(near(at(650, 400), kBackdrop));  // outside the red picture
+}
