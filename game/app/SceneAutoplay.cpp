@@ -220,17 +220,24 @@ bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud) {
     return false;
 }
 
+// In the table's order, the first booster the bar offers for free that the press arms or
+// spends; one that does nothing when pressed is not tried again in this level.
 bool SceneAutoplay::takeBooster(BubbleLayer* board, PropLayer* hud, std::map<std::string, int>& used) {
     AutoAimer::Choice best = AutoAimer::choose(*board);
     if (best.found && best.score > kNoPop) return false;
-    const BotBoosters::Row* row = BotBoosters::firstOffered(*hud);
-    if (!row) return false;
-    int coins = UserData::getInstance()->getGoldCount();
-    if (!tapNode(hud->boosters[static_cast<size_t>(row->button)].button)) return false;
-    if (!wait(0.5)) return false;
-    if (UserData::getInstance()->getGoldCount() < coins) eng::log((std::string("autoplay: ") + row->name + " was bought").c_str());
-    ++used[row->name];
-    return true;
+    for (const BotBoosters::Row& row : BotBoosters::rows()) {
+        if (refused_.count(row.name) || !BotBoosters::isOffered(*hud, row)) continue;
+        auto i = static_cast<size_t>(row.button);
+        int coins = UserData::getInstance()->getGoldCount(), stock = row.stock();
+        if (!tapNode(hud->boosters[i].button) || !wait(0.5)) return false;
+        if (UserData::getInstance()->getGoldCount() < coins) eng::log((std::string("autoplay: ") + row.name + " was bought").c_str());
+        if (hud->toolArmed[i] || hud->toolUsed[i] || row.stock() < stock) {
+            ++used[row.name];
+            return true;
+        }
+        refused_.insert(row.name);
+    }
+    return false;
 }
 
 void SceneAutoplay::playShots(BubbleLayer* rawBoard, Autoplay::LevelReport& report, std::map<std::string, int>& used) {
@@ -256,7 +263,9 @@ void SceneAutoplay::playShots(BubbleLayer* rawBoard, Autoplay::LevelReport& repo
         }
         idle = 0;
         if (hud && fireLantern(board.get(), hud)) continue;
-        if (hud && takeBooster(board.get(), hud, used)) continue;
+        // A booster taken goes with this shot: the next one is the booster's or a plain one.
+        if (hud) takeBooster(board.get(), hud, used);
+        if (!playing(board.get())) break;
         BotPlayer::Outcome outcome = bot.shoot(board.get(), BotAimer::Mode::Best, kShotWaitSeconds);
         if (outcome != BotPlayer::Outcome::Fired && outcome != BotPlayer::Outcome::LevelOver) {
             // Something may cover the board for a moment (a banner); try again a little later.
@@ -294,6 +303,7 @@ Autoplay::LevelReport SceneAutoplay::playLevel(int level) {
     }
     report.shotsGiven = board->getRemainingBubbleCount();
     std::map<std::string, int> used;
+    refused_.clear();
     playShots(board, report, used);
     if (board->levelResult != BubbleLayer::LevelResult::Playing) {
         report.outcome = board->levelResult == BubbleLayer::LevelResult::Won ? Autoplay::Outcome::Won : Autoplay::Outcome::Lost;

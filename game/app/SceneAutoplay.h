@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 #include "game/app/Autoplay.h"
@@ -52,4 +53,5 @@ private:
     long frames_ = 0;
     bool closed_ = false;
     std::map<std::string, Tally> kinds_, boosters_;
+    std::set<std::string> refused_;  // boosters whose press did nothing in this level
 };
