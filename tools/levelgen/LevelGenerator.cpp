@@ -117,10 +117,11 @@ void LevelGenerator::writeFlags(GeneratedLevel& out, int levelIndex, Random& ran
         out.record.setHeader(field, on[static_cast<size_t>(field - 12)] ? 1.0f : 0.0f);
 }
 
-// Hard levels give fewer spare shots; the level where a kind is first met gives more.
+// Hard levels give fewer spare shots; the level where a kind is first met gives more, unless
+// it is a hard one too (index 15: its mark promises a hard level).
 double LevelGenerator::spareFor(int levelIndex) const {
     double spare = rules_.spare.at(levelIndex + 1);
-    if (isHardLevel(levelIndex)) spare *= rules_.hardSpareFactor;
+    if (isHardLevel(levelIndex)) return spare * rules_.hardSpareFactor;
     for (const KindRule& kind : rules_.kinds)
         if (kind.first == levelIndex) spare *= rules_.introSpareFactor;
     return spare;
