@@ -32,6 +32,7 @@ constexpr int kLastLevel = 840;
 constexpr int kNoPop = 1;               // the aimer's rating of a landing that pops nothing
 constexpr float kMaxDegrees = 63;
 constexpr float kReach = 200;
+constexpr double kLanternTouchSeconds = 1.6;
 
 eng::EventDispatcher* input() { return eng::Director::getInstance()->getEventDispatcher(); }
 
@@ -41,7 +42,7 @@ bool playing(const BubbleLayer* b) { return b && b->getParent() && b->levelResul
 const std::map<std::string, std::vector<std::string>>& dialogButtons() {
     static const std::map<std::string, std::vector<std::string>> table = {
         {"GamePlayLayer", {"btn_play"}},
-        {"GamePassLayer", {"btn_next"}},
+        {"GamePassLayer", {"btn_next", "btn_close"}},
         {"GameLoseLayer", {"btn_close"}},
         {"PropLayer/outOfMoves", {"btn_offline_close"}},
     };
@@ -127,6 +128,22 @@ std::optional<eng::Vec2> lanternAim(const BubbleLayer& board, LanternEffect effe
     return best;
 }
 
+// What keeps a board from taking a shot, for the report of a stuck level.
+std::string boardState(const BubbleLayer& b, const PropLayer* hud) {
+    std::string out = std::string("canShoot ") + (b.canShoot ? "1" : "0") + ", ready bubble " + (b.readyBubble ? "1" : "0") +
+                      ", flying " + (b.shotFlying || b.leftShotFlying || b.rightShotFlying ? "1" : "0") + ", toggles " +
+                      (b.stateTogglesRunning ? "1" : "0") + ", levelWon " + (b.levelWon ? "1" : "0");
+    out += ", shots left " + std::to_string(b.getRemainingBubbleCount()) + ", saved " +
+           std::to_string(b.getNormalBubbleSubPandaCount()) + " of " + std::to_string(b.targetCount) + ", entering " +
+           (b.boardEntering ? "1" : "0") + ", queue moving " + (b.queueMoving ? "1" : "0") + ", touch " +
+           (b.touchListener && b.touchListener->isEnabled() ? "1" : "0");
+    if (auto* scene = dynamic_cast<GameScene*>(b.getParent())) out += std::string(", scene takes touches ") + (scene->checkCanTouch() ? "1" : "0");
+    if (hud) out += std::string(", lantern in use ") + (hud->lanternInUse ? "1" : "0");
+    out += "; touchable:";
+    for (const SceneProbe::Touchable& t : SceneProbe::touchables()) out += " " + t.name;
+    return out;
+}
+
 int starsOf(const BubbleLayer& board, int score) {
     int stars = 0;
     for (int s : board.starScores) stars += s > 0 && score >= s;
@@ -205,6 +222,9 @@ bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud) {
         PropLayer::Lantern& lantern = hud->lanterns[static_cast<size_t>(i)];
         if (!lantern.lanternReady || hud->lanternInUse || !lantern.button || !lantern.button->isVisible()) continue;
         if (!tapNode(lantern.button)) return false;
+        // The press takes the board's touch for a fixed 1.5 s and then gives it back whatever
+        // runs by then; a shot fired before that would have its end-of-shot sequence cut short.
+        if (!wait(kLanternTouchSeconds)) return false;
         for (double t = 0; t < 5 && !board->isReadyForShot() && playing(board); t += frameSeconds_)
             if (!frame()) return false;
         if (!hud->lanternInUse || !board->isReadyForShot()) return false;
@@ -255,7 +275,7 @@ void SceneAutoplay::playShots(BubbleLayer* rawBoard, Autoplay::LevelReport& repo
         }
         if (!board->isReadyForShot()) {
             if ((idle += frameSeconds_) > kShotWaitSeconds) {
-                report.why = "the board did not take a shot in time";
+                report.why = "the board did not take a shot in time: " + boardState(*board, hud);
                 return;
             }
             frame();
@@ -305,12 +325,12 @@ Autoplay::LevelReport SceneAutoplay::playLevel(int level) {
     std::map<std::string, int> used;
     refused_.clear();
     playShots(board, report, used);
-    if (board->levelResult != BubbleLayer::LevelResult::Playing) {
+    if (playing(held.get()) && !closed_) abandonLevel();
+    if (board->levelResult != BubbleLayer::LevelResult::Playing && report.why.empty()) {
         report.outcome = board->levelResult == BubbleLayer::LevelResult::Won ? Autoplay::Outcome::Won : Autoplay::Outcome::Lost;
         // The won screen's bonus shots count for the score: wait for a dialog to come.
         for (double t = 0; t < kEndSeconds && SceneProbe::openPopups().empty() && held->getParent(); t += frameSeconds_)
             if (!frame()) break;
-        report.why.clear();
     }
     report.shots = held->shotsFired;
     report.score = UserData::getInstance()->getScore();
@@ -318,6 +338,18 @@ Autoplay::LevelReport SceneAutoplay::playLevel(int level) {
     report.seconds = double(frames_ - start) * frameSeconds_;
     tally(level, report.outcome == Autoplay::Outcome::Won, offered, used);
     return report;
+}
+
+// A level whose board stopped taking shots is left the way a player leaves it: the settings
+// from the back key, Quit there and Quit again on the level's quit panel.
+void SceneAutoplay::abandonLevel() {
+    input()->dispatchKeyPressed(eng::KeyCode::Back);
+    input()->dispatchKeyReleased(eng::KeyCode::Back);
+    if (!wait(1)) return;
+    tap("btn_quit");
+    if (!wait(1)) return;
+    tap("btn_quit");
+    wait(2);
 }
 
 void SceneAutoplay::tally(int level, bool won, const std::map<std::string, bool>& offered,

@@ -45,6 +45,7 @@ private:
     bool tapThroughPopup(const std::string& popup);
     void playShots(BubbleLayer* board, Autoplay::LevelReport& report, std::map<std::string, int>& used);
     bool fireLantern(BubbleLayer* board, PropLayer* hud);
+    void abandonLevel();
     bool takeBooster(BubbleLayer* board, PropLayer* hud, std::map<std::string, int>& used);
     void tally(int level, bool won, const std::map<std::string, bool>& offered, const std::map<std::string, int>& used);
 
