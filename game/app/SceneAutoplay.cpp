@@ -45,6 +45,7 @@ const std::map<std::string, std::vector<std::string>>& dialogButtons() {
         {"GamePassLayer", {"btn_next", "btn_close"}},
         {"GameLoseLayer", {"btn_close"}},
         {"PropLayer/outOfMoves", {"btn_offline_close"}},
+        {"EvaluationLayer", {"btn_close", "btn_rate_low"}},
     };
     return table;
 }
@@ -188,12 +189,16 @@ bool SceneAutoplay::tapThroughPopup(const std::string& popup) {
         for (const std::string& button : known->second)
             if (tap(button)) return true;
     }
-    for (const SceneProbe::Touchable& t : SceneProbe::touchables()) {
+    std::vector<SceneProbe::Touchable> touchables = SceneProbe::touchables();
+    for (const SceneProbe::Touchable& t : touchables) {
         if (t.name.find("close") != std::string::npos) return tap(t.name);
     }
-    input()->dispatchKeyPressed(eng::KeyCode::Back);
-    input()->dispatchKeyReleased(eng::KeyCode::Back);
-    return true;
+    // No close button: the last button drawn (on top), never the dim behind it. The back key
+    // is no way out here: on some screens it quits the game.
+    for (auto t = touchables.rbegin(); t != touchables.rend(); ++t) {
+        if (t->name.find("dim") == std::string::npos) return tap(t->name);
+    }
+    return false;
 }
 
 bool SceneAutoplay::stepTowards(int level) {
