@@ -375,33 +375,20 @@ int SceneAutoplay::run(int from, int to, std::FILE* out) {
     if (to > kLastLevel) to = kLastLevel;
     setBoolSetting("bShowElves", true);
     auto start = std::chrono::steady_clock::now();
-    int won = 0, lost = 0, stuck = 0, stars = 0;
-    long fired = 0, given = 0;
-    double simulated = 0;
+    Autoplay::Totals totals;
     for (int level = from; level <= to && !closed_; ++level) {
         Autoplay::LevelReport r = playLevel(level);
         if (closed_) break;
         std::fprintf(out, "%s\n", Autoplay::describe(r).c_str());
         std::fflush(out);
-        won += r.outcome == Autoplay::Outcome::Won;
-        lost += r.outcome == Autoplay::Outcome::Lost;
-        stuck += r.outcome == Autoplay::Outcome::Stuck;
-        stars += r.stars;
-        fired += r.shots;
-        given += r.shotsGiven;
-        simulated += r.seconds;
+        totals.add(r);
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    int played = won + lost + stuck;
-    std::fprintf(out,
-                 "autoplay %d-%d through the level scene: %d played, %d won (%.1f%%), %d lost, %d stuck, %d stars, "
-                 "%.0f%% of the shots used; %.1f simulated s in %.2f wall s (%.0f x)\n",
-                 from, to, played, won, played ? 100.0 * won / played : 0.0, lost, stuck, stars,
-                 given ? 100.0 * double(fired) / double(given) : 0.0, simulated, wall, wall > 0 ? simulated / wall : 0.0);
+    totals.print(out, from, to, " through the level scene", wall);
     for (const auto& [name, t] : kinds_)
         std::fprintf(out, "kind %s: %d levels, %.0f%% won\n", name.c_str(), t.levels, t.levels ? 100.0 * t.won / t.levels : 0.0);
     for (const auto& [name, t] : boosters_)
         std::fprintf(out, "booster %s: offered in %d levels, %.0f%% won there, %d uses\n", name.c_str(), t.levels,
                      t.levels ? 100.0 * t.won / t.levels : 0.0, t.uses);
-    return stuck == 0 && !closed_ ? 0 : 1;
+    return totals.stuck == 0 && !closed_ ? 0 : 1;
 }
