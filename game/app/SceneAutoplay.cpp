@@ -33,6 +33,7 @@ constexpr int kNoPop = 1;               // the aimer's rating of a landing that 
 constexpr float kMaxDegrees = 63;
 constexpr float kReach = 200;
 constexpr double kLanternTouchSeconds = 1.6;
+constexpr double kDeadSceneSeconds = 30;
 
 eng::EventDispatcher* input() { return eng::Director::getInstance()->getEventDispatcher(); }
 
@@ -210,6 +211,21 @@ bool SceneAutoplay::stepTowards(int level) {
         tapThroughPopup(popups.front());
         return wait(0.5);
     }
+    // A finished level whose scene shows nothing to tap and never moves on: note it, and go
+    // back to the map by hand so the run goes on.
+    if (screen == "GameScene" && !playing(SceneProbe::runningBoard())) {
+        if ((deadSceneSeconds_ += 0.1) > kDeadSceneSeconds) {
+            std::string what;
+            for (const SceneProbe::Touchable& t : SceneProbe::touchables()) what += " " + t.name;
+            std::fprintf(stderr, "autoplay: level %d: the finished level's scene stands still (touchable:%s); back to the map\n",
+                         level - 1, what.c_str());
+            ++deadScenes_;
+            deadSceneSeconds_ = 0;
+            eng::Director::getInstance()->replaceScene(MapLevelLayer::createScene());
+        }
+        return wait(0.1);
+    }
+    deadSceneSeconds_ = 0;
     if (screen == "MapLevelLayer") {
         if (user->getLevelId() < level - 1) {
             input()->dispatchKeyPressed(static_cast<eng::KeyCode>(MapLevelLayer::kLevelAdvanceKeyCode));
@@ -392,6 +408,7 @@ int SceneAutoplay::run(int from, int to, std::FILE* out) {
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     totals.print(out, from, to, " through the level scene", wall);
+    if (deadScenes_ > 0) std::fprintf(out, "%d finished levels stood still and were left for the map by hand\n", deadScenes_);
     for (const auto& [name, t] : kinds_)
         std::fprintf(out, "kind %s: %d levels, %.0f%% won\n", name.c_str(), t.levels, t.levels ? 100.0 * t.won / t.levels : 0.0);
     for (const auto& [name, t] : boosters_)

@@ -54,5 +54,7 @@ private:
     long frames_ = 0;
     bool closed_ = false;
     std::map<std::string, Tally> kinds_, boosters_;
-    std::set<std::string> refused_;  // boosters whose press did nothing in this level
+    std::set<std::string> refused_;
+    double deadSceneSeconds_ = 0;  // a finished level's scene without anything to tap
+    int deadScenes_ = 0;  // boosters whose press did nothing in this level
 };
