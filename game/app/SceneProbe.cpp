@@ -19,6 +19,7 @@
 #include "game/board/BubbleLayer.h"
 #include "game/common/SettingLayer.h"
 #include "game/dialogs/BuyLivesLayer.h"
+#include "game/dialogs/GamePassLayer.h"
 #include "game/dialogs/GamePlayLayer.h"
 #include "game/level/GameScene.h"
 #include "game/level/PropLayer.h"
@@ -81,6 +82,9 @@ void collectPopups(const eng::Node* node, std::vector<std::string>& out) {
         std::string name = SceneProbe::classOf(node);
         if (name.rfind("eng::", 0) != 0 && !isScreenPart(name)) {
             if (isOpen(node, name)) out.push_back(name);
+            // The won screen's booster-unlock popup is a layout of its own on top of it.
+            if (const auto* pass = dynamic_cast<const GamePassLayer*>(node); pass && pass->getUnlockPopup())
+                out.push_back("GamePassLayer/boostersUnlocked");
             return;  // what a popup holds is the popup's own
         }
     }

@@ -22,6 +22,19 @@ eng::Node* open(eng::Node* parent, int entry, int z, eng::Timeline*& timeline) {
     return root;
 }
 
+eng::Timeline* rearm(eng::Node* root, int entry) {
+    if (!root) {
+        return nullptr;
+    }
+    root->stopAllActions();
+    eng::Timeline* timeline = createLayoutTimeline(getUiName(entry));
+    if (timeline) {
+        root->runAction(timeline);
+        timeline->gotoFrameAndPause(0);
+    }
+    return timeline;
+}
+
 void play(eng::Timeline* timeline, int from, int to) {
     if (timeline) {
         timeline->gotoFrameAndPlay(from, to, false);

@@ -16,6 +16,9 @@ constexpr float kCloseSeconds = 1.0f / 3;
 // Builds the layout of name-table entry `entry` into parent at z and runs its timeline on it,
 // paused at frame 0. Null (nothing added, timeline null) when the layout cannot be read.
 eng::Node* open(eng::Node* parent, int entry, int z, eng::Timeline*& timeline);
+// A fresh timeline of the layout on root in place of whatever root ran, held at frame 0 (a
+// create-once popup's re-arm). Null without root or when the layout cannot be read.
+eng::Timeline* rearm(eng::Node* root, int entry);
 // Plays from..to once; nothing without a timeline.
 void play(eng::Timeline* timeline, int from, int to);
 // Removes the tree with cleanup and forgets both pointers.

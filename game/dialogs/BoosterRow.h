@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "game/dialogs/ShowBuyToolType.h"
+
 class LevelRecord;
 
 // The pre-level boosters of the level-start dialog, in the dialog's order.
@@ -32,3 +34,17 @@ BoosterRow computeBoosterRow(bool swap, bool badBoon, bool death, bool darkPower
                              bool extraBubblesUnlocked);
 // The same from a level record and the stored unlock keys.
 BoosterRow computeBoosterRow(const LevelRecord& record);
+
+// What the dialog's toggle of each pre-level booster reads and writes.
+struct PreLevelBoosterInfo {
+    ShowBuyToolType buyKind;  // sold in the purchase popup when the stock is out
+    const char* statistic;    // sent when it is selected
+    const char* useKey;       // written with the selection
+    const char* freeKey;      // true: free for the next level; null for the sight
+};
+const PreLevelBoosterInfo& preLevelBoosterInfo(PreLevelBooster b);
+// The stock, through the player's store.
+int preLevelBoosterStock(PreLevelBooster b);
+void setPreLevelBoosterStock(PreLevelBooster b, int count);
+// The booster a purchase of this kind tops up, if the row has one.
+bool preLevelBoosterOf(ShowBuyToolType kind, PreLevelBooster& booster);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Sprite3D.h"
 #include "engine/core/Director.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/ui/Text.h"
@@ -78,18 +79,19 @@ enum CounterKind { kScore, kSeeds, kFeathers };
 struct StarResult {
     int lastFrame;
     float revealDelay;
+    float revealDelayWithGold;  // when star gold flies into the piggy bank
 };
 
 StarResult starResultOf(int stars) {
     switch (stars) {
         case 1:
-            return {94, 1.2f};
+            return {94, 1.2f, 1.8f};
         case 2:
-            return {125, 1.5f};
+            return {125, 1.5f, 2.3f};
         case 3:
-            return {157, 2.3f};
+            return {157, 2.3f, 3.0f};
         default:
-            return {30, 1.0f};
+            return {30, 1.0f, 1.0f};
     }
 }
 
@@ -145,6 +147,8 @@ bool GamePassLayer::init() {
     onWidgetTouch(closeButton_, this, &GamePassLayer::onBtnClose);
     addX2Badge();
     addCharacters();
+    addCoins();
+    addPiggy();
     setNumber(scoreValue_, 0);
     setNumber(feathersValue_, 0);
     setVisible(false);
@@ -229,6 +233,12 @@ bool GamePassLayer::usesX2Panel() const { return x2Panel_ && x2Panel_->isVisible
 
 void GamePassLayer::InitActAction() {
     removeBonusPanel();
+    removeBoostersUnlockedLayer();
+    unlockPending_ = unlockVideoPending_ = false;
+    setShown(coinContainer_, false);
+    for (eng::Node* coin : coins_) {
+        setShown(coin, false);
+    }
     unschedule(kCountUpKey);
     daily_ = scoreCounting_ = seedsCounting_ = feathersCounting_ = x2Pending_ = leaving_ = false;
     timeline_ = runFreshTimeline(root_, kLayout);
@@ -268,19 +278,19 @@ void GamePassLayer::show(int wonLevelIndex, int stars, int seeds, bool passedBef
     }
     starSoundIndex_ = starParticleIndex_ = 0;
     feathersTarget_ = feathers;
+    prepareStarGold();
     setShown(characters_, !getBoolSetting("biggyBankOpen", 0));
     choosePanel();
     sendOpeningStatistics();
-    if (bankCoins_) {
-        bankCoins_->setString(std::to_string(user->getBiggyBankGoldNum()));
-    }
     stars_ = stars;
     sendJavaMessage(3);
     playStarResult();
+    decideUnlocks();
     setNumber(seedsValue_, 0);
     seedsCounting_ = false;
     seedsTarget_ = seeds;
     setShown(piggyGroup_, getBoolSetting("biggyBankOpen", 0));
+    bookPiggyBank();
     setShown(closeButton_, levelIndex_ + 1 >= kCloseFromLevel);
     startReveal();
 }
@@ -326,6 +336,7 @@ void GamePassLayer::playStarResult() {
         timeline_->gotoFrameAndPlay(0, result.lastFrame, false);
     }
     revealDelay_ = result.revealDelay;
+    flyStarGold(result.revealDelayWithGold);
     for (int k = 0; k < shown; ++k) {
         setShown(starGroups_[std::size_t(k)], true);
         eng::Node* star = innerStars_[std::size_t(k)];
@@ -379,6 +390,9 @@ void GamePassLayer::startCountUps() {
     scoreCounting_ = seedsCounting_ = feathersCounting_ = tickOn_ = true;
     tickTime_ = 0;
     schedule([this](float dt) { updateCountUpLabels(dt); }, kCountUpInterval, kCountUpKey);
+    if (unlockPending_) {
+        showBoostersUnlockedLayer();
+    }
     setEnabled(nextButton_, true);
     setEnabled(x2NextButton_, true);
     if (levelIndex_ == 0) {
@@ -455,6 +469,8 @@ void GamePassLayer::runTime() {
     if (x2Pending_) {
         x2Pending_ = false;
         payX2Bonus();
+    } else if (unlockVideoPending_) {
+        payUnlockVideo();
     }
 }
 
@@ -551,6 +567,8 @@ void GamePassLayer::stopStarsAndCoins() {
     for (eng::Node* star : innerStars_) {
         stopNodeActions(star);
     }
+    stopPiggyAndCoins();
+    removeBoostersUnlockedLayer();
 }
 
 void GamePassLayer::onBtnNextTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {

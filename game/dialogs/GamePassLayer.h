@@ -6,6 +6,7 @@
 
 namespace eng {
 class SkeletonAnimation;
+class Sprite3D;
 class Text;
 class TextAtlas;
 class Timeline;
@@ -74,6 +75,47 @@ public:
     eng::TextAtlas* getFeathersValue() const { return feathersValue_; }
     eng::Timeline* getTimeline() const { return timeline_; }
 
+    // --- the booster-unlock popup (GamePassLayerUnlock.cpp) ---
+    static constexpr int kUnlockLayout = 317;
+    // The boosters a win may unlock, in the order they are decided.
+    enum NewUnlock { kNewDeleteFive, kNewSparklingBlast, kNewFireball, kNewLightning, kNewAddBubbles, kNewUnlockCount };
+    // The popup's thirteen booster icons, in the layout's order.
+    enum UnlockIcon {
+        kIconSuperSight, kIconSuperSwap, kIconParrot, kIconColorBubble, kIconDeath, kIconDarkPowers, kIconBadBoon,
+        kIconSpare, kIconDeleteFive, kIconSparklingBlast, kIconFireball, kIconLightning, kIconAddBubbles, kIconCount
+    };
+    static constexpr int kNoIcon = -1;
+    void showBoostersUnlockedLayer();
+    void onBtnUnlockOkTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnUnlockVideoTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnUnlockCloseTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void closeBoostersUnlockedLayer();
+    void removeBoostersUnlockedLayer();
+    bool isUnlockPending() const { return unlockPending_; }
+    bool isNewUnlock(NewUnlock u) const { return newUnlocks_[std::size_t(u)]; }
+    bool isUnlockVideoPending() const { return unlockVideoPending_; }
+    eng::Node* getUnlockPopup() const { return unlockPopup_; }
+    eng::Node* getUnlockIcon(UnlockIcon icon) const { return unlockIcons_[std::size_t(icon)]; }
+    // The icon the popup shows (kNoIcon for none).
+    int getShownUnlockIcon() const;
+    eng::Widget* getUnlockOkButton() const { return unlockOk_; }
+    eng::Widget* getUnlockVideoButton() const { return unlockVideo_; }
+    eng::Widget* getUnlockCloseButton() const { return unlockClose_; }
+    eng::Node* getUnlockVideoGroup() const { return unlockVideoGroup_; }
+
+    // --- star gold for the piggy bank (GamePassLayerPiggyBank.cpp) ---
+    static constexpr int kBankCapacity = 500;
+    static constexpr int kBankFirstNotice = 300;
+    // Flies one coin into the bank and books its gold as it lands.
+    void runGoldAni(eng::Sprite3D* coin, float delay, int gold, int coinIndex);
+    void runPiggyBankAni(float delay, int coins);
+    int getBankCoins() const { return bankShown_; }
+    int getStarGold(int k) const { return starGold_[std::size_t(k - 1)]; }
+    eng::Sprite3D* getCoin(int k) const { return coins_[std::size_t(k - 1)]; }
+    eng::Node* getCoinContainer() const { return coinContainer_; }
+    eng::SkeletonAnimation* getPiggy() const { return piggy_; }
+    eng::Node* getPiggyAnchor() const { return piggyAnchor_; }
+
 private:
     void findWidgets();
     void findCounters();
@@ -92,6 +134,21 @@ private:
     // Next and close each leave the level once; the first one pressed wins.
     bool beginLeaving();
     LevelEndHost* host() const;
+
+    // The booster-unlock popup (GamePassLayerUnlock.cpp).
+    void decideUnlocks();
+    void findUnlockWidgets();
+    void chooseUnlockIcon();
+    void payUnlockVideo();
+    // Star gold for the piggy bank (GamePassLayerPiggyBank.cpp).
+    void addCoins();
+    void addPiggy();
+    void prepareStarGold();
+    // The coins fly on the first win of a level with the bank open; they add their time to
+    // the reveal.
+    void flyStarGold(float revealDelayWithGold);
+    void bookPiggyBank();
+    void stopPiggyAndCoins();
 
     eng::Node* root_ = nullptr;
     eng::Timeline* timeline_ = nullptr;
@@ -142,4 +199,26 @@ private:
     bool x2Pending_ = false;
     bool daily_ = false;
     bool leaving_ = false;
+
+    // The booster-unlock popup.
+    std::array<bool, kNewUnlockCount> newUnlocks_{};
+    bool unlockPending_ = false;
+    bool unlockVideoPending_ = false;
+    eng::Node* unlockPopup_ = nullptr;
+    eng::Timeline* unlockTimeline_ = nullptr;
+    eng::Widget* unlockOk_ = nullptr;
+    eng::Text* unlockOkLabel_ = nullptr;
+    eng::Widget* unlockClose_ = nullptr;
+    eng::Node* unlockVideoGroup_ = nullptr;
+    eng::Widget* unlockVideo_ = nullptr;
+    std::array<eng::Node*, 3> unlockMarks_{};
+    std::array<eng::Node*, kIconCount> unlockIcons_{};
+
+    // Star gold and the piggy bank.
+    std::array<int, 3> starGold_{};
+    int bankShown_ = 0;
+    eng::Node* coinContainer_ = nullptr;
+    std::array<eng::Sprite3D*, 3> coins_{};
+    eng::Node* piggyAnchor_ = nullptr;
+    eng::SkeletonAnimation* piggy_ = nullptr;
 };

@@ -95,27 +95,6 @@ constexpr std::array<float, 4> kSlotX = {-196.54f, -58.21f, 80.2f, 218.45f};
 constexpr float kSlotY = -114.51f;
 constexpr float kSlotYFullPanel = -123.78f;
 
-int boosterStock(PreLevelBooster booster) {
-    UserData* user = UserData::getInstance();
-    switch (booster) {
-        case PreLevelBooster::Sight:
-            return user->getSuperSightCount();
-        case PreLevelBooster::Swap:
-            return user->getSuperSwapCount();
-        case PreLevelBooster::BadBoon:
-            return user->getBadBoonCount();
-        case PreLevelBooster::Death:
-            return user->getDeathCount();
-        case PreLevelBooster::DarkPowers:
-            return user->getDarkPowersCount();
-        case PreLevelBooster::Lightning:
-            return user->getLightningCount();
-        case PreLevelBooster::ExtraBubbles:
-            return user->getPlayAddBubbleCount();
-    }
-    return 0;
-}
-
 void fitTo(eng::Node* node, float width, float height) {
     if (node) {
         if (std::optional<float> scale = fitScale(node->getContentSize(), width, height)) {
@@ -159,6 +138,8 @@ bool GamePlayLayer::init() {
     setShown(child<eng::Node>(root_, beginnerPanel_ ? kFullPanel : kBeginnerPanel), false);
     findWidgets();
     wireHandlers();
+    findBoosterRowWidgets();
+    wireBoosterRowHandlers();
     addCharacterFaces();
     addVideoBadge(freeBoosterVideoButton_, 0.9f);
     addVideoBadge(addBubblesVideoButton_, 1.0f);
@@ -272,7 +253,7 @@ LevelStartHost* GamePlayLayer::host() const { return dynamic_cast<LevelStartHost
 
 void GamePlayLayer::InitActAction() {
     timeline_ = runTimelineOn(root_, kLayout);
-    runTimelineOn(questionMarkButton_, kQuestionTimeline);
+    questionMarkTimeline_ = runTimelineOn(questionMarkButton_, kQuestionTimeline);
     videoPanelTimeline_ = runTimelineOn(videoPlayPanel_, kVideoPanelTimeline);
     questionMarkIdle_ = runTimelineOn(questionMarkHolder_, kQuestionIdleTimeline);
     for (int i = 0; i < kPreLevelBoosterCount; ++i) {
@@ -281,6 +262,7 @@ void GamePlayLayer::InitActAction() {
     setVisible(false);
     isOpen_ = characterTapped_ = isDaily_ = false;
     addBubblesVideoPending_ = freeBoosterVideoPending_ = giftVideoPending_ = false;
+    questionMarkVideoPending_ = false;
     if (characterLight_) {
         characterLight_->stopAllActions();
         characterLight_->setScale(0.85f);
@@ -300,6 +282,7 @@ void GamePlayLayer::show(bool afterReplay, bool isDaily) {
     if (playFace_) {
         playFace_->setColor(eng::Color3B(255, 255, 255));
     }
+    updateFreeToolPeriod();
     setEnabled(getBoosterButton(PreLevelBooster::ExtraBubbles), true);
     updateLanguageTexts();
     UserData* user = UserData::getInstance();
@@ -312,9 +295,12 @@ void GamePlayLayer::show(bool afterReplay, bool isDaily) {
     clearPreLevelChoices();
     row_ = computeBoosterRow(LevelTable::current().record(shownLevel));
     layOutBoosterRow(currentLevel);
+    showQuestionMarkOnOpen();
     showTitle(currentLevel, shownLevel);
     showStars(isDaily_ ? 0 : user->getLevelStarCount(currentLevel));
+    showCountLabels();
     setShown(hintText_, false);
+    updateFreeBoosterMarks();
     showCharacter(currentLevel);
     placeByLevel(currentLevel);
     showBeginnerCounter(currentLevel);
@@ -396,7 +382,7 @@ void GamePlayLayer::layOutBoosterRow(int currentLevel) {
             setEnabled(b.button, true);
             setShown(b.countHolder, true);
             if (auto* count = dialog::named<eng::TextAtlas>(b.countHolder, "num")) {
-                count->setString(std::to_string(boosterStock(static_cast<PreLevelBooster>(i))));
+                count->setString(std::to_string(preLevelBoosterStock(static_cast<PreLevelBooster>(i))));
             }
         }
     }
@@ -647,22 +633,29 @@ void GamePlayLayer::onBtnAddBubblesVideoTouch(eng::Ref* sender, eng::Widget::Tou
 }
 
 // A watched video pays only what this dialog asked for; a report for anything else is left
-// for the screen that asked for it.
+// for the screen that asked for it. Then the question mark's countdown runs on.
 void GamePlayLayer::updateTime(float dt) {
     (void)dt;
-    if (!VideoOffer::isWatched() || !(addBubblesVideoPending_ || freeBoosterVideoPending_ || giftVideoPending_)) {
-        return;
+    const bool asked = addBubblesVideoPending_ || freeBoosterVideoPending_ || giftVideoPending_ || questionMarkVideoPending_;
+    if (VideoOffer::isWatched() && asked) {
+        VideoOffer::consumeWatched();
+        if (addBubblesVideoPending_) {
+            addBubblesVideoPending_ = false;
+            payAddBubblesVideo();
+            return;
+        }
+        if (freeBoosterVideoPending_) {
+            freeBoosterVideoPending_ = false;
+            payFreeBoosterVideo();
+            return;
+        }
+        if (giftVideoPending_) {
+            giftVideoPending_ = false;
+        } else {
+            payQuestionMarkVideo();
+        }
     }
-    VideoOffer::consumeWatched();
-    if (addBubblesVideoPending_) {
-        addBubblesVideoPending_ = false;
-        payAddBubblesVideo();
-    } else if (freeBoosterVideoPending_) {
-        freeBoosterVideoPending_ = false;
-        payFreeBoosterVideo();
-    } else {
-        giftVideoPending_ = false;
-    }
+    runQuestionMarkFrame();
 }
 
 void GamePlayLayer::payAddBubblesVideo() {
@@ -731,7 +724,7 @@ void GamePlayLayer::startClose() {
     if (timeline_) {
         timeline_->gotoFrameAndPlay(kCloseStart, kCloseEnd, false);
     }
-    isOpen_ = freeBoosterVideoPending_ = giftVideoPending_ = false;
+    isOpen_ = freeBoosterVideoPending_ = giftVideoPending_ = questionMarkVideoPending_ = false;
     runAction(eng::Sequence::create(eng::DelayTime::create(kCloseDelay),
                                     eng::CallFunc::create([this] { finishClose(); })));
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <functional>
 
 #include "engine/core/Layer.h"
 #include "engine/ui/Widget.h"
 #include "game/dialogs/BoosterRow.h"
+#include "game/dialogs/ShowBuyToolType.h"
 
 namespace eng {
 class SkeletonAnimation;
@@ -75,6 +77,41 @@ public:
     eng::Widget* getCloseButton() const { return closeButton_; }
     eng::Timeline* getTimeline() const { return timeline_; }
 
+    // --- the booster row: toggles, free periods and the question mark
+    // (GamePlayLayerBoosterRow.cpp) ---
+    static constexpr int kQuestionMarkPeriod = 3600;
+    static constexpr int kQuestionMarkRewardId = 21;
+    void onBtnSightTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnSwapTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnBadBoonTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnDeathTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnDarkPowersTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnAddBubblesTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnLightningTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnQuestionMarkTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    // The toggle of one booster, as its button's touch end does.
+    void toggleBooster(PreLevelBooster booster);
+    void updateFreeToolPeriod();
+    void updatePlayToolFreeState();
+    void updateToolStateAfterBuy(ShowBuyToolType kind, int packTag);
+    void setQuestionMarkState(bool active);
+    bool checkBVideo() const;
+    void showToolType();
+    void updateFreeBoosterMarks();
+    // The guide step: a first-use guide arms it and gets the next tap of its booster before the
+    // toggle does (true: the tap was the guide's). grantFreeBooster is what such a tap gives.
+    void setGuideStep(std::function<bool(PreLevelBooster)> step) { guideStep_ = std::move(step); }
+    void grantFreeBooster(PreLevelBooster booster);
+    bool isBoosterSelected(PreLevelBooster b) const { return boosterSelected_[std::size_t(b)]; }
+    bool isFreePeriodRunning() const { return freePeriodRunning_; }
+    bool isQuestionMarkActive() const { return questionMarkActive_; }
+    bool isQuestionMarkVideoPending() const { return questionMarkVideoPending_; }
+    eng::Text* getQuestionMarkCountdown() const { return questionMarkCountdown_; }
+    eng::Node* getFreeBadge(PreLevelBooster b) const { return rowMarks_[std::size_t(b)].freeBadge; }
+    eng::Node* getSelectedMark(PreLevelBooster b, int i) const { return rowMarks_[std::size_t(b)].selected[std::size_t(i)]; }
+    eng::TextAtlas* getCountLabel(PreLevelBooster b) const { return rowMarks_[std::size_t(b)].count; }
+    eng::Widget* getQuestionMarkButton() const { return questionMarkButton_; }
+
 private:
     struct BoosterWidgets {
         eng::Node* node = nullptr;
@@ -110,6 +147,24 @@ private:
     void payAddBubblesVideo();
     void payFreeBoosterVideo();
     LevelStartHost* host() const;
+
+    // The booster row (GamePlayLayerBoosterRow.cpp).
+    struct BoosterRowMarks {
+        std::array<eng::Node*, 2> selected{};
+        eng::Node* addBadge = nullptr;
+        eng::TextAtlas* count = nullptr;
+        eng::Node* freeBadge = nullptr;
+    };
+    void findBoosterRowWidgets();
+    void wireBoosterRowHandlers();
+    void showCountLabels();
+    void showSelected(PreLevelBooster b, bool selected);
+    void showQuestionMarkOnOpen();
+    void runQuestionMarkFrame();
+    void payQuestionMarkVideo();
+    void writeQuestionMarkCountdown(int secs);
+    int questionMarkSecondsLeft() const;
+    bool isFreeKeySet(PreLevelBooster b) const;
 
     eng::Node* root_ = nullptr;
     eng::Timeline* timeline_ = nullptr;
@@ -168,4 +223,15 @@ private:
     int questionMarkStart_ = 0;
     bool freePeriodRunning_ = false;
     int freePeriodLength_ = 0;
+    // The booster row's state.
+    int freePeriodStart_ = 0;
+    bool questionMarkActive_ = false;
+    bool questionMarkVideoPending_ = false;
+    std::array<BoosterRowMarks, kPreLevelBoosterCount> rowMarks_{};
+    eng::Text* questionMarkCountdown_ = nullptr;
+    eng::Widget* questionMarkInner_ = nullptr;
+    eng::Node* questionMarkIcon_ = nullptr;
+    std::array<eng::Node*, 3> questionMarkParts_{};  // entries 399, 401, 404
+    eng::Timeline* questionMarkTimeline_ = nullptr;
+    std::function<bool(PreLevelBooster)> guideStep_;
 };

@@ -13,4 +13,6 @@ public:
     virtual void stopSchedule() = 0;
     // The no-video notice.
     virtual void showLimitAdsLayer(int kind) = 0;
+    // The piggy-bank popup in its full state (the level-won screen's 300 and 500 notices).
+    virtual void showPiggyBankFull() = 0;
 };

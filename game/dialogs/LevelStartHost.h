@@ -1,4 +1,5 @@
 #pragma once
+#include "game/dialogs/ShowBuyToolType.h"
 
 // What the level-start dialog asks of the map that hosts it (its parent).
 class LevelStartHost {
@@ -12,4 +13,7 @@ public:
     virtual void hideSmallAdNode() = 0;
     // Stops the map's per-frame update before it is left for a level.
     virtual void stopSchedule() = 0;
+
+    // A pre-level booster with no stock: the booster purchase popup over the dialog.
+    virtual void showBoostersBuyLayer(ShowBuyToolType kind) = 0;
 };

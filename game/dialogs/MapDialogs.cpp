@@ -2,6 +2,8 @@
 
 #include "engine/platform/Log.h"
 #include "game/common/UserData.h"
+#include "game/dialogs/BoostersBuyLayer.h"
+#include "game/dialogs/BoostersBuyOkLayer.h"
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/GamePlayLayer.h"
 #include "game/dialogs/LivesPurchase.h"
@@ -130,5 +132,81 @@ void MapDialogs::btnBuyLive(BuyLivesType type) {
             break;
         case LivesPurchase::Result::NotAvailable:
             break;
+    }
+}
+
+// --- booster purchases -------------------------------------------------------------------
+
+// The map names no lantern price: the popup sells from its own table. A level scene the popup
+// served before is no longer its host.
+void MapDialogs::showBoostersBuyLayer(ShowBuyToolType kind) {
+    if (boostersBuy_) {
+        return;
+    }
+    BoostersBuyLayer* popup = BoostersBuyLayer::getInstance();
+    if (!popup) {
+        return;
+    }
+    popup->removeFromParentAndCleanup(false);
+    popup->setHostScene(nullptr);
+    popup->InitActAction();
+    addChild(popup, kOrder);
+    boostersBuy_ = popup;
+    popup->show(kind, 0);
+}
+
+void MapDialogs::showBoostersBuyOkLayer(ShowBuyToolType kind) {
+    if (boostersBuyOk_) {
+        return;
+    }
+    BoostersBuyOkLayer* ok = BoostersBuyOkLayer::getInstance();
+    if (!ok) {
+        return;
+    }
+    ok->removeFromParentAndCleanup(false);
+    ok->setHostScene(nullptr);
+    ok->InitActAction();
+    addChild(ok, kOrder);
+    boostersBuyOk_ = ok;
+    ok->show(kind, 3);
+}
+
+void MapDialogs::bookBoosterPurchase(ShowBuyToolType kind, int price, int packTag) {
+    if (MapLevelLayer* m = map()) {
+        m->updateToolStateAfterBuy(kind, price, packTag);
+    }
+}
+
+void MapDialogs::showStoreCoinsLayer() {
+    if (MapLevelLayer* m = map()) {
+        m->showStoreCoinsLayer();
+    }
+}
+
+// The level-start dialog has counted the pack already; the confirmation only says so.
+void MapDialogs::onBoosterBought(ShowBuyToolType kind, int packTag) {
+    (void)packTag;
+    showBoostersBuyOkLayer(kind);
+}
+
+// The popups hide themselves and stay here until an opener takes them again.
+void MapDialogs::onBoostersBuyClosed() { boostersBuy_ = nullptr; }
+
+void MapDialogs::onBoostersBuyOkClosed(ShowBuyToolType kind, int packTag) {
+    (void)kind;
+    (void)packTag;
+    boostersBuyOk_ = nullptr;
+}
+
+bool MapDialogs::isLevelStartOpen() const { return levelStart_ && levelStart_->isVisible() && levelStart_->isOpen(); }
+
+void MapDialogs::updatePlayToolFreeState() {
+    if (levelStart_) {
+        levelStart_->updatePlayToolFreeState();
+    }
+    if (boostersBuy_ && boostersBuy_->isVisible()) {
+        if (MapLevelLayer* m = map()) {
+            m->showSmallAdNode();
+        }
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include "engine/core/Layer.h"
+#include "game/dialogs/BoostersBuyHost.h"
 #include "game/dialogs/BuyLivesHost.h"
 #include "game/dialogs/LevelStartHost.h"
 
+class BoostersBuyLayer;
+class BoostersBuyOkLayer;
 class BuyLivesLayer;
 class GamePlayLayer;
 class MapLevelLayer;
@@ -11,7 +14,7 @@ class MapLevelLayer;
 // answers what they ask of their host with the map's own operations, and hands the frames to
 // the level-start dialog while it is open (before the map's own update, so a video asked for
 // here is paid here).
-class MapDialogs : public eng::Layer, public LevelStartHost, public BuyLivesHost {
+class MapDialogs : public eng::Layer, public LevelStartHost, public BuyLivesHost, public BoostersBuyHost {
 public:
     static constexpr int kOrder = 3;
     static constexpr const char* kName = "map_dialogs";
@@ -35,12 +38,28 @@ public:
     void showFreeCoinsAndMoreLayer() override;
     void onBuyLivesClosed() override;
 
+    // The booster purchase popup and its confirmation, held while shown.
+    void showBoostersBuyLayer(ShowBuyToolType kind) override;
+    void showBoostersBuyOkLayer(ShowBuyToolType kind);
+    void bookBoosterPurchase(ShowBuyToolType kind, int price, int packTag) override;
+    void showStoreCoinsLayer() override;
+    void onBoosterBought(ShowBuyToolType kind, int packTag) override;
+    void onBoostersBuyClosed() override;
+    void onBoostersBuyOkClosed(ShowBuyToolType kind, int packTag) override;
+    bool isLevelStartOpen() const override;
+    // After the coin store closed: a free-booster period bought there shows in the dialog.
+    void updatePlayToolFreeState();
+
     GamePlayLayer* getLevelStart() const { return levelStart_; }
     BuyLivesLayer* getLives() const { return lives_; }
+    BoostersBuyLayer* getBoostersBuy() const { return boostersBuy_; }
+    BoostersBuyOkLayer* getBoostersBuyOk() const { return boostersBuyOk_; }
 
 private:
     MapLevelLayer* map() const;
 
     GamePlayLayer* levelStart_ = nullptr;
     BuyLivesLayer* lives_ = nullptr;
+    BoostersBuyLayer* boostersBuy_ = nullptr;
+    BoostersBuyOkLayer* boostersBuyOk_ = nullptr;
 };

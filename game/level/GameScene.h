@@ -8,6 +8,7 @@
 #include "game/board/BoardSceneHost.h"
 #include "game/board/BubbleLayerListener.h"
 #include "game/common/PopupHost.h"
+#include "game/dialogs/BoostersBuyHost.h"
 #include "game/dialogs/LevelEndHost.h"
 #include "game/level/OperateFlag.h"
 #include "game/level/PropLayerListener.h"
@@ -55,10 +56,12 @@ class GameScene : public eng::Layer,
                   public BoardSceneHost,
                   public PopupHost,
                   public LevelEndHost,
-                  public TurntableHost {
+                  public TurntableHost,
+                  public BoostersBuyHost {
 public:
     static constexpr int kSettingLayerOrder = 20;
     static constexpr int kLanguageLayerOrder = 20;
+    static constexpr int kBoostersBuyOrder = 2;
     static constexpr float kLoopInterval = 0.01f;
     static constexpr const char* kLoopKey = "game_scene_update_var";
 
@@ -208,13 +211,17 @@ public:
     void showStoreCoinsLayer() override;
     void showSmallAdNode() override;
     void hideSmallAdNode();
-    void showBoostersBuyOkLayer(ShowBuyToolType kind);
-    void onBoostersBuyClosed();
+    // The booster purchase popups (BoostersBuyHost).
+    void bookBoosterPurchase(ShowBuyToolType kind, int price, int packTag) override;
+    void onBoosterBought(ShowBuyToolType kind, int packTag) override;
+    void showBoostersBuyOkLayer(ShowBuyToolType kind, int packTag);
+    void onBoostersBuyClosed() override;
+    void onBoostersBuyOkClosed(ShowBuyToolType kind, int packTag) override;
     // Takes the purchase confirmation out of the scene (without cleanup) and forgets it.
     void detachBoostersBuyOkLayer();
     void showLimitAdsLayer(int kind);
     void onBtnLimitAdsOk(eng::Ref* sender, eng::Widget::TouchEventType type);
-    void showPiggyBankFull();
+    void showPiggyBankFull() override;
     void showPiggyBankSuccess(int paid);
     // What the back key and the loop ask of the popups this scene may hold.
     bool isStoreVisible() const;

@@ -3,6 +3,7 @@
 #include "game/common/HostMessages.h"
 #include "game/common/LanguageLayer.h"
 #include "game/common/SettingLayer.h"
+#include "game/dialogs/BoostersBuyLayer.h"
 #include "game/common/Sound.h"
 #include "game/level/GameScene.h"
 #include "game/level/PropLayer.h"
@@ -28,9 +29,11 @@ void GameScene::onBackKey(eng::KeyCode key, eng::Event* event) {
         languageLayer->close();
         sendJavaMessage(21);
     } else if (isBoostersBuyVisible()) {
-        playEffect(kClick);
-        sendJavaMessage(21);
-        closeBoostersBuyLayer();
+        if (boostersBuyLayer->isShowing()) {  // while it closes, further presses do nothing
+            playEffect(kClick);
+            sendJavaMessage(21);
+            closeBoostersBuyLayer();
+        }
     } else if (isMoresAdPanelMoving()) {
         return;
     } else if (evaluationOpen) {

@@ -18,6 +18,8 @@
 #include "game/common/Sound.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
+#include "game/common/FreeToolPeriod.h"
+#include "game/dialogs/BoostersBuyLayer.h"
 #include "game/level/GameScene.h"
 #include "game/level/LevelNodes.h"
 #include "game/level/PropLayer.h"
@@ -36,10 +38,6 @@ constexpr int kBonusDialogOrder = 22;
 constexpr int kBonusOpenLast = 40;
 constexpr float kBannerSeconds = 3;
 
-constexpr std::array<int, 5> kPeriodSeconds = {3600, 43200, 86400, 259200, 604800};
-
-int freePeriodSeconds(int type) { return type >= 1 && type <= 5 ? kPeriodSeconds[std::size_t(type - 1)] : 0; }
-
 void place(eng::Node* node, float x, float y) {
     if (node) {
         node->setPosition(x, y);
@@ -54,7 +52,7 @@ void addCoins(int amount) {
 // A free-booster period bought in a level follows on from one of this year that still runs.
 int freePeriodStart(int now) {
     UserData* user = UserData::getInstance();
-    const int runningEnd = user->getUsedToolFreeOldTime() + freePeriodSeconds(user->getUsedToolFreeTimeType());
+    const int runningEnd = user->getUsedToolFreeOldTime() + freeToolPeriodSeconds(user->getUsedToolFreeTimeType());
     const bool sameYear = getIntSetting("curYear", 0) == getYear();
     return runningEnd - now >= 1 && sameYear ? runningEnd : now;
 }
@@ -227,6 +225,9 @@ void GameScene::updateToolStateAfterBuy(ShowBuyToolType kind, int price) {
     (void)kind;
     UserData* user = UserData::getInstance();
     user->setGoldCount(user->getGoldCount() - price);
+    if (boostersBuyLayer) {
+        boostersBuyLayer->updateGoldNum();
+    }
     updateGoldNum();
 }
 

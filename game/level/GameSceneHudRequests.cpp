@@ -6,6 +6,7 @@
 #include "game/board/BubbleLayer.h"
 #include "game/common/Settings.h"
 #include "game/common/SettingLayer.h"
+#include "game/dialogs/BoostersBuyLayer.h"
 #include "game/level/GameScene.h"
 #include "game/level/PropLayer.h"
 
@@ -59,18 +60,22 @@ void GameScene::onPlayOnBought(int shots) {
     }
 }
 
-// The booster purchase popup comes with the level flow dialogs. Until then a lantern that
-// costs nothing (a full one, or the first red) is used at once, as the popup would only
-// confirm it; anything with a price is neither sold nor charged.
+// One purchase popup at a time; the popup reaches this scene through its host-scene link.
 void GameScene::showBoostersBuyLayer(ShowBuyToolType kind, int price) {
     if (boostersBuyLayer) {
         return;
     }
-    const bool lantern = kind == ShowBuyToolType::RedLantern || kind == ShowBuyToolType::GreenLantern ||
-                         kind == ShowBuyToolType::YellowLantern || kind == ShowBuyToolType::BlueLantern;
-    if (lantern && price == 0) {
-        applyBoughtBooster(kind, 3);
+    BoostersBuyLayer* popup = BoostersBuyLayer::getInstance();
+    if (!popup) {
+        return;
     }
+    popup->removeFromParentAndCleanup(false);
+    popup->InitActAction();
+    addChild(popup, kBoostersBuyOrder);
+    popup->setHostScene(this);
+    boostersBuyLayer = popup;
+    popup->show(kind, price);
+    showSmallAdNode();
 }
 
 void GameScene::onPauseButton() { pauseNodeTree(this, OperatePause); }
@@ -118,7 +123,7 @@ void GameScene::applyBoughtBooster(ShowBuyToolType kind, int pack) {
             break;
         case ShowBuyToolType::SuperSwap:
             setBoolSetting("bUseSwap", true);
-            propLayer->updateToolUseState(3);
+            propLayer->updateToolUseState(pack);
             break;
         case ShowBuyToolType::BadBoon:
             setBoolSetting("bUseBadBoon", true);

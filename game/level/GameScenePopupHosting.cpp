@@ -10,6 +10,8 @@
 #include "game/common/HostMessages.h"
 #include "game/common/LanguageLayer.h"
 #include "game/common/SettingLayer.h"
+#include "game/dialogs/BoostersBuyLayer.h"
+#include "game/dialogs/BoostersBuyOkLayer.h"
 #include "game/dialogs/EvaluationLayer.h"
 #include "game/dialogs/LimitAdsNotice.h"
 #include "game/level/GameScene.h"
@@ -177,9 +179,55 @@ void GameScene::returnSmallAdToHud() {
     ad->startRefresh();
     ad->show();
 }
-void GameScene::showBoostersBuyOkLayer(ShowBuyToolType kind) { (void)kind; }
-void GameScene::onBoostersBuyClosed() { boostersBuyLayer = nullptr; }
-void GameScene::detachBoostersBuyOkLayer() { boostersBuyOkLayer = nullptr; }
+// --- booster purchase popups ------------------------------------------------------------
+
+void GameScene::bookBoosterPurchase(ShowBuyToolType kind, int price, int packTag) {
+    (void)packTag;  // the level hands the pack over when the confirmation closes
+    updateToolStateAfterBuy(kind, price);
+}
+
+// A lantern is fired at once; any other booster waits for the confirmation's OK.
+void GameScene::onBoosterBought(ShowBuyToolType kind, int packTag) {
+    if (isLanternKind(kind)) {
+        applyBoughtBooster(kind, packTag);
+    } else {
+        showBoostersBuyOkLayer(kind, packTag);
+    }
+}
+
+void GameScene::onBoostersBuyClosed() {
+    if (!boostersBuyLayer) {
+        return;
+    }
+    boostersBuyLayer->removeFromParentAndCleanup(true);
+    boostersBuyLayer = nullptr;
+    hideSmallAdNode();
+}
+
+void GameScene::showBoostersBuyOkLayer(ShowBuyToolType kind, int packTag) {
+    if (boostersBuyOkLayer) {
+        return;
+    }
+    BoostersBuyOkLayer* ok = BoostersBuyOkLayer::getInstance();
+    if (!ok) {
+        return;
+    }
+    ok->removeFromParentAndCleanup(false);
+    ok->InitActAction();
+    ok->setHostScene(this);
+    addChild(ok, kBoostersBuyOrder);
+    boostersBuyOkLayer = ok;
+    ok->show(kind, packTag);
+}
+
+void GameScene::onBoostersBuyOkClosed(ShowBuyToolType kind, int packTag) { applyBoughtBooster(kind, packTag); }
+
+void GameScene::detachBoostersBuyOkLayer() {
+    if (boostersBuyOkLayer) {
+        boostersBuyOkLayer->removeFromParentAndCleanup(false);
+        boostersBuyOkLayer = nullptr;
+    }
+}
 // The no-video notice; one at a time, built anew after the last one went.
 void GameScene::showLimitAdsLayer(int kind) {
     (void)kind;
@@ -244,11 +292,15 @@ void GameScene::showPiggyBankSuccess(int paid) {
     }
 }
 
-bool GameScene::isBoostersBuyVisible() const { return false; }
-bool GameScene::isBoostersBuyOkVisible() const { return false; }
+bool GameScene::isBoostersBuyVisible() const { return boostersBuyLayer && boostersBuyLayer->isVisible(); }
+bool GameScene::isBoostersBuyOkVisible() const { return boostersBuyOkLayer && boostersBuyOkLayer->isVisible(); }
 bool GameScene::isLimitAdsOpen() const { return limitAdsOpen; }
 bool GameScene::isMoresAdPanelMoving() const { return false; }
-void GameScene::closeBoostersBuyLayer() {}
+void GameScene::closeBoostersBuyLayer() {
+    if (boostersBuyLayer) {
+        boostersBuyLayer->closeLayerAni();
+    }
+}
 // The back key answers like the dialog's close button.
 void GameScene::closeEvaluationLayer() {
     if (evaluationLayer) {

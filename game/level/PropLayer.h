@@ -583,7 +583,9 @@ private:
     void showUnlimited(int booster);
     bool isUnlockFree(int booster) const;
     void placeShownButtons();
-    void applySwapRequest();
+    // pack: the purchase's pack tag; a swap asked for after its use in the level goes to the
+    // stock by the pack's count (3, a plain use: one).
+    void applySwapRequest(int pack);
     void applyArmedRequest(int booster);
     void consumeArmed(int booster);
     void returnArmed(int booster);

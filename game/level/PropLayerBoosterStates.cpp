@@ -17,6 +17,7 @@
 #include "game/level/LevelNodes.h"
 #include "game/level/PropLayer.h"
 #include "game/level/PropLayerListener.h"
+#include "game/dialogs/BoosterPrices.h"
 #include "game/promo/SmallAdNode.h"
 #include "game/shop/PurchaseMailbox.h"
 
@@ -246,7 +247,6 @@ void PropLayer::refreshAfterFreePeriod() { showToolFreeBadges(); }
 // operation exists are applied (swap, parrot, extra bubbles, lightning); the others' keys stay
 // stored and their stocks untouched.
 void PropLayer::updateToolUseState(int pack) {
-    (void)pack;
     float delay = readPreLevelTiming();
     if (getBoolSetting("bUseSwap", 0) || freeKeySet(PreLevelBooster::Swap)) {
         toolRequest[kSuperSwap] = true;
@@ -255,7 +255,7 @@ void PropLayer::updateToolUseState(int pack) {
         }
     }
     if (toolRequest[kSuperSwap] && listener) {
-        applySwapRequest();
+        applySwapRequest(pack);
     }
     applyExtraBubblesRequest(delay);
     applyLightningRequest(delay);
@@ -320,7 +320,7 @@ void PropLayer::applyLightningRequest(float& delay) {
 }
 
 // A swap asked for while the level's one is used goes to the stock.
-void PropLayer::applySwapRequest() {
+void PropLayer::applySwapRequest(int pack) {
     bool free = freeKeySet(PreLevelBooster::Swap);
     setBoolSetting("bUseSwap", false);
     if (free) {
@@ -330,7 +330,7 @@ void PropLayer::applySwapRequest() {
     const BoosterKind& swap = kBoosterKinds[kSuperSwap];
     int n = swap.stock();
     if (toolUsed[kSuperSwap]) {
-        n += 1;
+        n += boosterPackCount(pack);
     } else {
         sendStatistics(swap.appliedEvent);
         toolUsed[kSuperSwap] = true;

@@ -9,6 +9,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/ui/Widget.h"
 #include "game/common/PopupHost.h"
+#include "game/dialogs/ShowBuyToolType.h"
 #include "game/map/ArrivalChooser.h"
 #include "game/map/MapBackKey.h"
 
@@ -199,6 +200,12 @@ public:
     void showStoreCoinsLayer();
     // Adds n coins (n may be negative), capped, and refreshes every coin display.
     void addGoldNum(int n);
+
+    // --- booster purchases (MapLevelLayerBoosterPurchase.cpp) ---
+    // A pack sold in the booster purchase popup: the price goes, the coin label counts down to
+    // the new total, and an open level-start dialog counts the pack in.
+    void updateToolStateAfterBuy(ShowBuyToolType type, int price, int packTag);
+    void stepCoinCountDown(float dt);
 
     // --- settings and language ---
     void onBtnSettingTouch(eng::Ref* sender, eng::Widget::TouchEventType type);

@@ -16,6 +16,8 @@
 #include "game/common/UserData.h"
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/GamePlayLayer.h"
+#include "game/dialogs/BoostersBuyLayer.h"
+#include "game/dialogs/BoostersBuyOkLayer.h"
 #include "game/dialogs/MapDialogs.h"
 #include "game/map/DailyLoginPanel.h"
 #include "game/map/DailyRewards.h"
@@ -394,6 +396,8 @@ MapBackKeyState MapLevelLayer::backKeyState() const {
         s.buyLivesShown = dialogs->getLives() && dialogs->getLives()->isOpen();
         s.levelDialogOpen = dialogs->getLevelStart() && dialogs->getLevelStart()->isOpen();
         s.levelDialogGiftAnimating = dialogs->getLevelStart() && dialogs->getLevelStart()->isGiftBusy();
+        s.boostersBuyVisible = dialogs->getBoostersBuy() && dialogs->getBoostersBuy()->isVisible();
+        s.boostersBuyOkVisible = dialogs->getBoostersBuyOk() && dialogs->getBoostersBuyOk()->isVisible();
     }
     return s;
 }
@@ -423,7 +427,13 @@ void MapLevelLayer::performBackKey(MapBackKeyAction action) {
             MapDialogs::of(this)->getLevelStart()->closeLayerAni();
             sendJavaMessage(21);
             break;
-        default:  // the booster purchase popup is not built
+        case MapBackKeyAction::CloseBoostersBuy:
+            if (MapDialogs::of(this)->getBoostersBuy()->isShowing()) {  // nothing while it closes
+                playEffect(kClick);
+                MapDialogs::of(this)->getBoostersBuy()->closeLayerAni();  // it tells the host itself
+            }
+            break;
+        case MapBackKeyAction::Nothing:
             break;
     }
 }

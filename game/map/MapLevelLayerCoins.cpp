@@ -239,7 +239,13 @@ void MapLevelLayer::showStoreCoinsLayer() {
     storeCoinsLayer_->show();
 }
 
-void MapLevelLayer::onStoreCoinsClosed() { updateGoldNum(); }
+// A free-booster period bought in the store shows in the level-start dialog at once.
+void MapLevelLayer::onStoreCoinsClosed() {
+    updateGoldNum();
+    if (auto* dialogs = dynamic_cast<MapDialogs*>(getChildByName(MapDialogs::kName))) {
+        dialogs->updatePlayToolFreeState();
+    }
+}
 
 void MapLevelLayer::updateRedDotNum(int n) {
     SettingLayer::getInstance()->updateRedDotNum(n);

@@ -14,6 +14,18 @@ CoinCounterStep stepCoinCounter(int shown, int target) {
     return {target, true, coinLabelScale(target)};
 }
 
+CoinCounterStep stepCoinCounterDown(int shown, int target) {
+    long long diff = static_cast<long long>(shown) - target;
+    long long gap = std::llabs(diff);
+    if (gap >= 11) {
+        return {static_cast<int>(shown - diff / 10), false, 0};
+    }
+    if (gap >= 1) {
+        return {diff > 0 ? shown - 1 : shown + 1, false, 0};
+    }
+    return {shown, true, 0};
+}
+
 float coinLabelScale(int total) {
     if (total >= 100'000'000) {
         return 0.7f;

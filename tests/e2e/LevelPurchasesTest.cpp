@@ -18,18 +18,6 @@ int stock(const nlohmann::json& dump, const std::string& key) {
     return dump["store"].value(key, one ? 1 : 0);
 }
 
-// A first launch that writes the store, then the given keys, as a player who got that far.
-void preparePlayer(Player& player, const std::vector<std::pair<std::string, int>>& keys, std::string& resume) {
-    ScriptedRun first = player.play("wait 5\n", "--seed 1");
-    ASSERT_EQ(first.exitCode, 0) << first.output();
-    eng::UserDefault* store = eng::UserDefault::openAt(player.dataDir() + "/UserDefault.sqlite");
-    for (const auto& [key, value] : keys) {
-        store->setIntegerForKey(key.c_str(), value);
-    }
-    eng::UserDefault::destroyInstance();
-    resume = "clock set " + first.dump["localTime"].get<std::string>() + "\n";
-}
-
 // From the map into level 1 (no level-start dialog), shot out with misses, to its panel.
 const std::string kOutOfShotsInLevelOne =
     "wait 5\n"

@@ -6,10 +6,14 @@
 #include <sstream>
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/TempDir.h"
+#include "engine/storage/UserDefault.h"
 
 namespace e2e {
 
@@ -88,6 +92,19 @@ inline int hostCallCount(const nlohmann::json& dump, const std::string& method, 
 inline bool hasPopup(const nlohmann::json& dump, const std::string& name) {
     const auto& p = dump["popups"];
     return std::find(p.begin(), p.end(), name) != p.end();
+}
+
+// A first launch that writes the store, then the given keys, as a player who got that far;
+// resume is the script line that sets the clock where the first launch left it.
+inline void preparePlayer(Player& player, const std::vector<std::pair<std::string, int>>& keys, std::string& resume) {
+    ScriptedRun first = player.play("wait 5\n", "--seed 1");
+    ASSERT_EQ(first.exitCode, 0) << first.output();
+    eng::UserDefault* store = eng::UserDefault::openAt(player.dataDir() + "/UserDefault.sqlite");
+    for (const auto& [key, value] : keys) {
+        store->setIntegerForKey(key.c_str(), value);
+    }
+    eng::UserDefault::destroyInstance();
+    resume = "clock set " + first.dump["localTime"].get<std::string>() + "\n";
 }
 
 // From the start-up to a running level 1 (the first levels open without the level-start

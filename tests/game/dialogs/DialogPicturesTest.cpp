@@ -7,6 +7,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "game/common/Settings.h"
+#include "game/common/TimeStamp.h"
 #include "game/dialogs/DialogTest.h"
 
 namespace dialogtest {
@@ -104,6 +105,78 @@ TEST_F(DialogPicturesTest, LevelLostScreen) {
     save("dialog_level_lost.png");
     expectPainted(lose->getRetryButton(), "retry");
     expectPainted(lose->getFullHeart(1), "first heart");
+}
+
+// The booster purchase popup (packs and the lantern form), its confirmation, and the row of
+// the level-start dialog during a free period.
+TEST_F(DialogPicturesTest, BoosterPurchasePopupsAndTheRowInAFreePeriod) {
+    gameType = gameSceneType = 2;
+    UserData::getInstance()->setGoldCount(1234);
+    FakeMap* host = addHost<FakeMap>();
+    BoostersBuyLayer* popup = BoostersBuyLayer::getInstance();
+    host->addChild(popup, 2);
+    popup->InitActAction();
+    popup->show(ShowBuyToolType::DarkPowers, 0);
+    runner.advance(1);
+    save("dialog_boosters_buy.png");
+    for (int tag : {1, 2, 3}) expectPainted(popup->getBuyButton(tag), "pack " + std::to_string(tag));
+    expectPainted(popup->getCoinsButton(), "coins");
+
+    popup->InitActAction();
+    popup->show(ShowBuyToolType::YellowLantern, 60);
+    runner.advance(1);
+    save("dialog_boosters_buy_lantern.png");
+    expectPainted(popup->getBuyButton(0), "lantern buy");
+
+    BoostersBuyOkLayer* ok = BoostersBuyOkLayer::getInstance();
+    host->addChild(ok, 3);
+    ok->InitActAction();
+    ok->show(ShowBuyToolType::YellowLantern, 0);
+    ok->show(ShowBuyToolType::BadBoon, 1);
+    runner.advance(1);
+    save("dialog_boosters_buy_ok.png");
+    expectPainted(ok->getOkButton(), "ok");
+    popup->removeFromParent();
+    ok->removeFromParent();
+
+    gameType = gameSceneType = 1;
+    UserData::getInstance()->setLevelId(15);
+    setBoolSetting("bOpenLightning", true);
+    UserData::getInstance()->setUsedToolFreeTimeType(3);
+    UserData::getInstance()->setUsedToolFreeOldTime(getTimeStampSeconds());
+    GamePlayLayer* dialog = eng::makeRef<GamePlayLayer>();
+    host->addChild(dialog, 3);
+    dialog->InitActAction();
+    dialog->show(false, false);
+    runner.advance(1.2);
+    save("dialog_level_start_free_period.png");
+    EXPECT_TRUE(dialog->getFreeBadge(PreLevelBooster::Swap)->isVisible());
+    UserData::getInstance()->setUsedToolFreeTimeType(0);
+}
+
+// Level 11 won with the piggy bank open: the unlock popup over the won screen, then the bank
+// filling as the star gold lands.
+TEST_F(DialogPicturesTest, LevelElevenUnlockPopupAndTheBankFilling) {
+    videoReady();
+    setBoolSetting("biggyBankOpen", true);
+    setIntSetting("collectGoldPos", 0);
+    UserData::getInstance()->setBiggyBankGoldNum(120);
+    FakeLevel* level = addHost<FakeLevel>();
+    GamePassLayer* pass = GamePassLayer::getInstance();
+    pass->InitActAction();
+    pass->setHostScene(level);
+    level->addChild(pass, 2);
+    pass->show(10, 3, 40, false, 3);
+    runner.advance(1.9);
+    save("dialog_won_unlock.png");
+    expectPainted(pass->getUnlockOkButton(), "unlock ok");
+    expectPainted(pass->getUnlockVideoButton(), "unlock video");
+    pass->removeBoostersUnlockedLayer();
+    runner.advance(0.3);  // the second coin on its way
+    save("dialog_won_bank_filling.png");
+    runner.advance(1.5);
+    save("dialog_won_bank_full.png");
+    EXPECT_EQ(pass->getBankCoins(), 190);
 }
 
 }  // namespace

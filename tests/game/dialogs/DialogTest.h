@@ -11,6 +11,8 @@
 #include "game/common/GameEngineTest.h"
 #include "game/common/Localization.h"
 #include "game/common/UserData.h"
+#include "game/dialogs/BoostersBuyLayer.h"
+#include "game/dialogs/BoostersBuyOkLayer.h"
 #include "game/dialogs/BuyLivesHost.h"
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/GameLoseLayer.h"
@@ -38,6 +40,7 @@ public:
     void showLimitAdsLayer(int kind) override { noVideoNotices.push_back(kind); }
     void hideSmallAdNode() override { ++smallAdHides; }
     void stopSchedule() override { ++scheduleStops; }
+    void showBoostersBuyLayer(ShowBuyToolType kind) override { boosterPurchases.push_back(kind); }
 
     void btnBuyLive(BuyLivesType type) override {
         LivesPurchase::Result result = LivesPurchase::buy(type);
@@ -62,6 +65,7 @@ public:
     int livesRefreshes = 0;
     int freeCoinsPanels = 0;
     int livesDialogClosings = 0;
+    std::vector<ShowBuyToolType> boosterPurchases;
 };
 
 // A level scene that hosts the level-won and level-lost screens and records their requests.
@@ -71,8 +75,10 @@ public:
     void onReplayButton() override { ++replays; }
     void stopSchedule() override { ++scheduleStops; }
     void showLimitAdsLayer(int kind) override { noVideoNotices.push_back(kind); }
+    void showPiggyBankFull() override { ++piggyBankFullNotices; }
 
     int nexts = 0;
+    int piggyBankFullNotices = 0;
     int replays = 0;
     int scheduleStops = 0;
     std::vector<int> noVideoNotices;
@@ -104,6 +110,8 @@ protected:
         BuyLivesLayer::destroyInstance();
         GamePassLayer::destroyInstance();
         GameLoseLayer::destroyInstance();
+        BoostersBuyLayer::destroyInstance();
+        BoostersBuyOkLayer::destroyInstance();
     }
 
     template <typename T>

@@ -4,12 +4,17 @@
 
 #include <algorithm>
 
+#include "game/dialogs/BoostersBuyLayer.h"
+#include "game/dialogs/BoostersBuyOkLayer.h"
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/GamePlayLayer.h"
 #include "engine/ui/NodeSearch.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
 #include "game/common/NameTable.h"
+#include "game/board/LevelTable.h"
 #include "game/map/MapTestFixture.h"
+#include "game/shop/CoinCounter.h"
 
 namespace maptest {
 namespace {
@@ -19,13 +24,26 @@ class MapDialogsTest : public MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
-        GamePlayLayer::destroyInstance();
-        BuyLivesLayer::destroyInstance();
+        destroyPopups();
     }
     void TearDown() override {
+        destroyPopups();
+        MapTest::TearDown();
+    }
+    static void destroyPopups() {
         GamePlayLayer::destroyInstance();
         BuyLivesLayer::destroyInstance();
-        MapTest::TearDown();
+        BoostersBuyLayer::destroyInstance();
+        BoostersBuyOkLayer::destroyInstance();
+    }
+    // The first level from index 12 on whose record offers the super swap.
+    static int levelWithSwap() {
+        for (int id = 12; id < 840; ++id) {
+            if (computeBoosterRow(LevelTable::current().record(id)).isOffered(PreLevelBooster::Swap)) {
+                return id;
+            }
+        }
+        return -1;
     }
     static void tapBuy(BuyLivesType type) {
         BuyLivesLayer* lives = BuyLivesLayer::getInstance();
@@ -141,6 +159,92 @@ TEST_F(MapDialogsTest, FromHighestLevel12TheDialogIsTheKeptOne) {
         EXPECT_EQ(dialog == GamePlayLayer::getInstance(), highest >= 12) << highest;
         map->removeFromParent();
     }
+}
+
+// The map's road to a booster: the level-start dialog, a booster with no stock, the purchase
+// popup, a three-pack, the confirmation, and the count in the dialog.
+TEST_F(MapDialogsTest, ABoosterWithNoStockIsBoughtAsAThreePackAndCountedInTheLevelStartDialog) {
+    const int id = levelWithSwap();
+    ASSERT_GE(id, 12);
+    UserData::getInstance()->setMaxLevelId(id);
+    UserData::getInstance()->setLevelId(id);
+    UserData::getInstance()->setGoldCount(500);
+    UserData::getInstance()->setSuperSwapCount(0);
+    MapLevelLayer* map = addMap();
+    map->openLevelDialog();
+    MapDialogs* dialogs = MapDialogs::of(map);
+    GamePlayLayer* dialog = dialogs->getLevelStart();
+    ASSERT_NE(dialog, nullptr);
+    runner.advance(1.2);
+    dialog->onBtnSwapTouch(dialog->getBoosterButton(PreLevelBooster::Swap), eng::Widget::TouchEventType::ENDED);
+    BoostersBuyLayer* popup = dialogs->getBoostersBuy();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isShowing());
+    EXPECT_EQ(popup->getKind(), ShowBuyToolType::SuperSwap);
+    EXPECT_EQ(popup->getHostScene(), nullptr);
+    EXPECT_FALSE(popup->getCoinGroup()->isVisible());  // no coins button on the map
+    EXPECT_FALSE(dialog->isBoosterSelected(PreLevelBooster::Swap));
+    runner.advance(1);
+
+    host->clear();
+    popup->onBtnBuyTouch(popup->getBuyButton(2), eng::Widget::TouchEventType::ENDED);
+    EXPECT_EQ(UserData::getInstance()->getGoldCount(), 419);  // 3 x 30, a tenth off
+    EXPECT_EQ(UserData::getInstance()->getSuperSwapCount(), 3);
+    EXPECT_EQ(dialog->getCountLabel(PreLevelBooster::Swap)->getString(), "3");
+    EXPECT_TRUE(dialog->getCountLabel(PreLevelBooster::Swap)->isVisible());
+    ASSERT_NE(dialogs->getBoostersBuyOk(), nullptr);
+    EXPECT_TRUE(dialogs->getBoostersBuyOk()->isVisible());
+    EXPECT_EQ(dialogs->getBoostersBuyOk()->getPackTag(), 3);  // the map's confirmation names one
+    runner.advance(3);
+    EXPECT_EQ(map->getCoinLabel()->getString(), "419");  // the label has counted down
+
+    BoostersBuyOkLayer* ok = dialogs->getBoostersBuyOk();
+    host->clear();
+    ok->onBtnOkTouch(ok->getOkButton(), eng::Widget::TouchEventType::ENDED);
+    runner.advance(0.4);
+    EXPECT_EQ(dialogs->getBoostersBuyOk(), nullptr);
+    EXPECT_EQ(messages(), (std::vector<int>{21, 20}));
+    host->clear();
+    runner.pressBack();  // the purchase popup, still up, closes first
+    runner.advance(0.4);
+    EXPECT_EQ(dialogs->getBoostersBuy(), nullptr);
+    EXPECT_TRUE(dialog->isOpen());
+
+    dialog->onBtnSwapTouch(dialog->getBoosterButton(PreLevelBooster::Swap), eng::Widget::TouchEventType::ENDED);
+    EXPECT_TRUE(dialog->isBoosterSelected(PreLevelBooster::Swap));
+    EXPECT_TRUE(getBoolSetting("bUseSwap", 0));
+    EXPECT_EQ(UserData::getInstance()->getSuperSwapCount(), 3);  // the level takes it
+}
+
+// A free-booster period bought in the store shows as soon as the store closes.
+TEST_F(MapDialogsTest, APeriodBoughtInTheStoreShowsInTheOpenDialogWhenTheStoreCloses) {
+    const int id = levelWithSwap();
+    UserData::getInstance()->setMaxLevelId(id);
+    UserData::getInstance()->setLevelId(id);
+    UserData::getInstance()->setUsedToolFreeTimeType(0);
+    MapLevelLayer* map = addMap();
+    map->openLevelDialog();
+    GamePlayLayer* dialog = MapDialogs::of(map)->getLevelStart();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->getFreeBadge(PreLevelBooster::Swap)->isVisible());
+    UserData::getInstance()->setUsedToolFreeTimeType(1);  // as the delivery of a free-booster pack writes it
+    UserData::getInstance()->setUsedToolFreeOldTime(getTimeStampSeconds());
+    map->onStoreCoinsClosed();
+    EXPECT_TRUE(dialog->isFreePeriodRunning());
+    EXPECT_TRUE(dialog->getFreeBadge(PreLevelBooster::Swap)->isVisible());
+    UserData::getInstance()->setUsedToolFreeTimeType(0);
+}
+
+TEST(CoinCountDownTest, ATenthOfTheGapThenSingleCoinsDownToTheNewTotal) {
+    std::vector<int> shown{1000};
+    for (CoinCounterStep step{1000, false, 0}; !step.settled;) {
+        step = stepCoinCounterDown(shown.back(), 960);
+        if (!step.settled) shown.push_back(step.shown);
+    }
+    const std::vector<int> start(shown.begin(), shown.begin() + 6);
+    EXPECT_EQ(start, (std::vector<int>{1000, 996, 993, 990, 987, 985}));
+    EXPECT_EQ(shown.back(), 960);
+    EXPECT_TRUE(stepCoinCounterDown(960, 960).settled);
 }
 
 }  // namespace
