@@ -47,6 +47,8 @@ const std::map<std::string, std::vector<std::string>>& dialogButtons() {
         {"GameLoseLayer", {"btn_close"}},
         {"PropLayer/outOfMoves", {"btn_offline_close"}},
         {"EvaluationLayer", {"btn_close", "btn_rate_low"}},
+        {"GamePassLayer/boostersUnlocked", {"btn_unlock_ok"}},
+        {"BoostersBuyLayer", {"btn_close"}},
     };
     return table;
 }
@@ -208,7 +210,7 @@ bool SceneAutoplay::stepTowards(int level) {
     std::vector<std::string> popups = SceneProbe::openPopups();
     std::string screen = SceneProbe::screenName();
     if (!popups.empty()) {
-        tapThroughPopup(popups.front());
+        tapThroughPopup(popups.back());
         return wait(0.5);
     }
     // A finished level whose scene shows nothing to tap and never moves on: note it, and go
@@ -249,6 +251,17 @@ bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud) {
         PropLayer::Lantern& lantern = hud->lanterns[static_cast<size_t>(i)];
         if (!lantern.lanternReady || hud->lanternInUse || !lantern.button || !lantern.button->isVisible()) continue;
         if (!tapNode(lantern.button)) return false;
+        // A full lantern comes through the purchase popup at no price: take it there.
+        for (double t = 0; t < 1; t += frameSeconds_) {
+            std::vector<std::string> popups = SceneProbe::openPopups();
+            if (!popups.empty() && popups.back() == "BoostersBuyLayer") {
+                int coins = UserData::getInstance()->getGoldCount();
+                if (!tap("btn_buy_lantern")) return false;
+                if (UserData::getInstance()->getGoldCount() < coins) eng::log("autoplay: a full lantern cost coins");
+                break;
+            }
+            if (!frame()) return false;
+        }
         // The press takes the board's touch for a fixed 1.5 s and then gives it back whatever
         // runs by then; a shot fired before that would have its end-of-shot sequence cut short.
         if (!wait(kLanternTouchSeconds)) return false;
@@ -296,7 +309,7 @@ void SceneAutoplay::playShots(BubbleLayer* rawBoard, Autoplay::LevelReport& repo
     while (playing(board.get()) && !closed_) {
         std::vector<std::string> popups = SceneProbe::openPopups();
         if (!popups.empty()) {
-            tapThroughPopup(popups.front());
+            tapThroughPopup(popups.back());
             wait(0.3);
             continue;
         }
