@@ -119,7 +119,8 @@ std::optional<eng::Vec2> lanternAim(const BubbleLayer& board, LanternEffect effe
         float radians = degrees / 57.29578f;
         eng::Vec2 point = ShotConstants::kCannon + eng::Vec2(std::sin(radians), std::cos(radians)) * kReach;
         BubbleLayer::ShotPrediction shot = board.predictShot((point - from).normalized());
-        if (!shot.found) continue;
+        if (!shot.found || board.isNextToDeathBubble(shot.cell.row, shot.cell.column, !board.isShiftedRow(shot.cell.row)))
+            continue;
         int targets = 0;
         std::vector<GridCell> cells = board.lanternFootprint(effect, shot.cell.row, shot.cell.column, !board.isShiftedRow(shot.cell.row));
         for (const GridCell& cell : cells) {

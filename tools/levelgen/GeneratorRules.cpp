@@ -127,6 +127,16 @@ bool readKind(std::istringstream& words, GeneratorRules& rules) {
     return first;
 }
 
+// "ease FACTOR INDEX...": these levels give their spare shots times the factor.
+bool readEase(std::istringstream& words, GeneratorRules& rules) {
+    double factor;
+    int level;
+    if (!(words >> factor) || factor <= 0) return false;
+    bool any = false;
+    while (words >> level) rules.ease[level] = factor, any = true;
+    return any && words.eof();
+}
+
 bool readLine(const std::string& name, std::istringstream& words, GeneratorRules& rules) {
     std::vector<double> numbers;
     if (name == "seed") return static_cast<bool>(words >> rules.seed);
@@ -149,6 +159,7 @@ bool readLine(const std::string& name, std::istringstream& words, GeneratorRules
     if (name == "flag") return readFlag(words, rules);
     if (name == "no_flags") return readNoFlags(words, rules);
     if (name == "kind") return readKind(words, rules);
+    if (name == "ease") return readEase(words, rules);
     if (name == "hard_spare") return static_cast<bool>(words >> rules.hardSpareFactor);
     if (name == "intro_spare") return static_cast<bool>(words >> rules.introSpareFactor);
     if (name == "hard_keep_colour") return static_cast<bool>(words >> rules.hardKeepColourFactor);

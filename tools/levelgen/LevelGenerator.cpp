@@ -121,6 +121,7 @@ void LevelGenerator::writeFlags(GeneratedLevel& out, int levelIndex, Random& ran
 // it is a hard one too (index 15: its mark promises a hard level).
 double LevelGenerator::spareFor(int levelIndex) const {
     double spare = rules_.spare.at(levelIndex + 1);
+    if (auto eased = rules_.ease.find(levelIndex); eased != rules_.ease.end()) spare *= eased->second;
     if (isHardLevel(levelIndex)) return spare * rules_.hardSpareFactor;
     for (const KindRule& kind : rules_.kinds)
         if (kind.first == levelIndex) spare *= rules_.introSpareFactor;
