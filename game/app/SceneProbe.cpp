@@ -23,6 +23,7 @@
 #include "game/dialogs/GamePlayLayer.h"
 #include "game/level/GameScene.h"
 #include "game/level/PropLayer.h"
+#include "game/shop/GameJackpotScene.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ std::string screenOf(const eng::Node* scene) {
     if (!scene) return "";
     std::string own = SceneProbe::classOf(scene);
     if (own != "eng::Scene" || scene->getChildren().empty()) return own;
+    // The screen's layer; the engine's own children (a physics world) come before it.
+    for (const eng::Node* child : scene->getChildren()) {
+        std::string name = SceneProbe::classOf(child);
+        if (name.rfind("eng::", 0) != 0) return name;
+    }
     return SceneProbe::classOf(scene->getChildren().front());
 }
 
@@ -44,7 +50,7 @@ bool shown(const eng::Node* node) {
 // Layers of the game that are parts of a screen, not popups over it.
 bool isScreenPart(const std::string& name) {
     static const std::set<std::string> parts = {"BubbleLayer",      "PropLayer",    "MapLevelLayer", "GameScene",
-                                                "GameJackpotScene", "ClothesScene", "LoadingLayer",  "AutoplayLevel",
+                                                "GameJackpotScene", "ClothesScene", "BuildLayer",    "LoadingLayer",  "AutoplayLevel",
                                                 "MapDialogs"};
     return parts.count(name) > 0;
 }
@@ -71,11 +77,13 @@ void collectLevelDialogs(const GameScene* level, std::vector<std::string>& out) 
     if (level->isFreeCoinsDialogOpen()) out.push_back("GameScene/freeCoins");
     if (level->isLimitAdsOpen()) out.push_back("GameScene/noVideo");
     if (level->isRemoveAdsOpen()) out.push_back("GameScene/removeAds");
-    if (level->bonusDialog && shown(level->bonusDialog)) out.push_back("GameScene/coinsBonus");
 }
 
 void collectPopups(const eng::Node* node, std::vector<std::string>& out) {
     if (!node->isVisible()) return;
+    if (const auto* jackpot = dynamic_cast<const GameJackpotScene*>(node)) {
+        if (jackpot->getPrizePanel() && shown(jackpot->getPrizePanel())) out.push_back("GameJackpotScene/prize");
+    }
     if (const auto* hud = dynamic_cast<const PropLayer*>(node)) collectHudPanels(hud, out);
     if (const auto* level = dynamic_cast<const GameScene*>(node)) collectLevelDialogs(level, out);
     if (dynamic_cast<const eng::Layer*>(node)) {

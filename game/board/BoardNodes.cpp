@@ -75,3 +75,13 @@ void BoardNodes::playTimeline(eng::Node* node, eng::Timeline* timeline, int from
 }
 
 std::string BoardNodes::uiName(int slot) { return getUiName(slot); }
+
+eng::Node* BoardNodes::heldLayout(eng::Node* parent, int slot, eng::Timeline*& timeline) {
+    const std::string file = uiName(slot);
+    eng::Node* node = layout(file);
+    if (!node) return nullptr;
+    parent->addChild(node, 1000);
+    timeline = BoardNodes::timeline(file);
+    playTimeline(node, timeline, 0, 0, false);
+    return node;
+}

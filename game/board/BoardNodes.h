@@ -36,4 +36,7 @@ public:
     // Runs the timeline on the node (once) and plays frames from..to.
     static void playTimeline(eng::Node* node, eng::Timeline* timeline, int from, int to, bool loop);
     static std::string uiName(int slot);
+    // The layout of a name-table slot added to the parent at drawing order 1000, with its
+    // timeline run on it and held at frame 0; null (and no timeline) when the file is missing.
+    static eng::Node* heldLayout(eng::Node* parent, int slot, eng::Timeline*& timeline);
 };

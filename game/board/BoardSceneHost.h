@@ -3,6 +3,9 @@
 #include "game/board/BubbleType.h"
 #include "game/board/specials/FeverEffectHost.h"
 
+// The boosters the board fires for the booster bar, which keeps their stock and pressed state.
+enum class BoardBooster { ColourBubble, DeleteFive, SparklingBlast, Fireball };
+
 // What the board asks of the level scene that holds it as a child, and of that scene's
 // heads-up display. The board looks its parent up as this interface on every call and does
 // nothing when the parent is something else (a test scene, the board alone).
@@ -49,6 +52,13 @@ public:
     virtual void setToolLanternUse(bool used) = 0;
     // A parrot shot left the cannon: one parrot booster is used up.
     virtual void setToolParrotUsed() = 0;
+    // A board booster left the cannon: one is used up and its button is no longer pressed.
+    virtual void boardBoosterFired(BoardBooster which) { (void)which; }
+    // A board booster's mode was left without firing: its button is no longer pressed.
+    virtual void clearBoosterInUse(BoardBooster which) { (void)which; }
+    // Hooks of the level scene around the aimed boosters; the scene shows nothing for them.
+    virtual void hideToolAndActivityHandler() {}
+    virtual void showCreamPanel() {}
     virtual void setCannonPosition(const eng::Vec2& point) = 0;
     virtual void updateLoadingBarOrder(bool flag) = 0;
 

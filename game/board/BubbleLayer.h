@@ -26,7 +26,9 @@ class Touch;
 }  // namespace eng
 
 class BoardSceneHost;
+enum class BoardBooster;
 class Bubble;
+struct GlassSweep;
 enum class LanternEffect;
 struct LanternCellProfile;
 struct LanternCellTally;
@@ -450,17 +452,42 @@ public:
     bool clearLeafAt(int row, int column, float delay);
     void removeLeafCover(int row, int column, float delay);
 
-    // --- board boosters (their own work fills them in) ---
+    // --- board boosters: the colour bubble and the booster modes ---
+    void onBtnColorBubble();
+    void showColorBubbleEffect();
     void bubbleColor(int row, int column, bool parity);
+    bool hasMatchingNeighbour(int row, int column, bool parity, BubbleType kind) const;
+    // Action call-back; frees its record {row, column, extra = the number}.
+    void runMarkBubbleNo(eng::Node* node, CellActionData* record);
+    bool isToolInUse() const;
+    void clearBoardMask();
+    void resetColorState();
+    void resetToolState();
+
+    // --- once-per-level boosters ---
+    void onBtnBadBoon();
+    void onBtnDeath();
+    void onBtnDarkPowers();
+    void onBtnMovie();
+    void onPropHook();
+
+    // --- delete-five, sparkling blast and fireball ---
+    void onBtnDeleteFive();
+    void setDeleteFiveState(bool on);
     void deleteFiveBubbles(int row, int column, bool parity);
+    void onBtnSparklingBlast();
+    void setSparklingBlastState(bool on);
     void runSparklingBlast(int row, int column, bool parity);
+    void showLandingMarks(int row, int column, bool parity);
+    void setLandingMark(int row, int column, bool parity, int index);
+    eng::Node* getSparklingAni();
+    void onFireballBubble();
+    void setFireballState(bool on);
+    void cancelToolMode();
     void launchDeleteFiveShot();
     void launchSparklingBlastShot();
     void launchFireballShot();
     bool checkFireballCollide(Bubble* bubble);
-    void clearBoardMask();
-    void resetColorState();
-    void resetToolState();
 
     // --- the add-shots booster ---
     // Kinds: 1 and up the paid play-on tiers (1 also loads a colour bubble), 0 the bought
@@ -471,6 +498,8 @@ public:
     void showAddBubblesEffect();
     void showAddShotsParticle();
     void onBtnSuperSight();
+    void scheduleSightTick();
+    void sightTick() {}
 
     // --- the lightning strike ---
     void strikeRandomBubbles();
@@ -871,7 +900,8 @@ public:
     eng::Timeline* sparklingTimeline = nullptr;
     eng::Node* lightningLayout = nullptr;
     eng::Timeline* lightningTimeline = nullptr;
-    std::array<eng::ParticleSystem*, 2> fireballParticles{};
+    // Held so that a glow that has played out and removed itself is never touched again.
+    std::array<eng::RefPtr<eng::ParticleSystem>, 2> fireballParticles{};
 
     // Small effects.
     eng::Node* wonderfulAni = nullptr;
@@ -897,6 +927,28 @@ private:
     static void showKindPicture(Bubble* bubble, BubbleType kind);
     void addShotsStep(int kind);
     bool setOffBoardLantern(int row, int column, Bubble* lantern);
+    // What one colour-bubble resolution collects on its way over the marked bubbles.
+    struct ColourSweep {
+        std::array<bool, 4> collected{};  // lantern bars charged, red, green, yellow, blue
+        bool giftBagOpened = false;
+    };
+    bool colourSpecialReaction(int row, int column, Bubble* bubble, float t, int landingRow, int landingColumn);
+    void removeColourCell(int row, int column, Bubble* bubble, float t, int landingRow, int landingColumn,
+                          ColourSweep& sweep);
+    void sweepToGlass(const GlassSweep& sweep);
+    void armAimedBooster();
+    void switchAimedBooster(BoardBooster which, bool on);
+    static bool resistsAimedBooster(const Bubble* bubble, bool placeholdersToo);
+    void showDeleteFiveBurst(const eng::Vec2& point);
+    bool deleteFiveCell(int row, int column, Bubble* bubble, float t, float& latest);
+    void launchTargetShot(BoardBooster which, eng::Sprite* marker, const char* plist, const GridCell& target);
+    void burnFireballCell(int row, int column, Bubble* hit, bool& bagOpened);
+    bool hasBubbleAheadOfFireball(int row, int column, int lowest) const;
+    bool anyUnburntBubble() const;
+    void endFireball(int lowest, bool bagOpened);
+    void makeSetAsideReadyBubble();
+    void strikeCell(const GridCell& cell, float& attachmentEnd);
+    void restoreTouchAfterLightning();
     void finishAddShots();
     void loadColourBubble();
     // One cell reached by a lantern effect: destroyed, set off or handed to its reaction, with

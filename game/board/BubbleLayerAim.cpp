@@ -451,13 +451,18 @@ void BubbleLayer::updateBoosterTargets(int row, int column) {
             if (sparklingRings[i]) sparklingRings[i]->setVisible(false);
             if (sparklingRingCores[i]) sparklingRingCores[i]->setVisible(false);
         }
+        const GridCell& t = sparklingBlastTarget;
+        showLandingMarks(t.row, t.column, !isShiftedRow(t.row));
     }
 }
 
 void BubbleLayer::hideBoosterMarkers() {
     for (size_t i = 0; i < deleteFiveRings.size(); ++i) {
         if (deleteFiveRings[i]) deleteFiveRings[i]->setVisible(false);
-        if (deleteFiveRingCores[i]) deleteFiveRingCores[i]->setVisible(false);
+        if (deleteFiveRingCores[i]) {
+            deleteFiveRingCores[i]->stopAllActions();
+            deleteFiveRingCores[i]->setVisible(false);
+        }
     }
     for (size_t i = 0; i < sparklingRings.size(); ++i) {
         if (sparklingRings[i]) sparklingRings[i]->setVisible(false);
@@ -491,7 +496,8 @@ void BubbleLayer::updateLine(BubbleType kind, bool grayInBoosterModes) {
         frame = kindFrame(superSightOn ? "bubble_point_light_%d.png" : "bubble_point_%d.png", kind);
         aimDotColour = kind;
     } else {
-        frame = superSightOn ? kindFrame("bubble_point_light_%d.png", kind) : kindFrame("bubble_point_%d.png", 2);
+        // A special kind in the cannon draws the plain dot, with the sight booster too.
+        frame = kindFrame(superSightOn ? "bubble_point_light_%d.png" : "bubble_point_%d.png", 2);
         aimDotColour = 2;
     }
     bool gray = isLanternLoaded() || colourModeOn || (grayInBoosterModes && isBoosterArmed());

@@ -187,6 +187,11 @@ void BubbleLayer::moveQueueAfterLanding() {
     if (bubbleAt(row, column) == shot) board[row][column] = nullptr;
     shot->removeAllChildrenWithCleanup(true);
     shot->removeFromParentAndCleanup(true);
+    makeSetAsideReadyBubble();
+}
+
+// A fresh cannon bubble of the colour set aside, hidden until the end of the shot shows it.
+void BubbleLayer::makeSetAsideReadyBubble() {
     readyBubble = Bubble::initWithType(savedReadyType);
     readyBubble->setVisible(false);
     readyBubble->setPosition(kCannon);

@@ -307,6 +307,7 @@ void BubbleLayer::swapTwo() {
     if (colourBubbleEveryShot) {
         showColourBubble(readyBubble);
         showColourBubble(waitBubbles[0]);
+        showColorBubbleEffect();
     }
 }
 
@@ -371,7 +372,10 @@ void BubbleLayer::changeCannonColors() {
         changeBubble(bubble, colour);
     }
     for (int i = 0; i < 2; ++i) waitBubbleTypes[i] = waitBubbles[i] ? waitBubbles[i]->getType() : 0;
-    if (colourBubbleEveryShot) showColourBubble(readyBubble);
+    if (colourBubbleEveryShot) {
+        showColourBubble(readyBubble);
+        showColorBubbleEffect();
+    }
     if (readyBubble) updateLine(readyBubble->getType(), false);
 }
 

@@ -35,6 +35,7 @@ void BubbleLayer::onTouch(const eng::Vec2& point) {
     realCenter = direction;
     BoardSceneHost* host = sceneHost();
     if (host && isLanternKind(readyBubble->getType())) host->setToolLanternUse(false);
+    if (host && readyBubble->getType() == BubbleKinds::kColourBubble) host->boardBoosterFired(BoardBooster::ColourBubble);
     boosterShot = false;
     skyLanternParticlesPending = countdownBurst = false;
     countdownUpdatedThisTouch = stateUpdatedThisTouch = leavesUpdatedThisTouch = cannonsFiredThisTouch = false;
@@ -68,6 +69,8 @@ void BubbleLayer::onTouch(const eng::Vec2& point) {
     if (colourModeOn && level != 11) {
         boosterShot = true;
         colourModeOn = false;
+        if (host) host->clearBoosterInUse(BoardBooster::ColourBubble);
+        hideColorBubbleParticles();
     }
     hideBoosterMarkers();
     clearBoardMask();

@@ -48,3 +48,11 @@ std::string formatInt(const char* format, int n) {
     out.resize(static_cast<std::size_t>(size));
     return out;
 }
+
+std::string replaceNumberPlaceholder(std::string text, int n) {
+    const std::string::size_type at = text.find("%d");
+    if (at == std::string::npos) {
+        return text.empty() ? std::to_string(n) : text;
+    }
+    return text.replace(at, 2, std::to_string(n));
+}

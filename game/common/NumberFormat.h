@@ -12,6 +12,10 @@ std::string formatTwoInts(int a, int b);        // "a b"
 std::string formatSecondsHundredths(float seconds);
 // The format with one int filled in.
 std::string formatInt(const char* format, int n);
+// A translated text with its one number placeholder ("%d") replaced by n: the text is never
+// used as a format, so any other '%' in it stays as it is. A text without the placeholder is
+// kept (only an empty one becomes the number).
+std::string replaceNumberPlaceholder(std::string text, int n);
 
 // Setters for number-atlas and text labels: any label with setString(std::string).
 // A null label is ignored.

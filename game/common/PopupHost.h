@@ -1,5 +1,6 @@
 #pragma once
 
+class CoinsBonusPopup;
 class StoreCoinsLayer;
 
 // What the shared popups (settings, language, store, lives, boosters) and the purchase
@@ -40,4 +41,12 @@ public:
     virtual void onPiggyBankClosed() {}
     // The rate dialog has closed; the host removes it.
     virtual void onEvaluationClosed() {}
+    // The coins bonus popup's OK: the scene shows the counts the pack changed (its coins when
+    // `coinsGranted`, else its other goods).
+    virtual void onCoinsBonusOk(bool coinsGranted) {
+        (void)coinsGranted;
+        updateGoldNum();
+    }
+    // The coins bonus popup is being removed; the scene forgets it.
+    virtual void onCoinsBonusClosed(CoinsBonusPopup* popup) { (void)popup; }
 };

@@ -154,11 +154,23 @@ public:
     void initCollectManLantern() override;
     void setToolLanternUse(bool used) override;
     void setToolParrotUsed() override;
+    // The board boosters' side of the booster bar (GameSceneBoardBoosters.cpp).
+    void boardBoosterFired(BoardBooster which) override;
+    void clearBoosterInUse(BoardBooster which) override;
+    void onDarkPowersButton() override;
+    void onDeleteFiveButton() override;
+    void onSparklingBlastButton() override;
+    void onFireballButton() override;
+    void setAimedBoosterState(BoardBooster which, bool on) override;
+    void cancelAimedBooster() override;
+    void resetColourMode() override;
+    void strikeLightning() override;
+    void showAimLight() override;
     void setCannonPosition(const eng::Vec2& point) override;
     void updateLoadingBarOrder(bool flag) override;
     void setSeedsState(int state) override;
-    void showCreamPanel();
-    void hideToolAndActivityHandler();
+    void showCreamPanel() override;
+    void hideToolAndActivityHandler() override;
     void showLadyPanel();
 
     // --- characters, aim arrow and fever overlay (GameSceneCharacters.cpp) ---
@@ -185,8 +197,9 @@ public:
     void updateCoinsLabels();
     void updateToolStateAfterBuy(ShowBuyToolType kind, int price) override;
     void showCoinsBonusLayer();
-    void onBtnOkTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
     void closeCoinsBonusLayer();
+    void onCoinsBonusOk(bool coinsGranted) override;
+    void onCoinsBonusClosed(CoinsBonusPopup* popup) override;
     // The item fade of the reward banner.
     void showFadingLabelAni(eng::Node* node);
     void updateRedDotNum(int n) override;
@@ -335,19 +348,7 @@ public:
     eng::Text* bannerUnlimitedLabel = nullptr;
     bool settingMoving = false;
     bool levelFinished = false;
-    eng::Node* bonusDialog = nullptr;
-    eng::Timeline* bonusTimeline = nullptr;
-    eng::Widget* bonusOkButton = nullptr;
-    eng::Text* bonusOkLabel = nullptr;
-    eng::Text* bonusTitle = nullptr;
-    eng::Node* bonusItems = nullptr;
-    std::array<eng::Text*, 7> bonusLabels{};
-    eng::Node* bonusGiftPanel = nullptr;
-    eng::Node* bonusLivesPanel = nullptr;
-    eng::Node* bonusPackPanel = nullptr;
-    bool bonusLivesShown = false;
-    bool bonusGiftShown = false;
-    int bonusOpenings = 0;  // grants shown; a close that a later grant overtook leaves the dialog
+    CoinsBonusPopup* bonusDialog = nullptr;  // the coins bonus popup while it is up
     eng::Sprite* feverOverlay = nullptr;
     bool freeCoinsOpen = false;
     bool limitAdsOpen = false;
@@ -417,7 +418,6 @@ private:
     void showCoinBanner(int amount);
     void applyTwoHourLives();
     void applyAdsBonus();
-    void forgetBonusDialog();
 
     // Board booster operations that come with the special-bubble work (GameSceneBoardBoosters.cpp).
     void addShotsOnBoard(int kind);

@@ -1,9 +1,10 @@
-// HUD requests that reach the board: one board call each. Those whose board operations (the
-// booster bubbles) come with the board's booster work reach nothing until then.
+// HUD requests that reach the board: one board call each.
 #include <utility>
 
+#include "engine/core/actions/Actions.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "game/board/BoardSceneHost.h"
 #include "game/board/BubbleLayer.h"
 #include "game/common/Sound.h"
 #include "game/level/LevelNodes.h"
@@ -25,15 +26,21 @@ void GameScene::onBlueLanternButton() {
 void GameScene::onBombButton() {
     if (bubbleLayer) bubbleLayer->bombBubble();
 }
-void GameScene::onColorBubbleButton() {}
+void GameScene::onColorBubbleButton() {
+    if (bubbleLayer) bubbleLayer->onBtnColorBubble();
+}
 void GameScene::onParrotButton() {
     if (bubbleLayer) bubbleLayer->onBtnParrot();
 }
 void GameScene::onSightBoosterButton() {
     if (bubbleLayer) bubbleLayer->onBtnSuperSight();
 }
-void GameScene::onBadBoonButton() {}
-void GameScene::onDeathButton() {}
+void GameScene::onBadBoonButton() {
+    if (bubbleLayer) bubbleLayer->onBtnBadBoon();
+}
+void GameScene::onDeathButton() {
+    if (bubbleLayer) bubbleLayer->onBtnDeath();
+}
 void GameScene::addShotsOnBoard(int kind) {
     if (bubbleLayer) {
         bubbleLayer->onBtnEnergyBubble(kind);
@@ -41,7 +48,41 @@ void GameScene::addShotsOnBoard(int kind) {
 }
 
 void GameScene::showAddBubbleCount(int added) { propLayer->showAddBubbleCount(added); }
-void GameScene::armDeleteFiveOnBoard() {}
+void GameScene::armDeleteFiveOnBoard() {
+    if (bubbleLayer) bubbleLayer->onBtnDeleteFive();
+}
+
+void GameScene::boardBoosterFired(BoardBooster which) { propLayer->onBoardBoosterFired(which); }
+void GameScene::clearBoosterInUse(BoardBooster which) { propLayer->clearBoosterInUse(which); }
+
+void GameScene::onDarkPowersButton() {
+    if (bubbleLayer) bubbleLayer->onBtnDarkPowers();
+}
+void GameScene::onDeleteFiveButton() { armDeleteFiveOnBoard(); }
+void GameScene::onSparklingBlastButton() {
+    if (bubbleLayer) bubbleLayer->onBtnSparklingBlast();
+}
+void GameScene::onFireballButton() {
+    if (bubbleLayer) bubbleLayer->onFireballBubble();
+}
+void GameScene::setAimedBoosterState(BoardBooster which, bool on) {
+    if (!bubbleLayer) return;
+    switch (which) {
+        case BoardBooster::DeleteFive: bubbleLayer->setDeleteFiveState(on); break;
+        case BoardBooster::SparklingBlast: bubbleLayer->setSparklingBlastState(on); break;
+        case BoardBooster::Fireball: bubbleLayer->setFireballState(on); break;
+        case BoardBooster::ColourBubble: break;
+    }
+}
+void GameScene::cancelAimedBooster() {
+    if (bubbleLayer) bubbleLayer->cancelToolMode();
+}
+void GameScene::resetColourMode() {
+    if (bubbleLayer) bubbleLayer->resetColorState();
+}
+void GameScene::strikeLightning() {
+    if (bubbleLayer) bubbleLayer->strikeRandomBubbles();
+}
 
 bool GameScene::isLanternLoaded(BubbleType lantern) {
     if (!bubbleLayer) return false;
@@ -67,6 +108,27 @@ void GameScene::showLanternToolEffect(BubbleType lantern) {
 bool GameScene::isShotSaleClosed() { return levelFinished || (bubbleLayer && bubbleLayer->addShotsPending); }
 void GameScene::resetToolState() {
     if (bubbleLayer) bubbleLayer->resetToolState();
+}
+
+// The sight's light at the cannon: the aim arrow shows, a glow turns away, the particle stays.
+void GameScene::showAimLight() {
+    if (bubbleLayer) bubbleLayer->addBubbleLine();
+    if (aimArrow) aimArrow->setVisible(true);
+    aimLightOn = true;
+    if (!shooterGlow) return;
+    shooterGlow->stopAllActions();
+    shooterGlow->setScale(0.2f);
+    shooterGlow->runAction(eng::Sequence::create({
+        eng::Show::create(),
+        eng::Spawn::create({eng::FadeOut::create(3), eng::ScaleTo::create(2, 0.4f), eng::RotateBy::create(3, 720)}),
+        eng::Hide::create(),
+        eng::FadeIn::create(0),
+        eng::DelayTime::create(0.15f),
+        eng::CallFunc::create([this] {
+            shooterParticleOn = true;
+            if (shooterParticle) shooterParticle->setVisible(true);
+        }),
+    }));
 }
 
 // Three bursts behind the cannon's box and one over it.

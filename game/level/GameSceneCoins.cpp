@@ -1,16 +1,11 @@
 // Coins and rewards of the level scene: adding coins with the reward banner, purchase rewards
 // with the coins bonus dialog, paying for boosters.
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "engine/core/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Timeline.h"
-#include "game/common/ButtonTouch.h"
-#include "game/common/LayoutPopup.h"
-#include "game/common/LocalTime.h"
 #include "game/common/LocalizedText.h"
 #include "game/common/NumberFormat.h"
 #include "game/common/SettingLayer.h"
@@ -18,13 +13,13 @@
 #include "game/common/Sound.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
-#include "game/common/FreeToolPeriod.h"
 #include "game/dialogs/BoostersBuyLayer.h"
 #include "game/level/GameScene.h"
 #include "game/level/LevelNodes.h"
 #include "game/level/PropLayer.h"
 #include "game/map/UnlimitedLives.h"
 #include "game/shop/CoinCap.h"
+#include "game/shop/CoinsBonusPopup.h"
 #include "game/shop/PackReward.h"
 #include "game/shop/PurchaseItem.h"
 #include "game/shop/StoreCoinsLayer.h"
@@ -33,7 +28,6 @@ namespace {
 
 constexpr const char* kCoinSound = "dh_wid_toronto";
 constexpr int kTwoHourLives = 4;  // the "lives_type" of the coin packs' two hours
-constexpr int kBonusDialogLayout = 216;
 constexpr int kBonusDialogOrder = 22;
 constexpr int kBonusOpenLast = 40;
 constexpr float kBannerSeconds = 3;
@@ -47,14 +41,6 @@ void place(eng::Node* node, float x, float y) {
 void addCoins(int amount) {
     UserData* user = UserData::getInstance();
     user->setGoldCount(cappedGold(user->getGoldCount(), amount));
-}
-
-// A free-booster period bought in a level follows on from one of this year that still runs.
-int freePeriodStart(int now) {
-    UserData* user = UserData::getInstance();
-    const int runningEnd = user->getUsedToolFreeOldTime() + freeToolPeriodSeconds(user->getUsedToolFreeTimeType());
-    const bool sameYear = getIntSetting("curYear", 0) == getYear();
-    return runningEnd - now >= 1 && sameYear ? runningEnd : now;
 }
 
 // Five lives, up to the maximum; once they are full the refill clock starts, unless an
@@ -78,12 +64,7 @@ void grantPackInLevel(int pack) {
     if (!reward) {
         return;
     }
-    const int now = getTimeStampSeconds();
-    const int periodStart = freePeriodStart(now);
     grantPackGoods(*reward);
-    if (reward->freeToolType != 0) {
-        UserData::getInstance()->setUsedToolFreeOldTime(periodStart);
-    }
     if (reward->lives == PackLivesRule::PlusFive) {
         grantFiveLives();
     } else if (reward->lives == PackLivesRule::Unlimited) {
@@ -235,128 +216,44 @@ void GameScene::updateToolStateAfterBuy(ShowBuyToolType kind, int price) {
 
 void GameScene::grantPurchaseReward(int pack) {
     showCoinsBonusLayer();
-    ++bonusOpenings;
-    for (eng::Node* node : {bonusItems, bonusPackPanel, bonusGiftPanel, bonusLivesPanel}) {
-        LevelNodes::show(node, false);
-    }
-    bonusLivesShown = bonusGiftShown = false;
-    // The free-booster packs show the dialog's own picture: their goods are a period, not items.
-    LevelNodes::show(LevelNodes::childNamed(bonusDialog, "bonus_base_art"), pack >= 29 && pack <= 33);
-    if (pack == 22) {
-        LevelNodes::show(bonusPackPanel, true);
+    if (pack == 22 || pack == 15 || (pack >= 29 && pack <= 33)) {
         grantPackInLevel(pack);
-    } else if (pack == 15) {
-        LevelNodes::show(bonusLivesPanel, true);
-        LevelNodes::show(bonusItems, true);
-        bonusLivesShown = true;
-        for (std::size_t i = 0; i < bonusLabels.size(); ++i) {
-            setLabelText(bonusLabels[i], formatInt("x%d", i == 0 ? 5 : 2));
-        }
-        grantPackInLevel(pack);
-    } else if (pack >= 29 && pack <= 33) {
-        grantPackInLevel(pack);
-    } else if (pack >= 0 && pack < kGiftPackCount) {
-        LevelNodes::show(bonusItems, true);
-        LevelNodes::show(bonusGiftPanel, true);
-        bonusGiftShown = true;
-        for (std::size_t i = 0; i < bonusLabels.size(); ++i) {
-            const std::size_t g = std::size_t(pack);
-            setLabelText(bonusLabels[i], formatInt("/%d", i == 0 ? kGiftPackCoins[g] : kGiftPackBoosters[g]));
-        }
     }
-    if (bonusOkButton) {
-        bonusOkButton->setEnabled(true);
+    if (bonusDialog) {
+        bonusDialog->showProduct(pack);
+    } else {
+        onCoinsBonusOk(true);  // no dialog to wait for: the counters now
     }
-    layout_popup::play(bonusTimeline, 0, kBonusOpenLast);
 }
 
 void GameScene::showCoinsBonusLayer() {
-    if (bonusDialog) {
-        return;
+    if (!bonusDialog) {
+        bonusDialog = CoinsBonusPopup::open(this, this, {kBonusDialogOrder, kBonusOpenLast, "/%d", 1.2f, 0.5f, false});
     }
-    eng::Node* dialog = layout_popup::open(this, kBonusDialogLayout, kBonusDialogOrder, bonusTimeline);
-    if (!dialog) {
-        return;
-    }
-    playPopupOpenSound(this);
-    bonusDialog = dialog;
-    eng::Node* panel = LevelNodes::child(dialog, 218);
-    bonusOkButton = LevelNodes::child<eng::Widget>(panel, 121);
-    onWidgetTouch(bonusOkButton, this, &GameScene::onBtnOkTouch);
-    bonusOkLabel = LevelNodes::child<eng::Text>(bonusOkButton, 124);
-    bonusTitle = LevelNodes::child<eng::Text>(dialog, 221);
-    bonusItems = LevelNodes::child(dialog, 222);
-    bonusGiftPanel = LevelNodes::child(bonusItems, 224);
-    bonusLivesPanel = LevelNodes::child(bonusItems, 226);
-    bonusPackPanel = LevelNodes::child(panel, 227);
-    LevelNodes::show(bonusPackPanel, false);
-    const bool newArt = getBoolSetting("bNewBubble", 0);
-    LevelNodes::show(LevelNodes::child(bonusItems, 228), !newArt);
-    LevelNodes::show(LevelNodes::child(bonusItems, 229), newArt);
-    for (std::size_t i = 0; i < bonusLabels.size(); ++i) {
-        bonusLabels[i] = LevelNodes::childNamed<eng::Text>(bonusItems, formatInt("num_%d", int(i)));
-    }
-    setLocalizedText(bonusOkLabel, 11);
-    if (bonusOkLabel) {
-        bonusOkLabel->setScale(bonusOkLabel->getScale() * 1.2f);
-    }
-    setLocalizedText(bonusTitle, 212, 1);
 }
 
-void GameScene::onBtnOkTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    if (!buttonTouchEnded(sender, type) || !bonusDialog) {
-        return;
-    }
-    playEffect("dh_sax_worse");
-    playPopupCloseSound(this);
-    if (bonusLivesShown) {
-        propLayer->updateToolCounts();
-    } else {
+void GameScene::onCoinsBonusOk(bool coinsGranted) {
+    if (coinsGranted) {
         addGoldNum(0, true, false, false, false);
+    } else {
+        propLayer->updateToolCounts();
     }
-    if (bonusOkButton) {
-        bonusOkButton->setEnabled(false);
-    }
-    closeCoinsBonusLayer();
-    if ((bonusPackPanel && bonusPackPanel->isVisible()) || bonusGiftShown) {
-        bonusGiftShown = false;
-        runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([this] {
-                                            if (storeLayer) storeLayer->showExtraCoinsLayer();
-                                        })));
+}
+
+void GameScene::onCoinsBonusClosed(CoinsBonusPopup* popup) {
+    if (bonusDialog == popup) {
+        bonusDialog = nullptr;
     }
 }
 
 void GameScene::closeCoinsBonusLayer() {
-    layout_popup::play(bonusTimeline, layout_popup::kCloseFrom, layout_popup::kCloseTo);
-    const int opening = bonusOpenings;
-    runAction(eng::Sequence::create(eng::DelayTime::create(layout_popup::kCloseSeconds),
-                                    eng::CallFunc::create([this, opening] {
-                                        if (!bonusDialog || bonusOpenings != opening) {
-                                            return;  // a new grant re-filled it meanwhile
-                                        }
-                                        layout_popup::remove(bonusDialog, bonusTimeline);
-                                        forgetBonusDialog();
-                                    })));
-}
-
-void GameScene::forgetBonusDialog() {
-    bonusDialog = nullptr;
-    bonusTimeline = nullptr;
-    bonusOkButton = nullptr;
-    bonusOkLabel = nullptr;
-    bonusTitle = nullptr;
-    bonusItems = bonusGiftPanel = bonusLivesPanel = bonusPackPanel = nullptr;
-    bonusLabels.fill(nullptr);
-}
-
-// The coins bonus dialog's open or close frames are playing.
-bool GameScene::isBonusDialogBusy() const {
-    if (!bonusDialog || !bonusTimeline) {
-        return false;
+    if (bonusDialog) {
+        bonusDialog->close();
     }
-    const int frame = bonusTimeline->getCurrentFrame();
-    return frame >= 28 && frame <= 181;
 }
+
+// The coins bonus dialog is up and waits for its OK.
+bool GameScene::isBonusDialogBusy() const { return bonusDialog && bonusDialog->isWaitingForOk(); }
 
 void GameScene::updateRedDotNum(int n) {
     if (propLayer) propLayer->updateRedDotNum(n);

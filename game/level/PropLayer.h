@@ -8,6 +8,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/storage/Value.h"
 #include "engine/ui/Widget.h"
+#include "game/board/BoardSceneHost.h"
 #include "game/board/BubbleLayerListener.h"
 #include "game/board/BubbleType.h"
 
@@ -181,6 +182,16 @@ public:
     bool isBoosterPanelBlocking() const;
     bool isAddBubblesAnimating() const;
     bool isBoosterModeArmed() const;
+    // What the board reports of its boosters (PropLayerBoardBoosters.cpp): one fired and used
+    // up, or its mode left unused.
+    void onBoardBoosterFired(BoardBooster which);
+    void clearBoosterInUse(BoardBooster which);
+    void pressColourBubble();
+    void pressAimedBooster(int booster);
+    void pressOncePerLevel(int booster);
+    void applySightRequest(int pack);
+    void applyOncePerLevelRequests(int pack);
+    void enterBoardMode(int booster);
 
     // --- booster states (PropLayerBoosterStates.cpp) ---
     void updateToolCountDisplays();
@@ -203,6 +214,8 @@ public:
     void useToolAddBubbleEffect();
     // The pre-level lightning flies to the cannon and strikes the board.
     void useToolLightningEffect();
+    // The sight's icon flies to the cannon; a clear blocker swallows touches meanwhile.
+    void showSightEffect();
     // Kinds 1 to 6; any other kind shows nothing.
     void showToolParticle(int kind);
 

@@ -220,14 +220,11 @@ void PropLayer::pressParrot() {
     LevelNodes::show(firstUseMarker, false);
 }
 
-// --- boosters whose board operation is still to come ------------------------------------------
-// Their presses pass the guard and click, and neither charge nor spend anything.
+// --- the board boosters -----------------------------------------------------------------------
 
 void PropLayer::onBtnColorBubbleTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
     tintBooster(sender, type, nullptr);
-    if (type == eng::Widget::TouchEventType::ENDED && passesBarGuard(true, true)) {
-        playEffect("dh_sax_worse");
-    }
+    if (type == eng::Widget::TouchEventType::ENDED) pressColourBubble();
 }
 void PropLayer::onBtnSuperSightTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
     // The sight has no place in the bar; it comes only as a choice made before the level.
@@ -236,24 +233,27 @@ void PropLayer::onBtnSuperSightTouch(eng::Ref* sender, eng::Widget::TouchEventTy
 }
 void PropLayer::onBtnBadBoonTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
     tintBooster(sender, type, nullptr);
-    if (type == eng::Widget::TouchEventType::ENDED && passesBarGuard(false, true)) {
-        playEffect("dh_sax_worse");
-    }
+    if (type == eng::Widget::TouchEventType::ENDED) pressOncePerLevel(kBadBoon);
 }
 void PropLayer::onBtnDeathTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    onBtnBadBoonTouch(sender, type);
+    tintBooster(sender, type, nullptr);
+    if (type == eng::Widget::TouchEventType::ENDED) pressOncePerLevel(kDeath);
 }
 void PropLayer::onBtnDarkPowersTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    onBtnBadBoonTouch(sender, type);
+    tintBooster(sender, type, nullptr);
+    if (type == eng::Widget::TouchEventType::ENDED) pressOncePerLevel(kDarkPowers);
 }
 void PropLayer::onBtnDeleteFiveTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    onBtnColorBubbleTouch(sender, type);
+    tintBooster(sender, type, nullptr);
+    if (type == eng::Widget::TouchEventType::ENDED) pressAimedBooster(kDeleteFive);
 }
 void PropLayer::onBtnSparklingBlastTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    onBtnColorBubbleTouch(sender, type);
+    tintBooster(sender, type, nullptr);
+    if (type == eng::Widget::TouchEventType::ENDED) pressAimedBooster(kSparklingBlast);
 }
 void PropLayer::onBtnFireballTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    onBtnColorBubbleTouch(sender, type);
+    tintBooster(sender, type, nullptr);
+    if (type == eng::Widget::TouchEventType::ENDED) pressAimedBooster(kFireball);
 }
 // Bought and used in one step; the board need not be taking shots, but the level must go on.
 void PropLayer::onBtnAddTenBubblesTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {

@@ -5,6 +5,7 @@
 #include "engine/core/actions/EaseCurveAction.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "game/board/BubbleLayer.h"
 #include "game/common/HostMessages.h"
 #include "game/common/ParticleFactory.h"
@@ -261,9 +262,7 @@ void PropLayer::useToolLightningEffect() {
         eng::CallFunc::create([self, glow] {
             self->showToolParticle(4);
             glow->removeFromParent();
-            if (auto* scene = dynamic_cast<GameScene*>(self->getParent()); scene && scene->bubbleLayer) {
-                scene->bubbleLayer->strikeRandomBubbles();
-            }
+            if (self->listener) self->listener->strikeLightning();
         }),
         eng::Hide::create(),
         eng::FadeOut::create(0.3f),
@@ -273,6 +272,46 @@ void PropLayer::useToolLightningEffect() {
             if (auto* scene = dynamic_cast<GameScene*>(self->getParent()); scene && scene->screenMask) {
                 scene->screenMask->setVisible(false);
             }
+        }),
+        eng::RemoveSelf::create(),
+    }));
+}
+
+// --- the sight's effect ----------------------------------------------------------------------
+
+// The sight's icon grows over the board and flies to the cannon; a clear blocker takes every
+// touch meanwhile.
+void PropLayer::showSightEffect() {
+    playEffect("dh_sat_grade", 1);
+    eng::Button* blocker = eng::Button::create("exp_beginning.png", "exp_beginning.png", "exp_beginning.png");
+    blocker->setName("PropLayer/sightBlocker");
+    blocker->setTouchEnabled(true);
+    blocker->setSwallowTouches(true);
+    blocker->setPosition(kCentre);
+    addChild(blocker, 100);
+    auto* scene = dynamic_cast<GameScene*>(getParent());
+    if (scene && scene->screenMask) scene->screenMask->setVisible(true);
+    eng::RefPtr<eng::Sprite> glow(addGlow(this));
+    eng::Sprite* icon = LevelNodes::spriteFromFrame("praise/assign/oran_bandwidth.png");
+    icon->setScale(0.2f);
+    icon->setPosition(350, 640);
+    addChild(icon, 100);
+    PropLayer* self = this;
+    eng::RefPtr<eng::Button> keepBlocker(blocker);
+    icon->runAction(eng::Sequence::create({
+        eng::ScaleTo::create(0.5f, 1.13f),
+        eng::DelayTime::create(1),
+        eng::Spawn::create({eng::ScaleTo::create(0.6f, 0.45f), eng::MoveTo::create(0.6f, kCannon)}),
+        eng::FadeOut::create(0.3f),
+        eng::CallFunc::create([self, glow, keepBlocker] {
+            if (!self->addBubblesAfterSight && !self->lightningAfterOther) {
+                if (auto* level = dynamic_cast<GameScene*>(self->getParent()); level && level->screenMask)
+                    level->screenMask->setVisible(false);
+            }
+            if (self->listener) self->listener->showAimLight();
+            keepBlocker->setVisible(false);
+            keepBlocker->removeFromParent();
+            glow->removeFromParent();
         }),
         eng::RemoveSelf::create(),
     }));

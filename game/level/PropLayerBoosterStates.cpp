@@ -9,6 +9,7 @@
 #include "game/board/LevelTable.h"
 #include "game/common/HostMessages.h"
 #include "game/common/NumberFormat.h"
+#include "game/common/ParticleFactory.h"
 #include "game/common/Settings.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
@@ -257,10 +258,14 @@ void PropLayer::updateToolUseState(int pack) {
     if (toolRequest[kSuperSwap] && listener) {
         applySwapRequest(pack);
     }
+    applySightRequest(pack);
     applyExtraBubblesRequest(delay);
     applyLightningRequest(delay);
-    if (toolRequest[kParrot] && listener) {
-        applyArmedRequest(kParrot);
+    applyOncePerLevelRequests(pack);
+    for (int booster : {kParrot, kDeleteFive, kSparklingBlast, kFireball, kColourBubble}) {
+        if (toolRequest[static_cast<size_t>(booster)] && listener) {
+            applyArmedRequest(booster);
+        }
     }
     showToolFreeBadges();
 }
@@ -367,9 +372,7 @@ void PropLayer::applyArmedRequest(int booster) {
     if (isUnlockFree(booster)) {
         showUnlimited(booster);
     }
-    if (booster == kParrot) {
-        listener->onParrotButton();
-    }
+    enterBoardMode(booster);
 }
 
 // The introducing level neither shows nor changes the stock.
@@ -410,5 +413,15 @@ void PropLayer::returnArmed(int booster) {
     }
 }
 
-void PropLayer::updateColorBubbleCount() { returnArmed(kColourBubble); }
+void PropLayer::updateColorBubbleCount() {
+    if (toolArmed[kColourBubble]) {
+        if (eng::Node* button = boosters[kColourBubble].button) {
+            if (eng::ParticleSystem* back =
+                    addParticle(button, "eh_ass_matrix.plist", eng::Vec2(57, 57), eng::Vec2(0.5f, 0.5f), 1)) {
+                back->setLocalZOrder(100);
+            }
+        }
+    }
+    returnArmed(kColourBubble);
+}
 void PropLayer::updateParrotToolState() { returnArmed(kParrot); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/board/BoardSceneHost.h"
 #include "game/board/BubbleType.h"
 #include "game/dialogs/ShowBuyToolType.h"
 
@@ -49,6 +50,19 @@ public:
     virtual void resetToolState() = 0;
     // The level is won or lost, or the board is adding shots: no shots are sold now.
     virtual bool isShotSaleClosed() = 0;
+    // The board boosters the bar arms and cancels itself: dark powers goes off at once; the
+    // aimed ones (delete five, sparkling blast, fireball) enter their mode, switch it and
+    // leave it; the colour bubble's mode is left on a second press; the lightning strikes.
+    virtual void onDarkPowersButton() = 0;
+    virtual void onDeleteFiveButton() = 0;
+    virtual void onSparklingBlastButton() = 0;
+    virtual void onFireballButton() = 0;
+    virtual void setAimedBoosterState(BoardBooster which, bool on) = 0;
+    virtual void cancelAimedBooster() = 0;
+    virtual void resetColourMode() = 0;
+    virtual void strikeLightning() = 0;
+    // The sight's effect ends: the aim light at the cannon.
+    virtual void showAimLight() = 0;
 
 protected:
     ~PropLayerListener() = default;

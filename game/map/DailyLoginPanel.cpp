@@ -1,5 +1,7 @@
 #include "game/map/DailyLoginPanel.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/actions/Actions.h"
@@ -8,7 +10,9 @@
 #include "game/common/ButtonTouch.h"
 #include "game/common/LayoutPopup.h"
 #include "game/common/LocalizedText.h"
+#include "game/common/NumberFormat.h"
 #include "game/common/ParticleFactory.h"
+#include "game/common/ServerSeconds.h"
 #include "game/common/Settings.h"
 #include "game/common/Sound.h"
 #include "game/common/UserData.h"
@@ -23,6 +27,7 @@ namespace {
 constexpr const char* kClick = "dh_sax_worse";
 constexpr int kOpenTo = 40;
 constexpr int kClosingFrame = 181;
+constexpr int kDayCaptionText = 405;
 
 namespace entry {
 constexpr int daysView = 766;
@@ -72,7 +77,7 @@ bool DailyLoginPanel::init(MapLevelLayer* map) {
     for (int i = 0; i < 7; ++i) {
         days_[i] = dialog::named<eng::Node>(daysView_, "day_" + std::to_string(i + 1));
         dialog::setShown(dialog::named<eng::Node>(pictures, "img_tool_" + std::to_string(i + 1)), false);
-        setLocalizedText(dialog::child<eng::Text>(days_[i], entry::caption), 65, 0, 1);
+        showDayCaption(dialog::child<eng::Text>(days_[i], entry::caption), i + 1);
     }
     eng::Node* seventh = dialog::named<eng::Node>(pictures, "img_tool_7");
     const bool newBubble = getBoolSetting("bNewBubble", 0);
@@ -87,7 +92,27 @@ bool DailyLoginPanel::init(MapLevelLayer* map) {
     setLocalizedText(dialog::child<eng::Text>(layout_, entry::note), 273);
     setLocalizedText(dialog::child<eng::Text>(collectButton_, entry::collectCaption), 329);
     showDayStates();
+    countdown_ = dialog::named<eng::Text>(daysView_, "txt_daily_countdown");
+    updateCountdown();
     return true;
+}
+
+// The time to the next day, on the server clock; hidden while a day is due.
+void DailyLoginPanel::updateCountdown() {
+    if (!countdown_) {
+        return;
+    }
+    UserData* user = UserData::getInstance();
+    int left = 0;
+    if (NetTimeData::netDataIsReady() && user->getDailyTime() != 0) {
+        const int waited = serverSecondsBetween(user->getDailyTime(), NetTimeData::getNetSecondsOfYear(),
+                                                NetTimeData::getNetYear());
+        left = std::max(0, user->getDailyWaitTime() - waited);
+    }
+    countdown_->setVisible(left > 0 && nextDailyCount_ == -1);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60);
+    countdown_->setString(text);
 }
 
 void DailyLoginPanel::showDayStates() {
@@ -117,6 +142,16 @@ void DailyLoginPanel::showDayStates() {
             }
         }
     }
+}
+
+// "Day %d" with the day's number; the second text table the caption's id named has no such
+// entry, so the caption has a text of the main table.
+void DailyLoginPanel::showDayCaption(eng::Text* caption, int day) {
+    if (!caption) {
+        return;
+    }
+    setLocalizedText(caption, kDayCaptionText);  // fitted to its box with "%d" in place of the number
+    caption->setString(replaceNumberPlaceholder(caption->getString(), day));
 }
 
 bool DailyLoginPanel::isClosing() const { return timeline_ && timeline_->getCurrentFrame() > kClosingFrame; }

@@ -3,6 +3,7 @@
 #include "engine/ui/Widget.h"
 
 namespace eng {
+class Text;
 class Timeline;
 }
 
@@ -25,6 +26,9 @@ public:
     void onBtnDailyClose(eng::Ref* sender, eng::Widget::TouchEventType type);
     // Grants day index + 1, books it and plays the success animation.
     void showDailySuccess(int index);
+    // The countdown to the next day (the map's tick).
+    void updateCountdown();
+    eng::Text* getCountdown() const { return countdown_; }
 
     int getNextDailyCount() const { return nextDailyCount_; }
     int getDailySelected() const { return dailySelected_; }
@@ -34,6 +38,7 @@ public:
 
 private:
     void showDayStates();
+    void showDayCaption(eng::Text* caption, int day);
     bool isClosing() const;
 
     MapLevelLayer* map_ = nullptr;
@@ -43,6 +48,7 @@ private:
     eng::Node* successView_ = nullptr;
     eng::Node* days_[7] = {};
     eng::Widget* collectButton_ = nullptr;
+    eng::Text* countdown_ = nullptr;
     int nextDailyCount_ = -1;
     int dailyCount_ = 0;
     int dailySelected_ = 0;

@@ -30,6 +30,10 @@ constexpr int kOpenTo = 28;
 constexpr int kGiftLoopFrom = 35;
 constexpr int kGiftLoopTo = 90;
 constexpr int kBoxSecondsPerStep = 120;
+// The drop game's title and the second video item's note have texts of their own (the ids 476
+// and 475 are the settings' "Music" and "Sound").
+constexpr int kDropTitleText = 406;
+constexpr int kSecondVideoText = 407;
 constexpr const char* kBoxSkeleton = "thi_hardly/free_coins_box.skel";
 constexpr const char* kBoxAtlas = "thi_hardly/free_coins_box.atlas";
 constexpr const char* kFullParticle = "guide_particle/jackpot_light_4.plist";
@@ -185,11 +189,11 @@ void FreeCoinsPanel::setTexts() {
     setLocalizedText(captions_[3], 441);
     fit(captions_[3], 200, 55);
     setText(items_[1], entry::dropNote, 364, 200, 43);
-    setText(items_[1], entry::dropText, 476);
+    setText(items_[1], entry::dropText, kDropTitleText);
     setText(items_[2], entry::videoTitle, 473, 250, 42);
-    setText(items_[2], entry::count, 474, 250, 32);
+    setText(items_[2], entry::count, 474, 200, 32);
     setText(items_[3], entry::videoTitle, 23, 250, 42);
-    setText(items_[3], entry::count, 475);
+    setText(items_[3], entry::count, kSecondVideoText);
     setText(items_[1], entry::dropNote2, 400, 300, 32);
 }
 

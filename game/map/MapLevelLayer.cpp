@@ -79,6 +79,7 @@ bool MapLevelLayer::init() {
     setUpFreeCoins();
     setUpStarBox();
     setUpLevelButton();
+    setUpBoxButtons();
     MapLevelLayer::updateLanguageTexts();  // the map's own texts; not a refresh a subclass counts
     update(0);
     scheduleUpdate();
@@ -153,7 +154,7 @@ void MapLevelLayer::onLanguageLayerClosed() {
 
 void MapLevelLayer::updateLanguageTexts() {
     refreshLevelLabel();
-    refreshLevelBoxLabel(kLevelBoxLanguageHeight);
+    refreshLevelBoxLabel(kLevelBoxLabelHeight);
     if (widgets_.freeCoins) {
         setLocalizedText(dynamic_cast<eng::Text*>(findLayoutChild(widgets_.freeCoins, getUiName(kFreeCoinsLabel))),
                          kFreeText);

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
+#include "engine/storage/Value.h"
 #include "engine/ui/Widget.h"
 #include "game/common/PopupHost.h"
 #include "game/dialogs/ShowBuyToolType.h"
@@ -16,6 +18,7 @@
 namespace eng {
 class EventListenerKeyboard;
 class LoadingBar;
+class ParticleSystem;
 class Scene;
 class Sprite;
 class Text;
@@ -23,6 +26,7 @@ class Timeline;
 }  // namespace eng
 
 class CoinsData;
+class CoinsBonusPopup;
 class DailyLoginPanel;
 class FreeCoinsPanel;
 class LimitAdsNotice;
@@ -52,10 +56,9 @@ public:
     static constexpr int kBottomBarOrder = 2;
     static constexpr int kLanguageLayerOrder = 10;
     static constexpr int kFirstDialogLevel = 5;
-    // The level-box button's label fits this box; the language refresh fits it lower.
+    // The level-box button's label fits this box (the language refresh too).
     static constexpr float kLevelBoxLabelWidth = 120;
     static constexpr float kLevelBoxLabelHeight = 29;
-    static constexpr float kLevelBoxLanguageHeight = 25;
     // The free-coins-and-more offer's window and the free drops' refill (server seconds).
     static constexpr int kFreeCoinsSeconds = 7200;
     static constexpr int kFreeDropSeconds = 172800;
@@ -230,6 +233,14 @@ public:
     void showRequestedBigAd() override;
     void onStoreCoinsClosed() override;
 
+    // --- the coins bonus popup of a delivered pack (MapLevelLayerCoinsBonus.cpp) ---
+    static constexpr int kCoinsBonusOrder = 12;
+    void showCoinsBonusLayer();
+    void closeCoinsBonusLayer();
+    void onCoinsBonusOk(bool coinsGranted) override;
+    void onCoinsBonusClosed(CoinsBonusPopup* popup) override;
+    CoinsBonusPopup* getCoinsBonusPopup() const { return coinsBonus_; }
+
     // Set by the settings panel's rate button and the rating hint: closing the rate dialog
     // then opens nothing.
     void setRateFlag(bool flag) { suppressDialogAfterRating_ = flag; }
@@ -265,6 +276,42 @@ public:
     eng::Node* getGuideShade() const { return widgets_.guideShade; }
     RewardNotice* getRewardNotice() const { return rewardNotice_.get(); }
     MapLevelPath* getLevelPath() const { return path_.get(); }
+
+
+    // --- building game, star box and level box (MapLevelLayerBuild.cpp, MapLevelLayerBoxes.cpp) ---
+    // The won level's experience goes into the building, with a star flying to the build tab.
+    void collectBuildExperience();
+    // The build tab's bar, percent and red dot.
+    void updateBuildProgress();
+    eng::Node* getBuildRedDot() const { return buildRedDot_; }
+    void flyLevelStarsToBox();
+    void flyStarToBox(int n, float delay, float extraDelay);
+    void onBtnStarBoxTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnLevelBoxTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnLevelBoxTimerTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnLevelBoxPlayTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onBtnLevelBoxCloseTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    // The popup's collect of an opened star box: the row it showed, and the chooser after.
+    void grantBoxOpenReward();
+    void updateLevelBoxTarget();
+    // A watched video takes half an hour off the countdown; true when it is over.
+    bool checkTreasureBoxTime();
+    void updateLevelBoxState();
+    void showLevelBoxProgressPanel();
+    void closeLevelBoxProgressPanel();
+    void closeTreasureBoxLayer(int unused = 0);
+    class TreasureBoxLayer* getTreasureBoxLayer() const { return treasureBoxLayer_; }
+    eng::Node* getLevelBoxPanel() const { return levelBoxPanel_; }
+    eng::Widget* getStarBoxButton() const { return widgets_.starBoxButton; }
+    eng::Widget* getLevelBoxButton() const { return widgets_.levelBoxButton; }
+    eng::Node* getLevelBoxTimer() const { return widgets_.levelBoxTimer; }
+    eng::Text* getStarBoxLabel() const { return widgets_.starBoxLabel; }
+    eng::Node* getStarBoxFull() const { return widgets_.starBoxFull; }
+    eng::Node* getStarBoxArrow() const { return widgets_.starBoxArrow; }
+    int getStarBoxShown() const { return starBoxShown_; }
+    int getLevelStarsToFly() const { return levelStarsToFly_; }
+    bool isLevelBoxCountdownDone() const { return levelBoxCountdownDone_; }
+    float getStarBoxPercent() const;
 
 protected:
     // What the Back key sees of the map's popups.
@@ -378,6 +425,33 @@ private:
     void slideIn(eng::Node* panel, float fromX);
     void enableTabButtons(eng::Widget* shown);
 
+
+    // building game and boxes (MapLevelLayerBuild.cpp, MapLevelLayerBoxes.cpp)
+    void setUpBoxButtons();
+    void showStarBoxCount(int shown);
+    void enterStarBoxFullState();
+    void endStarFlight();
+    void openTreasureBox(int mode);
+    void tickLevelBoxCountdown(int now);
+    void showLevelBoxCountdownText(int remaining);
+    void showLevelBoxReady();
+    // The two arrival particles of the star flight, read from file once per map.
+    eng::ParticleSystem* getStarBoxParticleData(const std::string& file);
+    struct ParticleData {
+        eng::ValueMap values;
+        std::string directory;
+    };
+    std::map<std::string, ParticleData> starBoxParticleData_;
+    eng::Node* buildRedDot_ = nullptr;
+    class TreasureBoxLayer* treasureBoxLayer_ = nullptr;
+    eng::Node* levelBoxPanel_ = nullptr;
+    eng::Timeline* levelBoxPanelTimeline_ = nullptr;
+    eng::Sprite* flyStars_[3] = {nullptr, nullptr, nullptr};
+    int levelStarsToFly_ = 0;
+    float starFlyDelay_ = 0;
+    int levelBoxTarget_ = 0;
+    bool levelBoxCountdownDone_ = false;
+
     Widgets widgets_;
     eng::Node* layout_ = nullptr;
     eng::Timeline* timeline_ = nullptr;
@@ -449,4 +523,7 @@ private:
     EvaluationLayer* evaluationLayer_ = nullptr;
     PiggyBankLayer* piggyBankLayer_ = nullptr;
     PiggyBankSuccessLayer* piggyBankSuccessLayer_ = nullptr;
+
+    // The coins bonus popup (MapLevelLayerCoinsBonus.cpp).
+    CoinsBonusPopup* coinsBonus_ = nullptr;
 };

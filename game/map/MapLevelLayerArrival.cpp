@@ -25,6 +25,8 @@
 #include "game/map/LivesClock.h"
 #include "game/map/MapGlobals.h"
 #include "game/map/MapLevelLayer.h"
+#include "game/map/TreasureBoxLayer.h"
+#include "game/map/ClothesScene.h"
 #include "game/dialogs/EvaluationLayer.h"
 #include "game/shop/PiggyBankLayer.h"
 #include "game/shop/PiggyBankSuccessLayer.h"
@@ -290,7 +292,6 @@ void MapLevelLayer::onBtnRatingHintTouch(eng::Ref* sender, eng::Widget::TouchEve
     showEvaluationLayer();
 }
 
-void MapLevelLayer::startLevelBox() { eng::log("map: the level box popup is not built"); }
 
 
 void MapLevelLayer::showDailyLoginLayer() {
@@ -392,6 +393,8 @@ MapBackKeyState MapLevelLayer::backKeyState() const {
     s.settingPanelMoving = settingPanelMoving_;
     s.piggyBankVisible = piggyBankLayer_ && piggyBankLayer_->isVisible();
     s.piggyBankSuccessVisible = piggyBankSuccessLayer_ && piggyBankSuccessLayer_->isVisible();
+    s.treasureBoxShowing = treasureBoxLayer_ && treasureBoxLayer_->isShowing();
+    s.dressUpBuyPanelOpen = clothesLayer_ && clothesLayer_->isBuyPanelOpen();
     if (auto* dialogs = dynamic_cast<MapDialogs*>(getChildByName(MapDialogs::kName))) {
         s.buyLivesShown = dialogs->getLives() && dialogs->getLives()->isOpen();
         s.levelDialogOpen = dialogs->getLevelStart() && dialogs->getLevelStart()->isOpen();
@@ -445,5 +448,5 @@ void MapLevelLayer::advanceLevelByKey() {
     user->setMaxLevelId(next > highest && highest != kLastLevelId ? highest + 1 : highest);
     user->setLevelId(next);
     refreshLevelLabel();
-    refreshLevelBoxLabel(kLevelBoxLanguageHeight);
+    refreshLevelBoxLabel(kLevelBoxLabelHeight);
 }

@@ -159,26 +159,6 @@ void MapLevelLayer::stepCoinCountUp(float) {
     }
 }
 
-// Gift packs (0 to 4) were granted by the delivery; the packs from 15 on are granted here.
-// The popup that shows a pack is not built, so the counters are refreshed at once.
-void MapLevelLayer::grantPurchaseReward(int index) {
-    if (index >= 0 && index <= 4) {
-        updateGoldNum();
-        return;
-    }
-    std::optional<PackReward> reward = packRewardFor(index);
-    if (!reward) {
-        eng::log("map: product %d is no pack; nothing granted", index);
-        return;
-    }
-    grantPackGoods(*reward);
-    applyPackLives(*reward);
-    updateGoldNum();
-    if (storeCoinsLayer_) {
-        storeCoinsLayer_->updateGoldNum();
-    }
-}
-
 // No pack ends or shortens a running unlimited-lives period (grantUnlimitedLives keeps the
 // later end); the lives a pack adds are for normal lives only.
 void MapLevelLayer::applyPackLives(const PackReward& reward) {

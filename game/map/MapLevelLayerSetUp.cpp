@@ -218,22 +218,8 @@ void MapLevelLayer::attachSingletons() {
 }
 
 void MapLevelLayer::setUpBuildButton() {
-    eng::Widget* button = widgets_.buildButton;
-    setUsable(button, UserData::getInstance()->getMaxLevelId() != 0);
-    UserData* user = UserData::getInstance();
-    std::optional<int> threshold = buildStepThreshold(user->getBuildCount3());
-    // Past the last building the bar stays full.
-    double percent = 100;
-    if (threshold) {
-        percent = (static_cast<double>(user->getRemainExperienceCount()) + user->getCurExperienceCount()) / *threshold * 100;
-    }
-    percent = std::min(percent, 100.0);
-    if (widgets_.buildBar) {
-        widgets_.buildBar->setPercent(static_cast<float>(percent));
-    }
-    if (widgets_.buildProgress) {
-        widgets_.buildProgress->setString(std::to_string(static_cast<int>(percent)) + "%");
-    }
+    setUsable(widgets_.buildButton, UserData::getInstance()->getMaxLevelId() != 0);
+    updateBuildProgress();
 }
 
 void MapLevelLayer::setUpPiggyButton() {

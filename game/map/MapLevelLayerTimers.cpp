@@ -14,8 +14,10 @@
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/MapDialogs.h"
 #include "game/map/LivesClock.h"
+#include "game/map/DailyLoginPanel.h"
 #include "game/map/MapLevelLayer.h"
 #include "game/map/PendingPacks.h"
+#include "game/map/TreasureBoxLayer.h"
 #include "game/promo/AdData.h"
 #include "game/promo/NetTimeData.h"
 #include "game/shop/CoinsData.h"
@@ -37,10 +39,11 @@ void setShown(eng::Node* node, bool shown) {
 
 void MapLevelLayer::update(float dt) {
     if (starFlyPending_) {
-        // The flight of the won level's stars to the star box is not built; its end runs the
-        // arrival chooser, which must still happen.
         starFlyPending_ = false;
-        checkOpenLayer();
+        flyLevelStarsToBox();  // its end runs the arrival chooser the set-up held back
+    }
+    if (treasureBoxLayer_) {
+        treasureBoxLayer_->runtime();
     }
     secondAccumulator_ += dt;
     if (secondAccumulator_ >= 1.0f) {
@@ -62,12 +65,19 @@ void MapLevelLayer::runTime(float seconds) {
     const int now = getTimeStampSeconds();
     tickYearChange(now);
     tickLives(now);
+    tickLevelBoxCountdown(now);
+    if (treasureBoxLayer_) {
+        treasureBoxLayer_->runtime();  // before the map's own video take: it may be the box's
+    }
     takeWatchedVideo();
     if (freeCoinsButtonActive_) {
         tickFreeCoinsOffer(now);
         tickFreeDrops();
     }
     deliverPendingPacks();
+    if (dailyPanel_) {
+        dailyPanel_->updateCountdown();
+    }
 }
 
 void MapLevelLayer::tickYearChange(int now) {
@@ -92,8 +102,8 @@ void MapLevelLayer::initTime() {
     user->setSpecialLimitedOfferOldTime(3600);
     user->setOpenBoxTime(now);
     user->setOldTime(now);
-    // The daily reward keeps its own stamp: the server clock counts across New Year, and a
-    // restamp here would put off a day that is due tonight.
+    // The daily reward and the free drops keep their own stamps: the server clock counts across
+    // New Year, and a restamp here would put off a day or a drop that is due.
     user->setDailyDeliveryStartDay(now);
     user->setPremiumDeliveryStartDay(now);
     user->setUsedToolFreeOldTime(0);
@@ -101,7 +111,6 @@ void MapLevelLayer::initTime() {
     setIntSetting("premium_delivery_total_count", 4500);
     setIntSetting("extra_coins_old_time", now);
     setIntSetting("question_mark_old_time", now);
-    setIntSetting("giveDropFreeCountOldTime", 0);
     setIntSetting("start_time", now - AdData::getAdDelayHours() * 3600);
 }
 

@@ -54,8 +54,8 @@ public:
     void updateLanguageTexts() override;
     StoreCoinsLayer* getStoreCoinsLayer() const override { return storeLayer_; }
     void showCoinsBonusLayer();
-    void onBtnOkTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
     void closeCoinsBonusLayer();
+    void onCoinsBonusClosed(CoinsBonusPopup* popup) override;
     // Nothing here opens the settings, language, rate or more-games popups.
     void closeSettingLayer() override {}
     bool isSettingPanelMoving() const override { return false; }
@@ -80,7 +80,7 @@ public:
     eng::Node* getPeg(int i) const { return pegs_[size_t(i - 1)]; }
     eng::Node* getPrizeImage(int n) const { return prizeImages_[size_t(n - 1)]; }
     eng::Node* getRewardNotice() const { return rewardNotice_; }
-    eng::Node* getCoinsBonusPopup() const { return bonusRoot_; }
+    CoinsBonusPopup* getCoinsBonusPopup() const { return bonusPopup_; }
     bool isPrizeGiven() const { return prizeGiven_; }
     bool isHoleLatched() const { return holeLatched_; }
     bool isDropRunning() const { return dropRunning_; }
@@ -156,11 +156,5 @@ private:
     eng::Node* noticeGroup_ = nullptr;
     eng::Node* noticeBackdrop_ = nullptr;
     eng::Sprite* mask_ = nullptr;
-    eng::Node* bonusRoot_ = nullptr;
-    eng::Timeline* bonusTimeline_ = nullptr;
-    eng::Widget* bonusOkButton_ = nullptr;
-    eng::Node* bonusItems_ = nullptr;
-    eng::Node* bonusCoinRow_ = nullptr;
-    eng::Node* bonusSecondRow_ = nullptr;
-    eng::Node* bonusGiftNode_ = nullptr;
+    CoinsBonusPopup* bonusPopup_ = nullptr;
 };

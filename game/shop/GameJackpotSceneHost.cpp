@@ -18,8 +18,10 @@
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
 #include "game/shop/CoinCap.h"
+#include "game/shop/CoinsBonusPopup.h"
 #include "game/shop/CoinsData.h"
 #include "game/shop/GameJackpotScene.h"
+#include "game/shop/PackReward.h"
 #include "game/shop/PiggyBankSuccessLayer.h"
 #include "game/shop/StoreCoinsLayer.h"
 
@@ -28,11 +30,8 @@ constexpr int kNoticeOrder = 100;
 constexpr int kMaskOrder = 99;
 constexpr int kBonusOrder = 22;
 constexpr int kPiggySuccessOrder = 23;
-constexpr int kBonusLayout = 216;
 constexpr int kDeleteFiveGift = 22;
 constexpr int kUnlimitedForTwoHours = 4;
-constexpr std::array<int, 5> kGiftCoins{200, 600, 1000, 2500, 5000};
-constexpr std::array<int, 5> kGiftBoosters{1, 1, 3, 5, 8};
 
 namespace entry {
 constexpr int overlay = 545;
@@ -48,14 +47,6 @@ constexpr int livesIcon = 112;
 constexpr int livesAmount = 113;
 constexpr int unlimitedIcon = 114;
 constexpr int unlimitedLabel = 115;
-constexpr int bonusContent = 218;
-constexpr int ok = 121;
-constexpr int okText = 124;
-constexpr int bonusTitle = 221;
-constexpr int items = 222;
-constexpr int coinRow = 224;
-constexpr int secondRow = 226;
-constexpr int gift = 227;
 }  // namespace entry
 
 template <typename T = eng::Node>
@@ -214,76 +205,30 @@ void GameJackpotScene::updateLanguageTexts() {
 }
 
 void GameJackpotScene::showCoinsBonusLayer() {
-    if (bonusRoot_) return;
-    playPopupOpenSound(this);
-    bonusRoot_ = createLayoutNode(getUiName(kBonusLayout));
-    if (!bonusRoot_) return;
-    addChild(bonusRoot_, kBonusOrder);
-    bonusTimeline_ = createLayoutTimeline(getUiName(kBonusLayout));
-    if (bonusTimeline_) {
-        bonusRoot_->runAction(bonusTimeline_);
-        bonusTimeline_->gotoFrameAndPause(0);
+    if (!bonusPopup_) {
+        bonusPopup_ = CoinsBonusPopup::open(this, this, {kBonusOrder, 28, "x%d", 1.0f, 0.5f, true});
     }
-    eng::Node* content = child(bonusRoot_, entry::bonusContent);
-    bonusOkButton_ = child<eng::Widget>(content, entry::ok);
-    onWidgetTouch(bonusOkButton_, this, &GameJackpotScene::onBtnOkTouch);
-    bonusItems_ = child(content, entry::items);
-    bonusCoinRow_ = child(bonusItems_, entry::coinRow);
-    bonusSecondRow_ = child(bonusItems_, entry::secondRow);
-    bonusGiftNode_ = child(content, entry::gift);
-    setShown(bonusItems_, false);
-    setShown(bonusGiftNode_, false);
-    setLocalizedText(child<eng::Text>(bonusOkButton_, entry::okText), 11);
-    setLocalizedText(child<eng::Text>(content, entry::bonusTitle), 212, 1);
 }
 
+// Here only gift packs (granted by the delivery) and the delete-five gift arrive.
 void GameJackpotScene::grantPurchaseReward(int product) {
     showCoinsBonusLayer();
-    setShown(bonusGiftNode_, false);
-    setShown(bonusCoinRow_, false);
-    setShown(bonusSecondRow_, false);
     if (product == kDeleteFiveGift) {
-        setShown(bonusGiftNode_, true);
-        setText(bonusGiftNode_, "num_6", "500");
-        addCoins(500);
-        UserData* user = UserData::getInstance();
-        user->setParrotCount(user->getParrotCount() + 2);
-        user->setColorBubble(user->getColorBubble() + 2);
-        user->setLinearFiveBubbleCount(user->getLinearFiveBubbleCount() + 2);
-    } else if (product >= 0 && product < static_cast<int>(kGiftCoins.size())) {
-        setShown(bonusItems_, true);
-        setShown(bonusCoinRow_, true);
-        setText(bonusItems_, "num_0", "x" + std::to_string(kGiftCoins[size_t(product)]));
-        for (int i = 1; i <= 6; ++i) {
-            setText(bonusItems_, "num_" + std::to_string(i), "x" + std::to_string(kGiftBoosters[size_t(product)]));
-        }
+        grantPackGoods(*packRewardFor(kDeleteFiveGift));
     }
-    if (bonusOkButton_) bonusOkButton_->setEnabled(true);
-    if (bonusTimeline_) bonusTimeline_->gotoFrameAndPlay(0, 28, false);
-}
-
-void GameJackpotScene::onBtnOkTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    if (!buttonTouchEnded(sender, type) || !bonusOkButton_ || !bonusOkButton_->isEnabled()) return;
-    playEffect("dh_sax_worse", 0);
-    playPopupCloseSound(this);
-    bonusOkButton_->setEnabled(false);
-    updateGoldNum();
-    closeCoinsBonusLayer();
-    runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([this] {
-                                        if (storeLayer_) storeLayer_->showExtraCoinsLayer();
-                                    })));
+    if (bonusPopup_) {
+        bonusPopup_->showProduct(product);
+    } else {
+        updateGoldNum();
+    }
 }
 
 void GameJackpotScene::closeCoinsBonusLayer() {
-    if (bonusTimeline_) bonusTimeline_->gotoFrameAndPlay(182, 204, false);
-    runAction(eng::Sequence::create(eng::DelayTime::create(1.0f / 3), eng::CallFunc::create([this] {
-                                        if (!bonusRoot_) return;
-                                        bonusRoot_->removeFromParentAndCleanup(true);
-                                        bonusRoot_ = nullptr;
-                                        bonusTimeline_ = nullptr;
-                                        bonusOkButton_ = nullptr;
-                                        bonusItems_ = bonusCoinRow_ = bonusSecondRow_ = bonusGiftNode_ = nullptr;
-                                    })));
+    if (bonusPopup_) bonusPopup_->close();
+}
+
+void GameJackpotScene::onCoinsBonusClosed(CoinsBonusPopup* popup) {
+    if (bonusPopup_ == popup) bonusPopup_ = nullptr;
 }
 
 // Every frame, before the hole test: deliveries, the store's clock, and the pending grants

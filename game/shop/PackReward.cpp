@@ -1,9 +1,9 @@
 #include "game/shop/PackReward.h"
 
 #include "game/common/Settings.h"
-#include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
 #include "game/shop/CoinCap.h"
+#include "game/common/FreeToolPeriod.h"
 #include "game/shop/PurchaseItem.h"
 
 namespace {
@@ -104,8 +104,7 @@ void grantPackGoods(const PackReward& r) {
     user->setFireballBubbleCount(user->getFireballBubbleCount() + r.fireball);
     user->setWoodBlastBubbleCount(user->getWoodBlastBubbleCount() + r.sparklingBlast);
     if (r.freeToolType != 0) {
-        user->setUsedToolFreeTimeType(r.freeToolType);
-        user->setUsedToolFreeOldTime(getTimeStampSeconds());
+        grantFreeToolPeriod(r.freeToolType);
     }
     if (r.removeAds) {
         setIntSetting("no_ad", 100);

@@ -25,5 +25,6 @@ struct PackReward {
 // The pack of a product; none for the gift packs (0 to 4, granted by CoinsData) and for
 // numbers that are no pack.
 std::optional<PackReward> packRewardFor(int product);
-// Writes the coins (capped), boosters, free-booster period and ad-free state at once.
+// Writes the coins (capped), boosters, free-booster period (following on from a running one,
+// FreeToolPeriod.h) and ad-free state at once.
 void grantPackGoods(const PackReward& reward);

@@ -12,6 +12,7 @@
 #include "game/common/LocalizedText.h"
 #include "game/common/NameTable.h"
 #include "game/common/PopupHost.h"
+#include "game/common/NumberFormat.h"
 #include "game/common/SharedInstance.h"
 #include "game/common/Sound.h"
 #include "game/dialogs/DialogSheets.h"
@@ -37,12 +38,6 @@ void setShown(eng::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
-// The amount text holds one "%d" for the coins; the text is never used as a format.
-std::string withCoins(std::string text, int coins) {
-    const std::string::size_type at = text.find("%d");
-    if (at == std::string::npos) return text.empty() ? std::to_string(coins) : text;
-    return text.replace(at, 2, std::to_string(coins));
-}
 }  // namespace
 
 PiggyBankSuccessLayer* PiggyBankSuccessLayer::getInstance() { return SharedInstance<PiggyBankSuccessLayer>::get(); }
@@ -95,7 +90,7 @@ void PiggyBankSuccessLayer::show(int mode, int paid) {
     }
     if (amountLabel_) {
         setLocalizedText(amountLabel_, 461);
-        amountLabel_->setString(withCoins(amountLabel_->getString(), paid_));
+        amountLabel_->setString(replaceNumberPlaceholder(amountLabel_->getString(), paid_));
     }
     setShown(mode == kCollectView ? collectView_ : collectedView_, true);
 }

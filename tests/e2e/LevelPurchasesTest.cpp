@@ -122,8 +122,8 @@ TEST(LevelPurchases, PacksTheHostReportsInALevelAreGrantedAndShownInTheBonusDial
         nlohmann::json before = readJson(player.file("before" + p + ".json"));
         nlohmann::json after = readJson(player.file("after" + p + ".json"));
         EXPECT_EQ(after["screen"], "GameScene");
-        EXPECT_TRUE(hasPopup(after, "GameScene/coinsBonus")) << after["popups"];
-        EXPECT_FALSE(hasPopup(before, "GameScene/coinsBonus")) << "the previous dialog closed on its OK";
+        EXPECT_TRUE(hasPopup(after, "CoinsBonusPopup")) << after["popups"];
+        EXPECT_FALSE(hasPopup(before, "CoinsBonusPopup")) << "the previous dialog closed on its OK";
         for (const auto& [key, gain] : pack.gains) {
             EXPECT_EQ(stock(after, key) - stock(before, key), gain) << key;
         }
@@ -139,7 +139,7 @@ TEST(LevelPurchases, PacksTheHostReportsInALevelAreGrantedAndShownInTheBonusDial
         EXPECT_FALSE(r.dump["store"].value(flag, false)) << flag << " is consumed";
     }
     EXPECT_EQ(r.dump["store"].value("buy_coins_gift", 0), 0);
-    EXPECT_FALSE(hasPopup(r.dump, "GameScene/coinsBonus"));
+    EXPECT_FALSE(hasPopup(r.dump, "CoinsBonusPopup"));
 }
 
 TEST(LevelPurchases, TheStoreOpenedFromTheOutOfMovesPanelClosesBackOnItWithTheBuyOffered) {

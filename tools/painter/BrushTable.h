@@ -15,6 +15,7 @@ void addBubbleBrushes(BrushMap& brushes);
 void addEffectBrushes(BrushMap& brushes);
 void addUiBrushes(BrushMap& brushes);
 void addPartBrushes(BrushMap& brushes);
+void addTownBrushes(BrushMap& brushes);
 
 // The patterns the flag brush paints (its `style`); a misspelt one would paint a plain tile.
 bool knownFlagStyle(const std::string& style);

@@ -11,6 +11,7 @@ const BrushMap& brushes() {
         addEffectBrushes(m);
         addUiBrushes(m);
         addPartBrushes(m);
+        addTownBrushes(m);
         return m;
     }();
     return table;

@@ -114,9 +114,7 @@ void BubbleLayer::loadColourBubble() {
     savedReadyType = readyBubble->getType();
     readyBubble->setType(BubbleKinds::kColourBubble);
     if (eng::SpriteFrame* picture = findSpriteFrame(colourBubbleFrame)) readyBubble->setSpriteFrame(picture);
-    for (eng::ParticleSystem* particles : colourBubbleParticles) {
-        if (particles) particles->setVisible(true);
-    }
+    showColorBubbleEffect();
 }
 
 void BubbleLayer::showAddBubblesEffect() {
@@ -171,3 +169,8 @@ void BubbleLayer::showAddShotsParticle() {
 
 // The long aim line for the rest of the level.
 void BubbleLayer::onBtnSuperSight() { superSightOn = true; }
+
+void BubbleLayer::scheduleSightTick() {
+    if (!superSightOn) return;
+    runAction(eng::Sequence::create({eng::DelayTime::create(stateToggleWait), eng::CallFunc::create([this] { sightTick(); })}));
+}

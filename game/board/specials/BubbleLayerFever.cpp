@@ -5,15 +5,11 @@
 
 eng::Node* BubbleLayer::getFeverAni() {
     if (feverLayout) return feverLayout;
-    std::string name = BoardNodes::uiName(10);
-    feverLayout = BoardNodes::layout(name);
+    feverLayout = BoardNodes::heldLayout(this, 10, feverTimeline);
     if (!feverLayout) return nullptr;
-    addChild(feverLayout, 1000);
     feverLayout->setPosition(0, 0);
     feverLayout->setScale(1);
     feverLayout->setVisible(false);
-    feverTimeline = BoardNodes::timeline(name);
-    BoardNodes::playTimeline(feverLayout, feverTimeline, 0, 0, false);
     return feverLayout;
 }
 

@@ -1,8 +1,6 @@
 // The lightning strike: up to eight bubbles of the lowest thirteen occupied rows are struck at
-// once; struck bubbles fall with the drop, a struck rescue target is freed and a struck board
-// lantern goes off. The specials that react to a strike in their own way (attachments, chains,
-// rock and leaf covers, ...) are left out of the draw until their reactions exist, so a strike
-// never breaks them.
+// once; struck plain bubbles fall with the drop, specials react in their own way (a freed
+// rescue target, a board lantern going off, attachments, chains, covers and leaves).
 #include <algorithm>
 #include <vector>
 
@@ -30,15 +28,14 @@ bool isOneOf(BubbleType value, std::initializer_list<BubbleType> list) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// What the strike never takes, and (for now) what reacts to it in a way of its own.
+bool isChainLinkSub(BubbleType sub) { return (sub >= 20 && sub <= 22) || (sub >= 45 && sub <= 50); }
+
+// What the strike never takes.
 bool isStrikeCandidate(const Bubble* bubble) {
     const BubbleType type = bubble->getType();
     const BubbleType sub = bubble->getSubType();
     if (isOneOf(type, {12, 11, 14, 65, 66, 67, 68, 69}) || BubbleLayer::isBlastProofBubble(bubble)) return false;
-    if (isOneOf(sub, {15, 17, 18, 19, 36, 37, 38, 39, 40, 41, 87, 132})) return false;
-    if (isOneOf(type, {13, 85, 86, 73, 74, 77, 78, 116})) return false;
-    if (isOneOf(sub, {16, 63, 64, 124, 89, 891}) || (sub >= 20 && sub <= 22) || (sub >= 45 && sub <= 50)) return false;
-    return true;
+    return !isOneOf(sub, {15, 17, 36, 39, 87, 132}) && !BubbleKinds::isChainJoint(sub);
 }
 
 struct LightningSpark {
@@ -77,21 +74,8 @@ void BubbleLayer::strikeRandomBubbles() {
         struck.clear();
         for (int pick : picks) struck.push_back(candidates[static_cast<size_t>(pick - 1)]);
     }
-    for (const GridCell& cell : struck) {
-        Bubble* bubble = board[cell.row][cell.column];
-        bubble->setLocalZOrder(kStruckOrder);
-        if (bubble->getType() >= 6 && bubble->getType() <= 9) {
-            boardLanternTriggered = true;
-            scheduleCellReaction(cell.row, cell.column, 0);
-            lanternEffectCount += 1;
-        } else if (bubble->getSubType() == BubbleKinds::kRescueTarget && rescuePandas[cell.row][cell.column]) {
-            runSaveTargetAni(cell.row, cell.column, 0, rescuePandas[cell.row][cell.column]->getPosition());
-            bubbleAction(bubble, 0, false, false);
-            board[cell.row][cell.column] = nullptr;
-        } else {
-            bubble->setIsPass(false);
-        }
-    }
+    float attachmentEnd = 0;
+    for (const GridCell& cell : struck) strikeCell(cell, attachmentEnd);
     showLightningEffect();
     downBubble();
     dropInProgress = false;
@@ -100,8 +84,44 @@ void BubbleLayer::strikeRandomBubbles() {
         specialReactionWait += 2.3f;
         if (specialReactionWait >= 1) wait = specialReactionWait;
     }
-    postShotWait = wait;
+    postShotWait = std::max(wait, attachmentEnd);
+    // The strike resolves like a shot: a shot already resolving hands its end to the strike's.
+    if (shotsFinished == shotsFired) --shotsFinished;
     if (!boardLanternTriggered) runEndOfShotChecks(postShotWait);  // a struck lantern ends the shot itself
+}
+
+void BubbleLayer::strikeCell(const GridCell& cell, float& attachmentEnd) {
+    const int row = cell.row, column = cell.column;
+    Bubble* bubble = board[row][column];
+    if (!bubble) return;
+    bubble->setLocalZOrder(kStruckOrder);
+    const BubbleType type = bubble->getType(), sub = bubble->getSubType();
+    if (sub == BubbleKinds::kRescueTarget && rescuePandas[row][column]) {
+        runSaveTargetAni(row, column, 0, rescuePandas[row][column]->getPosition());
+        bubbleAction(bubble, 0, false, false);
+        board[row][column] = nullptr;
+    } else if (BubbleKinds::isBoardLantern(type)) {
+        boardLanternTriggered = true;
+        scheduleCellReaction(row, column, 0);
+        lanternEffectCount += 1;
+    } else if (isOneOf(sub, {16, 64, 63}) || isChainLinkSub(sub)) {
+        if (isChainLinkSub(sub)) findChainLine(row, column, bubble->getFlag(), sub);
+        attachmentEnd = std::max(attachmentEnd, getAttachmentEndTime(row, column, 0));
+        scheduleCellReaction(row, column, 0);
+    } else if (isOneOf(type, {13, 85, 86, 73, 74, 77, 78})) {
+        specialReactionWait = std::max(specialReactionWait, 0.0f);
+        scheduleCellReaction(row, column, 0);
+    } else if (sub == BubbleKinds::kRockCover) {
+        removeRockCover(row, column, 0);
+    } else if (type == BubbleKinds::kLeafBubble) {
+        runBoardEachAni(row, column, 0.5f, false, eng::Vec2(0, 0), false);
+        spreadLeafRemoval(row, column, row, column, true, 0.2f, 0.5f);
+    } else if (sub == BubbleKinds::kLeafCover || sub == 891) {
+        runBoardEachAni(row, column, 0.5f, false, eng::Vec2(0, 0), false);
+        removeLeafCover(row, column, 0.2f);
+    } else {
+        bubble->setIsPass(false);
+    }
 }
 
 void BubbleLayer::showLightningEffect() {
@@ -122,12 +142,8 @@ void BubbleLayer::showLightningEffect() {
     first->runAction(eng::Sequence::create({eng::Hide::create(), eng::CallFunc::create([this] {
                                                 showLightningParticles(eng::Vec2(186.31f, 517.34f), 1.8f, 1.3f);
                                             }),
-                                            eng::DelayTime::create(2), eng::CallFunc::create([this] {
-                                                if (tips4Toggle) {
-                                                    if (BoardSceneHost* host = sceneHost()) host->advanceTips4Guide();
-                                                }
-                                                setEnable();
-                                            }),
+                                            eng::DelayTime::create(2),
+                                            eng::CallFunc::create([this] { restoreTouchAfterLightning(); }),
                                             eng::RemoveSelf::create()}));
     for (const LightningSpark& spark : kSparks) {
         eng::Sprite* carrier = eng::Sprite::create();
@@ -140,17 +156,23 @@ void BubbleLayer::showLightningEffect() {
     }
 }
 
+// Touch comes back only while the level plays and no shot is still resolving: gift bags and
+// struck lanterns run longer than the show, and their end of shot gives touch back itself.
+void BubbleLayer::restoreTouchAfterLightning() {
+    if (tips4Toggle) {
+        if (BoardSceneHost* host = sceneHost()) host->advanceTips4Guide();
+    }
+    const bool playing = levelResult == LevelResult::Playing && !levelWon;
+    if (playing && shotsFinished == shotsFired && touchListener) touchListener->setEnabled(true);
+}
+
 eng::Node* BubbleLayer::getLightningAni() {
     if (lightningLayout) return lightningLayout;
-    const std::string file = BoardNodes::uiName(kLightningLayout);
-    lightningLayout = BoardNodes::layout(file);
+    lightningLayout = BoardNodes::heldLayout(this, kLightningLayout, lightningTimeline);
     if (!lightningLayout) return nullptr;
-    addChild(lightningLayout, 1000);
     lightningLayout->setPosition(0, 150);
     lightningLayout->setScale(1);
     lightningLayout->setVisible(false);
-    lightningTimeline = BoardNodes::timeline(file);
-    BoardNodes::playTimeline(lightningLayout, lightningTimeline, 0, 0, false);
     return lightningLayout;
 }
 

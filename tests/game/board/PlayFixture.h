@@ -109,6 +109,7 @@ public:
     std::vector<int> seedsStates;
     std::vector<bool> feverEffects;
     std::vector<int> addedCounts;
+    std::vector<BoardBooster> fired, inUseCleared;
     BubbleLayer* board = nullptr;
 
     bool init() override {
@@ -146,6 +147,8 @@ public:
     void initCollectManLantern() override {}
     void setToolLanternUse(bool) override {}
     void setToolParrotUsed() override { ++parrotsUsed; }
+    void boardBoosterFired(BoardBooster which) override { fired.push_back(which); }
+    void clearBoosterInUse(BoardBooster which) override { inUseCleared.push_back(which); }
     void setCannonPosition(const eng::Vec2&) override {}
     void updateLoadingBarOrder(bool) override {}
     void hideFeverEffect() override {}

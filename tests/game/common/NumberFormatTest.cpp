@@ -70,4 +70,14 @@ TEST(NumberFormatTest, FormatIntFillsOneInt) {
     EXPECT_EQ(formatInt(nullptr, 1), "");
 }
 
+// A translated text takes its number in place of its one placeholder; whatever else it holds
+// (a percent sign, a second marker) is text, never a format.
+TEST(NumberFormatTest, ReplaceNumberPlaceholderNeverFormats) {
+    EXPECT_EQ(replaceNumberPlaceholder("Reach level %d", 60), "Reach level 60");
+    EXPECT_EQ(replaceNumberPlaceholder("%d. seviyeye ulaş", 60), "60. seviyeye ulaş");
+    EXPECT_EQ(replaceNumberPlaceholder("100% sure: level %d %s %n", 7), "100% sure: level 7 %s %n");
+    EXPECT_EQ(replaceNumberPlaceholder("no marker", 7), "no marker");
+    EXPECT_EQ(replaceNumberPlaceholder("", 7), "7");
+}
+
 }  // namespace

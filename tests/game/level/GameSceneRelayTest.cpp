@@ -224,18 +224,25 @@ TEST_F(GameSceneRelayTest, TheDailyChallengeRecordsNothing) {
     EXPECT_TRUE(callsOf("sendStatistics").empty());
 }
 
-TEST_F(GameSceneRelayTest, BoughtBoostersWriteTheirUseKeys) {
+TEST_F(GameSceneRelayTest, BoughtBoostersAreAppliedToTheBoardThroughTheirUseKeys) {
     GameScene* level = makeLevel();
-    const std::pair<ShowBuyToolType, const char*> cases[] = {
-        {ShowBuyToolType::SuperSight, "bUseSight"},
-        {ShowBuyToolType::BadBoon, "bUseBadBoon"},
-        {ShowBuyToolType::Death, "bUseDeath"},
-        {ShowBuyToolType::DarkPowers, "bUseDarkPowers"},
+    ASSERT_NE(level->bubbleLayer, nullptr);
+    struct Case {
+        ShowBuyToolType kind;
+        const char* key;
+        bool BubbleLayer::*applied;
     };
-    for (auto [kind, key] : cases) {
-        EXPECT_FALSE(getBoolSetting(key, 0));
-        level->applyBoughtBooster(kind, 1);
-        EXPECT_TRUE(getBoolSetting(key, 0)) << key;
+    const Case cases[] = {
+        {ShowBuyToolType::SuperSight, "bUseSight", &BubbleLayer::superSightOn},
+        {ShowBuyToolType::BadBoon, "bUseBadBoon", &BubbleLayer::badBoonUsed},
+        {ShowBuyToolType::Death, "bUseDeath", &BubbleLayer::deathUsed},
+        {ShowBuyToolType::DarkPowers, "bUseDarkPowers", &BubbleLayer::darkPowersUsed},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(level->bubbleLayer->*c.applied) << c.key;
+        level->applyBoughtBooster(c.kind, 1);
+        EXPECT_TRUE(level->bubbleLayer->*c.applied) << c.key;
+        EXPECT_FALSE(getBoolSetting(c.key, 0)) << "applied once: " << c.key;
     }
     // The bar applies a bought super swap at once: the board takes the third bubble.
     UserData::getInstance()->setSuperSwapCount(1);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "LevelSceneFixture.h"
+#include "engine/platform/Clock.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
 #include "game/common/LocalTime.h"
 #include "game/common/NumberFormat.h"
 #include "game/common/TimeStamp.h"
 #include "game/common/UserData.h"
+#include "game/shop/CoinsBonusPopup.h"
 #include "game/shop/PiggyBankSuccessLayer.h"
 #include "game/shop/StoreCoinsLayer.h"
 
@@ -28,10 +30,15 @@ protected:
         PiggyBankSuccessLayer::destroyInstance();
         LevelSceneFixture::TearDown();
     }
-    std::string label(int i) const { return level->bonusLabels[size_t(i)] ? level->bonusLabels[size_t(i)]->getString() : "?"; }
+    std::string label(int i) const {
+        eng::Text* text = level->bonusDialog ? level->bonusDialog->getAmountLabel(i) : nullptr;
+        return text ? text->getString() : "?";
+    }
     void pressOk() {
-        level->onBtnOkTouch(level->bonusOkButton, eng::Widget::TouchEventType::BEGAN);
-        level->onBtnOkTouch(level->bonusOkButton, eng::Widget::TouchEventType::ENDED);
+        if (!level->bonusDialog) return;
+        eng::Widget* ok = level->bonusDialog->getOkButton();
+        level->bonusDialog->onBtnOkTouch(ok, eng::Widget::TouchEventType::BEGAN);
+        level->bonusDialog->onBtnOkTouch(ok, eng::Widget::TouchEventType::ENDED);
     }
 
     GameScene* level = nullptr;
@@ -143,22 +150,23 @@ TEST_F(LevelCoinsTest, EachPackShowsItsPanelInTheBonusDialog) {
                           Case{4, true, true, false, false, "/5000", "/8"}}) {
         SCOPED_TRACE(c.pack);
         level->grantPurchaseReward(c.pack);
-        ASSERT_NE(level->bonusDialog, nullptr);
-        EXPECT_EQ(level->bonusDialog->getParent(), level);
-        EXPECT_EQ(level->bonusItems->isVisible(), c.items);
-        EXPECT_EQ(level->bonusGiftPanel->isVisible(), c.gift);
-        EXPECT_EQ(level->bonusLivesPanel->isVisible(), c.lives);
-        EXPECT_EQ(level->bonusPackPanel->isVisible(), c.packPicture);
+        CoinsBonusPopup* popup = level->bonusDialog;
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getParent(), level);
+        EXPECT_EQ(popup->getItems()->isVisible(), c.items);
+        EXPECT_EQ(popup->getCoinRow()->isVisible(), c.gift);
+        EXPECT_EQ(popup->getSecondRow()->isVisible(), c.lives);
+        EXPECT_EQ(popup->getGiftNode()->isVisible(), c.packPicture);
         if (c.items) {
             EXPECT_EQ(label(0), c.first);
             EXPECT_EQ(label(6), c.second);
         }
-        EXPECT_TRUE(level->bonusOkButton->isEnabled());
+        EXPECT_TRUE(popup->getOkButton()->isEnabled());
         runner.advance(1);
         EXPECT_TRUE(level->isBonusDialogBusy()) << "the back key waits for its OK";
         pressOk();
         pressOk();  // a double tap closes once
-        EXPECT_FALSE(level->bonusOkButton->isEnabled());
+        EXPECT_FALSE(popup->getOkButton()->isEnabled());
         runner.advance(0.4f);
         EXPECT_EQ(level->bonusDialog, nullptr);
     }
@@ -215,15 +223,17 @@ TEST_F(LevelCoinsTest, AFreeBoosterPeriodFollowsOnFromARunningOneOfThisYear) {
         bool sameYear;
         int startAfterNow;
     };
-    // Type 2 lasts 43,200 s.
+    // Type 2 lasts 43,200 s; pack 31's type 3 lasts 86,400 s.
     for (const Case& c : {Case{2, 36000, true, 7200}, Case{2, 50000, true, 0}, Case{2, 36000, false, 0},
                           Case{0, 0, true, 0}}) {
-        const int now = getTimeStampSeconds();
+        eng::Clock::advance(-c.startedAgo);
+        user->setUsedToolFreeOldTime(getTimeStampSeconds());
+        eng::Clock::advance(c.startedAgo);
         user->setUsedToolFreeTimeType(c.runningType);
-        user->setUsedToolFreeOldTime(now - c.startedAgo);
         setIntSetting("curYear", c.sameYear ? getYear() : getYear() - 1);
         level->grantPurchaseReward(31);
-        EXPECT_EQ(user->getUsedToolFreeOldTime(), now + c.startAfterNow) << c.runningType << " " << c.startedAgo;
+        EXPECT_EQ(secondsLeftInPeriod(user->getUsedToolFreeOldTime(), 86400), c.startAfterNow + 86400)
+            << c.runningType << " " << c.startedAgo;
         EXPECT_EQ(user->getUsedToolFreeTimeType(), 3);
     }
 }

@@ -231,20 +231,6 @@ TEST_F(PropLayerBoosterBarTest, ParrotPresses) {
     EXPECT_TRUE(hud->toolArmed[PropLayer::kParrot]);
 }
 
-TEST_F(PropLayerBoosterBarTest, ButtonsWaitingForTheirBoardOperationChargeNothing) {
-    setIntSetting("levelId", 30);
-    UserData::getInstance()->setGoldCount(1000);
-    PropLayer* hud = makeHud();
-    using Handler = void (PropLayer::*)(eng::Ref*, eng::Widget::TouchEventType);
-    for (Handler h : {&PropLayer::onBtnColorBubbleTouch, &PropLayer::onBtnBadBoonTouch, &PropLayer::onBtnDeathTouch,
-                      &PropLayer::onBtnDarkPowersTouch, &PropLayer::onBtnDeleteFiveTouch,
-                      &PropLayer::onBtnSparklingBlastTouch, &PropLayer::onBtnFireballTouch}) {
-        tap(hud, h, nullptr);
-    }
-    EXPECT_TRUE(listener.calls.empty());
-    EXPECT_EQ(UserData::getInstance()->getGoldCount(), 1000);
-}
-
 TEST_F(PropLayerBoosterBarTest, AFreeSwapKeyIsSpentOnlyByALevelThatOffersTheSwap) {
     LevelFixture noSwap, swap;
     swap.header(14, 1);

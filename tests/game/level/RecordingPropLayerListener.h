@@ -55,6 +55,17 @@ public:
     void showSuperEffect() override { calls.push_back("superEffect"); }
     void resetToolState() override { calls.push_back("resetTool"); }
     bool isShotSaleClosed() override { return shotSaleClosed; }
+    void onDarkPowersButton() override { calls.push_back("darkPowers"); }
+    void onDeleteFiveButton() override { calls.push_back("deleteFive"); }
+    void onSparklingBlastButton() override { calls.push_back("sparkling"); }
+    void onFireballButton() override { calls.push_back("fireball"); }
+    void setAimedBoosterState(BoardBooster which, bool on) override {
+        calls.push_back("state " + std::to_string(static_cast<int>(which)) + (on ? " on" : " off"));
+    }
+    void cancelAimedBooster() override { calls.push_back("cancelMode"); }
+    void resetColourMode() override { calls.push_back("resetColour"); }
+    void strikeLightning() override { calls.push_back("lightning"); }
+    void showAimLight() override { calls.push_back("aimLight"); }
 
     int count(const std::string& call) const {
         int n = 0;

@@ -2,6 +2,8 @@
 // starts the cycle again, and both reward grants follow the reward kinds.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
+#include "game/common/GameLayout.h"
 #include "game/common/Settings.h"
 #include "game/common/UserData.h"
 #include "game/map/DailyLoginPanel.h"
@@ -109,6 +111,40 @@ TEST_F(DailyLoginPanelTest, WithNothingDueTheCollectGrantsNothing) {
     runner.advance(1.2);
     EXPECT_EQ(UserData::getInstance()->getGoldCount(), 100);
     EXPECT_EQ(getIntSetting("daily_count", -1), 3);
+}
+
+// Each day's cover names its day; the countdown to the next day follows the server clock and
+// is hidden while a day is due.
+TEST_F(DailyLoginPanelTest, DaysAreCaptionedAndTheNextDayIsCountedDown) {
+    const int now = NetTimeData::getNetSecondsOfYear();
+    UserData* user = UserData::getInstance();
+    user->setDailyCount(2);
+    setIntSetting("daily_wait_time", 86400);
+    setIntSetting("daily_time", now - 3600);
+    MapLevelLayer* map = addMap();
+    DailyLoginPanel* panel = open(map);
+    ASSERT_NE(panel, nullptr);
+    for (int day = 1; day <= 7; ++day) {
+        auto* caption = dynamic_cast<eng::Text*>(findLayoutChild(panel->getDay(day), "txt_day"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getString(), "Day " + std::to_string(day));
+    }
+    ASSERT_NE(panel->getCountdown(), nullptr);
+    EXPECT_TRUE(panel->getCountdown()->isVisible());
+    EXPECT_EQ(panel->getCountdown()->getString(), "23:00:00");
+    NetTimeData::m_time += 10;  // the server clock ten seconds on
+    panel->updateCountdown();
+    EXPECT_EQ(panel->getCountdown()->getString(), "22:59:50");
+    NetTimeData::m_time += 10;
+    passSeconds(1);
+    EXPECT_NE(panel->getCountdown()->getString(), "22:59:50") << "the map's tick moves it on";
+    map->removeFromParent();
+
+    setIntSetting("daily_time", now - 86401);
+    DailyLoginPanel* due = open(addMap());
+    ASSERT_NE(due, nullptr);
+    EXPECT_NE(due->getNextDailyCount(), -1);
+    EXPECT_FALSE(due->getCountdown()->isVisible()) << "nothing to wait for";
 }
 
 TEST_F(DailyLoginPanelTest, EachRewardKindFillsItsCounter) {

@@ -91,7 +91,8 @@ TEST_F(MapTest, TheFirstLevelsAreEnteredWithOrWithoutALife) {
     }
 }
 
-TEST_F(MapTest, TheLevelBoxLabelFitsItsBoxAndTheLanguageRefreshALowerOne) {
+// One box, 120 x 29, whoever sets the label (the language refresh used to fit it to 25).
+TEST_F(MapTest, TheLevelBoxLabelFits120By29AlsoAfterALanguageChange) {
     MapLevelLayer* map = addMap();
     eng::Text* label = map->getLevelBoxLabel();
     ASSERT_NE(label, nullptr);
@@ -100,7 +101,7 @@ TEST_F(MapTest, TheLevelBoxLabelFitsItsBoxAndTheLanguageRefreshALowerOne) {
     map->updateLevelBoxLabel();
     EXPECT_FLOAT_EQ(label->getScale(), std::min(120 / size.width, 29 / size.height));
     map->updateLanguageTexts();
-    EXPECT_FLOAT_EQ(label->getScale(), std::min(120 / size.width, 25 / size.height));
+    EXPECT_FLOAT_EQ(label->getScale(), std::min(120 / size.width, 29 / size.height));
 }
 
 TEST_F(MapTest, AVideoThatNothingAskedForGrantsNothing) {

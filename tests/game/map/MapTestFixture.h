@@ -10,7 +10,9 @@
 #include "game/common/Settings.h"
 #include "game/common/SettingLayer.h"
 #include "game/common/TimeStamp.h"
+#include "game/map/BuildLayer.h"
 #include "game/map/MapGlobals.h"
+#include "game/map/TreasureBoxLayer.h"
 #include "game/map/MapLevelLayer.h"
 #include "game/shop/CoinsData.h"
 #include "game/shop/PurchaseMailbox.h"
@@ -54,6 +56,8 @@ protected:
         LanguageLayer::destroyInstance();
         StoreCoinsLayer::destroyInstance();
         CoinsData::destroyInstance();
+        BuildLayer::destroyInstance();
+        TreasureBoxLayer::destroyInstance();
         resetMailbox();
         gameBackType = gameSceneType = gameType = 0;
         GameEngineTest::TearDown();

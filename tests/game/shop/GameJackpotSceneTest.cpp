@@ -10,6 +10,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/FileUtils.h"
 #include "game/common/GameEngineTest.h"
+#include "engine/ui/Text.h"
+#include "game/shop/CoinsBonusPopup.h"
 #include "game/common/GameLayout.h"
 #include "game/common/Localization.h"
 #include "game/common/NameTable.h"
@@ -284,17 +286,40 @@ TEST_F(GameJackpotSceneTest, BoughtCoinsAndTheirBonusesArriveInTheScene) {
     EXPECT_FALSE(user->getBuyGiftDelectFiveBubble());
 }
 
-TEST_F(GameJackpotSceneTest, AGiftPackShowsTheCoinsBonusPopupAndItsOkClosesIt) {
+// The jackpot's rows write "x%d"; the store's extra-coins offer follows 0.5 s after OK, for
+// every pack.
+TEST_F(GameJackpotSceneTest, AGiftPackShowsItsRowsAndTheOfferFollowsItsOk) {
     GameJackpotScene* j = enter();
+    j->showStoreCoinsLayer();
+    j->getStoreCoinsLayer()->setVisible(false);
     j->grantPurchaseReward(2);
-    ASSERT_NE(j->getCoinsBonusPopup(), nullptr);
+    CoinsBonusPopup* popup = j->getCoinsBonusPopup();
+    ASSERT_NE(popup, nullptr);
     j->grantPurchaseReward(2);  // a second delivery while it is open reuses it
-    eng::Node* popup = j->getCoinsBonusPopup();
-    j->onBtnOkTouch(nullptr, eng::Widget::TouchEventType::ENDED);
-    j->onBtnOkTouch(nullptr, eng::Widget::TouchEventType::ENDED);  // a double tap closes once
+    EXPECT_EQ(j->getCoinsBonusPopup(), popup);
+    EXPECT_TRUE(popup->getCoinRow()->isVisible());
+    EXPECT_EQ(popup->getAmountLabel(0)->getString(), "x1000");
+    for (int i = 1; i < CoinsBonusPopup::kAmountLabels; ++i) EXPECT_EQ(popup->getAmountLabel(i)->getString(), "x3");
+    popup->onBtnOkTouch(nullptr, eng::Widget::TouchEventType::ENDED);
+    popup->onBtnOkTouch(nullptr, eng::Widget::TouchEventType::ENDED);  // a double tap closes once
     EXPECT_EQ(j->getCoinsBonusPopup(), popup);
     runner.advance(0.4);
     EXPECT_EQ(j->getCoinsBonusPopup(), nullptr);
+    EXPECT_EQ(j->getStoreCoinsLayer()->getExtraCoinsPanel(), nullptr);
+    runner.advance(0.2);
+    EXPECT_NE(j->getStoreCoinsLayer()->getExtraCoinsPanel(), nullptr);
+}
+
+// The delete-five gift shows its own row with the 500 coins it brought.
+TEST_F(GameJackpotSceneTest, TheDeleteFiveGiftShowsItsRow) {
+    GameJackpotScene* j = enter();
+    UserData::getInstance()->setBuyGiftDelectFiveBubble(true);
+    runner.stepFrame();
+    CoinsBonusPopup* popup = j->getCoinsBonusPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getGiftNode()->isVisible());
+    EXPECT_EQ(popup->getGiftAmountLabel()->getString(), "500");
+    EXPECT_FALSE(popup->getItems()->isVisible());
 }
 
 TEST_F(GameJackpotSceneTest, ExtraCoinsPendingOnArrivalAreCreditedAtOnce) {

@@ -62,12 +62,31 @@ TEST_F(LightningTest, OnlyTheLowestThirteenRowsAreStruck) {
     EXPECT_LE(occupied(), 16 * 12 - 8);
 }
 
-TEST_F(LightningTest, AttachmentsAreLeftForTheirOwnReactions) {
-    build(level({"1+16 2+16 3+16 4+16 1+16 2+16 3+16 4+16 1 2 3 4+52"}), 0, 10);
+TEST_F(LightningTest, BadBoonsAreNeverStruckAndAddShotsAttachmentsReact) {
+    build(level({"1+15 2+15 3+15 4+15 1+15 2+15 3+15 1+16 1 2 3 4+52"}), 0, 10);
     ASSERT_TRUE(waitUntilReady());
     board->strikeRandomBubbles();
-    for (int column = 0; column < 8; ++column) EXPECT_NE(board->board[0][column], nullptr) << column;
+    for (int column = 0; column < 7; ++column) EXPECT_NE(board->board[0][column], nullptr) << column;
     for (int column = 8; column < 12; ++column) EXPECT_EQ(board->board[0][column], nullptr) << column;
+    ASSERT_TRUE(waitUntilReady(5));
+    EXPECT_EQ(board->board[0][7], nullptr) << "the add-shots attachment went off";
+}
+
+// At the end of its show the strike gives touch back only while no shot is still resolving.
+TEST_F(LightningTest, TheShowGivesTouchBackOnlyWhenNoShotResolves) {
+    for (bool resolving : {true, false}) {
+        SCOPED_TRACE(resolving);
+        build(level({fullRow("1"), "2+52 " + fullRow("2")}), 0, 10);
+        ASSERT_TRUE(waitUntilReady());
+        board->strikeRandomBubbles();
+        runner.advance(1.9f);
+        // A shot whose effects run longer than the show holds touch off meanwhile.
+        if (resolving) ++board->shotsFired;
+        board->touchListener->setEnabled(false);
+        runner.advance(0.2f);
+        EXPECT_EQ(board->touchListener->isEnabled(), !resolving);
+        if (resolving) --board->shotsFired;
+    }
 }
 
 TEST_F(LightningTest, AStruckBoardLanternGoesOffAndEndsTheShot) {

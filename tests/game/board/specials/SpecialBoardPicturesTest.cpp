@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "SpecialsFixture.h"
+#include "BoardPicturesFixture.h"
 #include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -23,35 +23,7 @@ const std::vector<std::string> kEveryKind = {
 };
 }  // namespace
 
-// Draws the board offscreen the way the player sees it, and keeps the pictures where
-// QUILLON_TEST_PICTURES points (when set) for people to look at.
-class SpecialBoardPicturesTest : public SpecialsFixture {
-protected:
-    void SetUp() override {
-        SpecialsFixture::SetUp();
-        useBuiltResources();
-        for (const char* sheet : {"eh_mul_cascading.plist", "eh_unb_shy.plist"})
-            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        auto output = eng::SdlRenderer::createOffscreen(720, 1280);
-        ASSERT_NE(output, nullptr);
-        renderer = output.get();
-        eng::Director::getInstance()->setRenderer(std::move(output));
-    }
-    void TearDown() override {
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
-        SpecialsFixture::TearDown();
-    }
-
-    void save(const std::string& name) { ASSERT_TRUE(renderer->savePng(testPicturePath(dir.path(), name))); }
-
-    bool painted(int row, int column) {
-        eng::Color4B pixel = renderer->readCanvasPixel(board->getPointByRowCol(row, column));
-        return int(pixel.r) + pixel.g + pixel.b > 90;
-    }
-
-    eng::SdlRenderer* renderer = nullptr;
-};
+using SpecialBoardPicturesTest = BoardPicturesFixture;
 
 TEST_F(SpecialBoardPicturesTest, EveryKindDrawsBeforeARedBlastAndItsRingIsClearedAfter) {
     buildRows(kEveryKind);

@@ -66,6 +66,13 @@ protected:
 
     Bubble* at(int row, int column) const { return board->board[row][column]; }
 
+    // Draws the aim line toward a touch point, as a move of the finger does.
+    void aimAt(const eng::Vec2& point) {
+        board->realCenter = (point - board->readyBubble->getPosition()).normalized();
+        board->setLineHide();
+        board->updateAuxiliaryLine(point);
+    }
+
 private:
     std::vector<std::string> savedPaths_;
     bool pathsChanged_ = false;
