@@ -137,6 +137,16 @@ bool readEase(std::istringstream& words, GeneratorRules& rules) {
     return any && words.eof();
 }
 
+// "no_kinds INDEX NAME...": the level never holds these kinds.
+bool readNoKinds(std::istringstream& words, GeneratorRules& rules) {
+    int level;
+    std::string kind;
+    if (!(words >> level)) return false;
+    bool any = false;
+    while (words >> kind) rules.noKinds[level].insert(kind), any = true;
+    return any;
+}
+
 bool readLine(const std::string& name, std::istringstream& words, GeneratorRules& rules) {
     std::vector<double> numbers;
     if (name == "seed") return static_cast<bool>(words >> rules.seed);
@@ -160,6 +170,7 @@ bool readLine(const std::string& name, std::istringstream& words, GeneratorRules
     if (name == "no_flags") return readNoFlags(words, rules);
     if (name == "kind") return readKind(words, rules);
     if (name == "ease") return readEase(words, rules);
+    if (name == "no_kinds") return readNoKinds(words, rules);
     if (name == "hard_spare") return static_cast<bool>(words >> rules.hardSpareFactor);
     if (name == "intro_spare") return static_cast<bool>(words >> rules.introSpareFactor);
     if (name == "hard_keep_colour") return static_cast<bool>(words >> rules.hardKeepColourFactor);

@@ -63,6 +63,7 @@ struct GeneratorRules {
     std::vector<FlagRule> flags;
     std::map<int, std::set<int>> noFlags;           // level index -> header fields kept 0
     std::vector<KindRule> kinds;
+    std::map<int, std::set<std::string>> noKinds;  // level index -> kinds it never holds
     std::map<int, double> ease;                     // level index -> spare shots factor
     double hardSpareFactor = 1;                     // spare shots of the hard levels
     double introSpareFactor = 1;                    // spare shots where a kind is first met

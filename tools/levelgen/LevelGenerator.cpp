@@ -94,6 +94,7 @@ void LevelGenerator::placeSpecials(GeneratedLevel& out, int levelIndex, int rows
     for (const KindRule& kind : rules_.kinds) {
         if (levelIndex < kind.first || levelIndex > kind.last) continue;
         if (!kind.only.empty() && !SpecialPlacer::inList(kind.only, levelIndex)) continue;
+        if (auto off = rules_.noKinds.find(levelIndex); off != rules_.noKinds.end() && off->second.count(kind.name)) continue;
         bool first = levelIndex == kind.first;
         bool always = !kind.always.empty() && SpecialPlacer::inList(kind.always, levelIndex);
         if (!first && !always && !random.chance(kind.chance)) continue;
