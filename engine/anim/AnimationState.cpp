@@ -183,8 +183,18 @@ void AnimationState::post(Kind kind, TrackEntry& entry, const SkeletonEvent* eve
 }
 
 void AnimationState::apply(Skeleton& skeleton) const {
+    applyBones(skeleton);
+    applySlots(skeleton);
+}
+
+void AnimationState::applyBones(Skeleton& skeleton) const {
     for (const RefPtr<TrackEntry>& entry : tracks_)
-        if (entry && entry->started_) entry->animation_->apply(skeleton, entry->getAnimationTime());
+        if (entry && entry->started_) entry->animation_->applyBones(skeleton, entry->getAnimationTime());
+}
+
+void AnimationState::applySlots(Skeleton& skeleton) const {
+    for (const RefPtr<TrackEntry>& entry : tracks_)
+        if (entry && entry->started_) entry->animation_->applySlots(skeleton, entry->getAnimationTime());
 }
 
 void AnimationState::drain() {

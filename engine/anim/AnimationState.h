@@ -31,6 +31,8 @@ public:
 
     void update(float dt);
     void apply(Skeleton& skeleton) const;
+    void applyBones(Skeleton& skeleton) const;
+    void applySlots(Skeleton& skeleton) const;
     void drain();
 
     void setTimeScale(float scale) { timeScale_ = scale; }

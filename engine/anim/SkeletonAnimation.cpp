@@ -63,36 +63,44 @@ const SkeletonClip* SkeletonAnimation::findAnimation(const std::string& name) co
 }
 
 TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& name, bool loop) {
+    settle();
     const SkeletonClip* clip = findAnimation(name);
     return clip ? state_.setAnimation(trackIndex, clip, loop) : nullptr;
 }
 
 TrackEntry* SkeletonAnimation::addAnimation(int trackIndex, const std::string& name, bool loop, float delay) {
+    settle();
     const SkeletonClip* clip = findAnimation(name);
     return clip ? state_.addAnimation(trackIndex, clip, loop, delay) : nullptr;
 }
 
-bool SkeletonAnimation::setSkin(const std::string& skinName) { return skeleton_ && skeleton_->setSkin(skinName); }
+bool SkeletonAnimation::setSkin(const std::string& skinName) {
+    return skeleton_ && skeleton_->setSkin(skinName);
+}
 
 bool SkeletonAnimation::setAttachment(const std::string& slotName, const std::string& attachmentName) {
     return skeleton_ && skeleton_->setAttachment(slotName, attachmentName);
 }
 
 Slot* SkeletonAnimation::findSlot(const std::string& name) const {
+    settle();
     return skeleton_ ? skeleton_->findSlot(name) : nullptr;
 }
 
 Bone* SkeletonAnimation::findBone(const std::string& name) const {
+    settle();
     return skeleton_ ? skeleton_->findBone(name) : nullptr;
 }
 
 void SkeletonAnimation::setToSetupPose() {
+    settle();
     if (!skeleton_) return;
     skeleton_->setToSetupPose();
     skeleton_->updateWorldTransform();
 }
 
 void SkeletonAnimation::setBonesToSetupPose() {
+    settle();
     if (!skeleton_) return;
     skeleton_->setBonesToSetupPose();
     skeleton_->updateWorldTransform();
@@ -127,14 +135,24 @@ void SkeletonAnimation::update(float dt) {
     if (!skeleton_) return;
     RefPtr<SkeletonAnimation> keep(this);  // a listener may remove this node
     state_.update(dt);
-    skeleton_->setBonesToSetupPose();
-    state_.apply(*skeleton_);
-    skeleton_->updateWorldTransform();
+    // Slots keep what a key set until another key changes it, so they follow every step; the
+    // bones start from the set-up pose each time and wait until they are looked at.
+    state_.applySlots(*skeleton_);
+    poseStale_ = true;
     state_.drain();
+}
+
+void SkeletonAnimation::settle() const {
+    if (!poseStale_ || !skeleton_) return;
+    poseStale_ = false;
+    skeleton_->setBonesToSetupPose();
+    state_.applyBones(*skeleton_);
+    skeleton_->updateWorldTransform();
 }
 
 void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transform) {
     if (!skeleton_ || displayedOpacity_ == 0) return;
+    settle();
     for (const Slot& slot : skeleton_->getSlots()) drawSlot(renderer, transform, slot);
 }
 

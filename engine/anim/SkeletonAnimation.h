@@ -26,16 +26,31 @@ public:
 
     bool isEmpty() const { return !skeleton_; }
     SkeletonData* getSkeletonData() const { return skeleton_ ? skeleton_->getData() : nullptr; }
-    Skeleton* getSkeleton() const { return skeleton_.get(); }
-    AnimationState* getState() { return &state_; }
+    Skeleton* getSkeleton() const {
+        settle();
+        return skeleton_.get();
+    }
+    AnimationState* getState() {
+        settle();
+        return &state_;
+    }
 
     // --- tracks ---
     // An unknown animation name logs and returns null, leaving the track as it was.
     TrackEntry* setAnimation(int trackIndex, const std::string& name, bool loop);
     TrackEntry* addAnimation(int trackIndex, const std::string& name, bool loop, float delay = 0);
-    TrackEntry* getCurrent(int trackIndex = 0) const { return state_.getCurrent(trackIndex); }
-    void clearTracks() { state_.clearTracks(); }
-    void clearTrack(int trackIndex = 0) { state_.clearTrack(trackIndex); }
+    TrackEntry* getCurrent(int trackIndex = 0) const {
+        settle();
+        return state_.getCurrent(trackIndex);
+    }
+    void clearTracks() {
+        settle();
+        state_.clearTracks();
+    }
+    void clearTrack(int trackIndex = 0) {
+        settle();
+        state_.clearTrack(trackIndex);
+    }
     void setTimeScale(float scale) { state_.setTimeScale(scale); }
     float getTimeScale() const { return state_.getTimeScale(); }
 
@@ -65,9 +80,13 @@ public:
 private:
     const SkeletonClip* findAnimation(const std::string& name) const;
     void drawSlot(Renderer& renderer, const AffineTransform& transform, const Slot& slot) const;
+    // The bones' pose of the last update, worked out when first looked at or before anything
+    // changes the tracks: a skeleton nobody draws (headless, hidden) costs no posing.
+    void settle() const;
 
     std::unique_ptr<Skeleton> skeleton_;
     AnimationState state_;
+    mutable bool poseStale_ = false;
 };
 
 }  // namespace eng

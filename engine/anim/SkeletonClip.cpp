@@ -47,7 +47,15 @@ SkeletonClip::SkeletonClip(std::string name, float duration, std::vector<BoneTim
 }
 
 void SkeletonClip::apply(Skeleton& skeleton, float time) const {
+    applyBones(skeleton, time);
+    applySlots(skeleton, time);
+}
+
+void SkeletonClip::applyBones(Skeleton& skeleton, float time) const {
     for (const BoneTimeline& timeline : bones_) applyBone(skeleton, timeline, time);
+}
+
+void SkeletonClip::applySlots(Skeleton& skeleton, float time) const {
     for (const SlotTimeline& timeline : slots_) applySlot(skeleton, timeline, time);
 }
 
@@ -73,8 +81,12 @@ void SkeletonClip::applySlot(Skeleton& skeleton, const SlotTimeline& timeline, f
     Slot& slot = skeleton.getSlots()[size_t(timeline.slot)];
     const AttachmentKey* nextAttachment;
     float t;
-    if (const AttachmentKey* key = keyAt(timeline.attachment, time, nextAttachment, t))
-        slot.setAttachment(key->name.empty() ? nullptr : skeleton.getAttachment(timeline.slot, key->name));
+    if (const AttachmentKey* key = keyAt(timeline.attachment, time, nextAttachment, t)) {
+        // Looked up only when it changes: a key holds for many steps.
+        const Attachment* shown = slot.getAttachment();
+        if (key->name.empty()) slot.setAttachment(nullptr);
+        else if (!shown || shown->name != key->name) slot.setAttachment(skeleton.getAttachment(timeline.slot, key->name));
+    }
     const ColorKey* next;
     if (const ColorKey* key = keyAt(timeline.color, time, next, t)) {
         if (!next) {

@@ -41,6 +41,9 @@ public:
     // Poses the keyed bones and slots at `time` seconds (already wrapped or clamped by the
     // caller). Bones must have been put back to the set-up pose first.
     void apply(Skeleton& skeleton, float time) const;
+    // The two halves of `apply`: bones and slots are keyed apart and never touch each other.
+    void applyBones(Skeleton& skeleton, float time) const;
+    void applySlots(Skeleton& skeleton, float time) const;
 
 private:
     void applyBone(Skeleton& skeleton, const BoneTimeline& timeline, float time) const;

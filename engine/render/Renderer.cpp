@@ -18,9 +18,10 @@ void Renderer::endFrame() {
     bool hasTargets = std::any_of(commands_.begin(), commands_.end(), [](const DrawCommand& c) {
         return c.kind == DrawCommand::Kind::BeginTarget;
     });
-    if (!hasTargets) {
-        std::stable_sort(commands_.begin(), commands_.end(),
-                         [](const DrawCommand& a, const DrawCommand& b) { return a.globalZ < b.globalZ; });
+    auto byZ = [](const DrawCommand& a, const DrawCommand& b) { return a.globalZ < b.globalZ; };
+    // Mostly drawn in order already: a sort would still move every command.
+    if (!hasTargets && !std::is_sorted(commands_.begin(), commands_.end(), byZ)) {
+        std::stable_sort(commands_.begin(), commands_.end(), byZ);
     }
     for (const DrawCommand& command : commands_) execute(command);
     commands_.clear();

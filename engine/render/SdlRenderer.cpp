@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/platform/Log.h"
+#include "engine/render/SoftwareBlitter.h"
 #include "engine/render/Texture2D.h"
 
 namespace eng {
@@ -27,6 +28,9 @@ struct SdlTextureUpload {
     // run-length coded (a part of its own: a coded picture is walked from its top to a part).
     SDL_Surface* picture = nullptr;
     std::map<uint64_t, SDL_Surface*> runs;
+    // Offscreen, each part of a sheet drawn turned, scaled or tinted, as a picture of its own:
+    // its rows next to each other rather than a sheet's width apart.
+    std::map<uint64_t, std::vector<uint32_t>> parts;
     SDL_Surface* stretched = nullptr;  // offscreen, the scaled copy as a picture of its own
 
     void destroy() {
@@ -38,11 +42,30 @@ struct SdlTextureUpload {
         texture = scaled = nullptr;
         picture = stretched = nullptr;
         runs.clear();
+        parts.clear();
+    }
+
+    static uint64_t keyOf(const SDL_Rect& part) {
+        return uint64_t(uint16_t(part.x)) | uint64_t(uint16_t(part.y)) << 16 | uint64_t(uint16_t(part.w)) << 32 |
+               uint64_t(uint16_t(part.h)) << 48;
+    }
+
+    // The part's pixels, rows `part.w` apart; `part` lies inside the picture.
+    std::vector<uint32_t>& pixelsOf(const SDL_Rect& part) {
+        std::vector<uint32_t>& copy = parts[keyOf(part)];
+        if (copy.empty()) {
+            copy.resize(size_t(part.w) * size_t(part.h));
+            for (int y = 0; y < part.h; ++y)
+                std::memcpy(copy.data() + size_t(y) * size_t(part.w),
+                            static_cast<const uint8_t*>(picture->pixels) + size_t(part.y + y) * size_t(picture->pitch) +
+                                size_t(part.x) * 4,
+                            size_t(part.w) * 4);
+        }
+        return copy;
     }
 
     SDL_Surface* runsOf(const SDL_Rect& part) {
-        uint64_t key = uint64_t(uint16_t(part.x)) | uint64_t(uint16_t(part.y)) << 16 |
-                       uint64_t(uint16_t(part.w)) << 32 | uint64_t(uint16_t(part.h)) << 48;
+        uint64_t key = keyOf(part);
         auto it = runs.find(key);
         if (it != runs.end()) return it->second;
         SDL_Surface* coded = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, picture->format->format);
@@ -269,6 +292,7 @@ void SdlRenderer::drawTriangles(const DrawCommand& c) {
                       std::all_of(c.vertices.begin(), c.vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
         SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : sdlBlend(c.blend));
     }
+    if (!picture && software_ && fillRects(c.blend)) return;
     if (!picture || !software_) {
         clearIfPending();
         if (picture) {
@@ -326,9 +350,58 @@ void SdlRenderer::drawSoftware(const DrawCommand& c, SdlTextureUpload& picture) 
     }
 }
 
+// SDL's software renderer fills even an upright rectangle of one colour a triangle at a time,
+// blending each pixel (some 20 times the cost of a fill): such quads are filled as rectangles,
+// each pixel whose centre falls inside, as the triangles would.
+bool SdlRenderer::fillRects(BlendMode blend) {
+    if (!isQuadList(indexScratch_, vertexScratch_.size())) return false;
+    auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    for (size_t k = 0; k < vertexScratch_.size(); k += 4) {
+        const SDL_Vertex* q = &vertexScratch_[k];
+        if (!same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) || !same(q[0].color, q[3].color)) return false;
+        if (q[0].position.y != q[1].position.y || q[2].position.y != q[3].position.y ||
+            q[0].position.x != q[2].position.x || q[1].position.x != q[3].position.x)
+            return false;
+    }
+    for (size_t k = 0; k < vertexScratch_.size(); k += 4) {
+        const SDL_Vertex* q = &vertexScratch_[k];
+        float x0 = std::min(q[0].position.x, q[1].position.x), x1 = std::max(q[0].position.x, q[1].position.x);
+        float y0 = std::min(q[0].position.y, q[2].position.y), y1 = std::max(q[0].position.y, q[2].position.y);
+        auto edge = [](float at) { return int(std::clamp(std::ceil(at - 0.5f), -1e6f, 1e6f)); };
+        SDL_Rect r{edge(x0), edge(y0), 0, 0};
+        r.w = edge(x1) - r.x, r.h = edge(y1) - r.y;
+        if (r.w <= 0 || r.h <= 0) continue;
+        const SDL_Color& c = q[0].color;
+        bool opaque = blend == BlendMode::Alpha && c.a == 255;
+        SDL_FRect whole{float(r.x), float(r.y), float(r.w), float(r.h)};
+        if (opaque && covers(whole)) clearPending_ = false;  // nothing of the clear would show
+        clearIfPending();
+        if (opaque && fillSurface(r, c)) continue;
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &r);
+    }
+    return true;
+}
+
+// On our own surface an opaque fill is written here: SDL fills past the cache, and the
+// pictures drawn over the fill next would then read every pixel back from memory.
+bool SdlRenderer::fillSurface(const SDL_Rect& rect, const SDL_Color& color) {
+    if (!surface_ || targets_.size() != 1) return false;
+    SDL_Rect area = intersect(rect, targetArea());
+    SDL_RenderFlush(renderer_);  // what SDL holds queued is drawn first
+    Uint32 value = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch));
+        std::fill_n(row + area.x, size_t(area.w), value);
+    }
+    return true;
+}
+
 bool SdlRenderer::copyQuad(const SDL_Vertex* quad, const DrawCommand& c, SdlTextureUpload& picture) {
     QuadCopy copy;
-    if (!planQuadCopy(quad, float(c.texture->getPixelsWide()), float(c.texture->getPixelsHigh()), copy)) return false;
+    if (!planQuadCopy(quad, float(c.texture->getPixelsWide()), float(c.texture->getPixelsHigh()), copy))
+        return blitSkewed(quad, c.blend, picture);
     if (copy.src.w <= 0 || copy.src.h <= 0 || copy.dst.w <= 0 || copy.dst.h <= 0) return true;
     // A turned copy goes through a turned temporary picture a little larger than the quad.
     if (!visible(quad, 4, copy.angle == 0 ? 0.0f : 2.0f)) return true;
@@ -351,6 +424,7 @@ bool SdlRenderer::copyQuad(const SDL_Vertex* quad, const DrawCommand& c, SdlText
         }
     }
     if (src && blitRuns(picture, copy, cover, c.blend, color)) return true;
+    if (src && blitQuad(quad, copy.src, copy.angle == 0 ? &copy.dst : nullptr, c.blend, picture)) return true;
     SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : sdlBlend(c.blend));
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
@@ -379,6 +453,79 @@ bool SdlRenderer::blitRuns(SdlTextureUpload& picture, const QuadCopy& copy, bool
     if (!runs) return false;
     SDL_BlitSurface(runs, nullptr, surface_, &dst);
     return true;
+}
+
+// Onto a surface of our own (offscreen, or a window drawn at canvas size), a quad is drawn
+// straight from the picture's pixels: SDL would turn, scale and tint each copy through
+// temporary surfaces. An upright copy lands where SDL puts one, on whole pixels cut towards
+// zero (`upright`, SDL's place), so that both ways draw the same.
+bool SdlRenderer::blitQuad(const SDL_Vertex* quad, const SDL_Rect& texels, const SDL_FRect* upright, BlendMode blend,
+                           SdlTextureUpload& picture) {
+    if (!picture.picture || targets_.size() != 1) return false;
+    double tw = picture.picture->w, th = picture.picture->h;
+    PictureQuad q;
+    for (int k = 0; k < 3; ++k)
+        q.corners[k] = {quad[k].position.x, quad[k].position.y, quad[k].tex_coord.x * tw, quad[k].tex_coord.y * th};
+    if (upright) {
+        // Cut as SDL cuts, within a range where that means something.
+        auto cut = [](float v) { return std::trunc(std::clamp(double(v), -1e7, 1e7)); };
+        double x = cut(upright->x), y = cut(upright->y), w = cut(upright->w), h = cut(upright->h);
+        double midX = upright->x + upright->w / 2, midY = upright->y + upright->h / 2;
+        double midU = texels.x + texels.w / 2.0, midV = texels.y + texels.h / 2.0;
+        for (auto& k : q.corners) {
+            k.x = k.x < midX ? x : x + w;
+            k.y = k.y < midY ? y : y + h;
+            k.u = k.u < midU ? texels.x : texels.x + texels.w;
+            k.v = k.v < midV ? texels.y : texels.y + texels.h;
+        }
+    }
+    q.texels = PixelBox{texels.x, texels.y, texels.w, texels.h};
+    const SDL_Color& color = quad[0].color;
+    q.tint = Color4B(color.r, color.g, color.b, color.a);
+    q.blend = blend;
+    SDL_RenderFlush(renderer_);  // what SDL holds queued is drawn first
+    const Target& output = targets_.back();
+    PixelBox clip{0, 0, surface_->w, surface_->h};
+    if (!output.clips.empty()) {
+        const SDL_Rect& r = output.clips.back();
+        clip = PixelBox{r.x, r.y, r.w, r.h};
+    }
+    PixelRows to{static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
+    PixelRows from{static_cast<uint32_t*>(picture.picture->pixels), picture.picture->w, picture.picture->h,
+                   picture.picture->pitch / 4};
+    SDL_Rect whole{0, 0, picture.picture->w, picture.picture->h}, part;
+    if (texels.w < whole.w / 2 && SDL_IntersectRect(&texels, &whole, &part) && SDL_RectEquals(&part, &texels)) {
+        // A small part of a sheet: read from a copy of its own, nearer in memory.
+        std::vector<uint32_t>& own = picture.pixelsOf(part);
+        from = PixelRows{own.data(), part.w, part.h, part.w};
+        for (auto& k : q.corners) k.u -= part.x, k.v -= part.y;
+        q.texels = PixelBox{0, 0, part.w, part.h};
+    }
+    SoftwareBlitter::draw(to, clip, from, q);
+    return true;
+}
+
+// A quad that is no rectangle but a parallelogram in one colour, with the picture laid on it
+// evenly (a skewed sprite), is drawn the same way; anything else goes as two triangles.
+bool SdlRenderer::blitSkewed(const SDL_Vertex* q, BlendMode blend, SdlTextureUpload& picture) {
+    if (!picture.picture || targets_.size() != 1) return false;
+    auto same = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    if (!same(q[0].color, q[1].color) || !same(q[0].color, q[2].color) || !same(q[0].color, q[3].color)) return false;
+    double tw = picture.picture->w, th = picture.picture->h;
+    auto off = [](float a0, float a1, float a2, float a3, double scale) { return std::abs(double(a1 + a2 - a0 - a3)) * scale; };
+    if (off(q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x, 1) > 0.01 ||
+        off(q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y, 1) > 0.01 ||
+        off(q[0].tex_coord.x, q[1].tex_coord.x, q[2].tex_coord.x, q[3].tex_coord.x, tw) > 0.01 ||
+        off(q[0].tex_coord.y, q[1].tex_coord.y, q[2].tex_coord.y, q[3].tex_coord.y, th) > 0.01)
+        return false;
+    float u0 = std::min({q[0].tex_coord.x, q[1].tex_coord.x, q[2].tex_coord.x, q[3].tex_coord.x});
+    float u1 = std::max({q[0].tex_coord.x, q[1].tex_coord.x, q[2].tex_coord.x, q[3].tex_coord.x});
+    float v0 = std::min({q[0].tex_coord.y, q[1].tex_coord.y, q[2].tex_coord.y, q[3].tex_coord.y});
+    float v1 = std::max({q[0].tex_coord.y, q[1].tex_coord.y, q[2].tex_coord.y, q[3].tex_coord.y});
+    SDL_Rect texels = pixelRect(Rect(u0 * float(tw), v0 * float(th), (u1 - u0) * float(tw), (v1 - v0) * float(th)));
+    if (texels.w <= 0 || texels.h <= 0 || !visible(q, 4, 0)) return true;
+    clearIfPending();
+    return blitQuad(q, texels, nullptr, blend, picture);
 }
 
 // Offscreen onto the output: the stretch made once as a picture, copied as it stands.

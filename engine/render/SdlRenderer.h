@@ -82,9 +82,13 @@ private:
     };
     using Upload = SdlTextureUpload;
     void drawSoftware(const DrawCommand& command, Upload& picture);
+    bool fillRects(BlendMode blend);
+    bool fillSurface(const SDL_Rect& rect, const SDL_Color& color);
     bool copyQuad(const SDL_Vertex* quad, const DrawCommand& command, Upload& picture);
     SDL_Texture* prescaled(Upload& picture, const SDL_Rect& src, int w, int h);
     bool blitStretched(Upload& picture, const QuadCopy& copy);
+    bool blitQuad(const SDL_Vertex* quad, const SDL_Rect& texels, const SDL_FRect* upright, BlendMode blend, Upload& picture);
+    bool blitSkewed(const SDL_Vertex* quad, BlendMode blend, Upload& picture);
     bool blitRuns(Upload& picture, const QuadCopy& copy, bool cover, BlendMode blend, const SDL_Color& color);
     static bool planQuadCopy(const SDL_Vertex* quad, float textureWidth, float textureHeight, QuadCopy& out);
     void drawSoftwareTriangles(Upload& picture, BlendMode blend, size_t from, size_t to);

@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/RefPtr.h"
@@ -46,7 +47,7 @@ private:
     void addFramesFromSheet(const std::string& fullPath, const ValueMap& root, Texture2D* texture);
     void forgetIncompleteSheets();
 
-    std::map<std::string, RefPtr<SpriteFrame>> frames_;
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;  // looked up by name for every bubble drawn
     std::map<std::string, std::vector<std::string>> framesBySheet_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/UserDefault.h"
 #include "game/app/LaunchKeys.h"
 #include "game/app/LoadingLayer.h"
 #include "game/common/Localization.h"
@@ -73,8 +74,12 @@ bool GameApplication::applicationDidFinishLaunching() {
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     }
     gameBackType = 0;
-    LaunchKeys::writeFirstRunDefaults();
-    LaunchKeys::writeEveryLaunchKeys();
+    {
+        // Some twenty keys on a first launch: one synced commit rather than one each.
+        eng::UserDefault::Transaction oneCommit;
+        LaunchKeys::writeFirstRunDefaults();
+        LaunchKeys::writeEveryLaunchKeys();
+    }
     loadPendingPurchases();
     watchForHostExit();
     createPromotionSingletons();

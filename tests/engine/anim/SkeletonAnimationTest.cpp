@@ -164,6 +164,34 @@ TEST_F(SkeletonTracksTest, BonesFollowKeysAndHigherTracksWin) {
     EXPECT_NEAR(s->findBone("arm")->getRotation(), 67.5, 0.01);  // track 0 still turns it
 }
 
+TEST_F(SkeletonTracksTest, APoseLookedAtLateIsThePoseOfItsLastStep) {
+    // One skeleton looked at every frame, one only at the end: the same bones in the world.
+    SkeletonAnimation* watched = addSkeleton();
+    watched->setAnimation(0, "walk", true);
+    s->setAnimation(0, "walk", true);
+    for (int last = 1; last <= 30; ++last) {
+        runFramesTo(last);
+        watched->findBone("arm")->getWorldTransform();
+    }
+    const AffineTransform& late = s->findBone("arm")->getWorldTransform();
+    const AffineTransform& seen = watched->findBone("arm")->getWorldTransform();
+    EXPECT_NEAR(late.a, 0.7071, 1e-3);  // turned 45 degrees
+    EXPECT_FLOAT_EQ(late.a, seen.a);
+    EXPECT_FLOAT_EQ(late.b, seen.b);
+    EXPECT_FLOAT_EQ(late.tx, seen.tx);
+    EXPECT_FLOAT_EQ(late.ty, seen.ty);
+}
+
+TEST_F(SkeletonTracksTest, SlotKeysCountOnEveryStepEvenUnseen) {
+    // The wave hides the hand at 0.25 s; the walk queued after it keys no slot, so once it
+    // has taken over, unseen, the hand stays hidden.
+    s->setAnimation(0, "wave", false);
+    s->addAnimation(0, "walk", true, 0.3f);
+    runFramesTo(30);
+    ASSERT_EQ(s->getCurrent(0)->getAnimationName(), "walk");
+    EXPECT_EQ(s->findSlot("hand")->getAttachment(), nullptr);
+}
+
 TEST_F(SkeletonTracksTest, UnknownAnimationsAreRefusedAndLeaveTheTrack) {
     LogCapture logs;
     s->setAnimation(0, "walk", true);

@@ -350,6 +350,34 @@ TEST_F(SdlRendererTest, TheClearShowsWhereverTheFirstPictureDoesNotCoverEveryPix
     EXPECT_TRUE(near(at(500, 640), Color4B::BLACK)) << "outside the clip";
 }
 
+TEST_F(SdlRendererTest, FlatRectanglesCoverThePixelsWhoseCentresTheyCoverBlendedAndClipped) {
+    scene->addChild(eng::LayerColor::create(kBackdrop));
+    // Half-transparent red from x 100.6 to 200.6 and canvas y 200.2 to 250.2 (output rows
+    // 1029.8 to 1079.8): pixels 101..200 across and rows 1030..1079 down.
+    eng::LayerColor* faint = eng::LayerColor::create(Color4B(255, 0, 0, 128), 100, 50);
+    faint->setPosition(100.6f, 200.2f);
+    scene->addChild(faint);
+    // Opaque green over the whole canvas, but clipped to its left half.
+    eng::ClippingNode* clip = clipTo(Rect(0, 0, 360, 1280));
+    eng::LayerColor* green = eng::LayerColor::create(kGreen);
+    clip->addChild(green);
+    scene->addChild(clip);
+    clip->setVisible(false);
+    SdlRenderer& r = renderAt(720, 1280);
+    const Color4B blended(138, 10, 30, 255);
+    EXPECT_TRUE(near(r.readPixel(150, 1050), blended));
+    EXPECT_TRUE(near(r.readPixel(101, 1030), blended)) << "first pixel and row";
+    EXPECT_TRUE(near(r.readPixel(200, 1079), blended)) << "last pixel and row";
+    EXPECT_TRUE(near(r.readPixel(100, 1050), kBackdrop)) << "left of it";
+    EXPECT_TRUE(near(r.readPixel(201, 1050), kBackdrop)) << "right of it";
+    EXPECT_TRUE(near(r.readPixel(150, 1029), kBackdrop)) << "above it";
+    EXPECT_TRUE(near(r.readPixel(150, 1080), kBackdrop)) << "below it";
+    clip->setVisible(true);
+    runner.stepFrame();
+    EXPECT_TRUE(near(r.readPixel(100, 200), kGreen)) << "inside the clip";
+    EXPECT_TRUE(near(r.readPixel(500, 200), kBackdrop)) << "outside the clip";
+}
+
 TEST_F(SdlRendererTest, ALargeScaledPictureFollowsItsScaleItsPlaceAndItsPixels) {
     // Red on the left half, blue on the right; drawn 7.3 times as large, hanging over the left
     // edge of the canvas.

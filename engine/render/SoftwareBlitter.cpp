@@ -1,0 +1,268 @@
+#include "engine/render/SoftwareBlitter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace eng {
+
+namespace {
+
+constexpr double kOne = 4294967296.0;  // texel places step in 32.32 fixed point along a row
+
+// A texel place in 32.32, rounded, held inside int64 for places no picture has.
+inline int64_t toFixed(double x) {
+    double scaled = std::clamp(x * kOne, -9.0e18, 9.0e18);
+    return scaled >= 0 ? int64_t(scaled + 0.5) : -int64_t(0.5 - scaled);
+}
+
+// x / 255 rounded, for x up to 255 * 255; on two 16-bit lanes of one word at once.
+inline uint32_t div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+inline uint32_t div255Lanes(uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// How each texel is tinted (every channel, alpha included, multiplied by the tint) and blended
+// over a target pixel, four pixels at a time on SSE2 and one at a time for the rest, both
+// with the same integer rounding. Straight alpha: Alpha gives t * a + d * (1 - a) and alpha
+// a + d * (1 - a); Additive adds t * a to each colour, saturated, and keeps the target's alpha.
+struct Tint {
+    uint32_t r, g, b, a;
+};
+
+template <bool kTinted, bool kAdditive>
+inline void paintOne(uint32_t& d, uint32_t s, const Tint& tint) {
+    uint32_t alpha = s >> 24;
+    if (kTinted) {
+        alpha = div255(alpha * tint.a);
+        s = div255(((s >> 16) & 0xFF) * tint.r) << 16 | div255(((s >> 8) & 0xFF) * tint.g) << 8 | div255((s & 0xFF) * tint.b);
+    }
+    if (alpha == 0) return;
+    if (kAdditive) {
+        uint32_t rs = std::min<uint32_t>(255, ((d >> 16) & 0xFF) + div255(((s >> 16) & 0xFF) * alpha));
+        uint32_t gs = std::min<uint32_t>(255, ((d >> 8) & 0xFF) + div255(((s >> 8) & 0xFF) * alpha));
+        uint32_t bs = std::min<uint32_t>(255, (d & 0xFF) + div255((s & 0xFF) * alpha));
+        d = (d & 0xFF000000u) | rs << 16 | gs << 8 | bs;
+    } else if (alpha == 255) {
+        d = s | 0xFF000000u;
+    } else {
+        // Red and blue on one pair of lanes, alpha and green on the other; the texel's
+        // alpha lane counts as full, so the target's alpha becomes a + d * (1 - a).
+        uint32_t rest = 255 - alpha;
+        uint32_t rb = div255Lanes((s & 0x00FF00FFu) * alpha + (d & 0x00FF00FFu) * rest);
+        uint32_t ag = div255Lanes((((s >> 8) & 0xFFu) | 0x00FF0000u) * alpha + ((d >> 8) & 0x00FF00FFu) * rest);
+        d = rb | ag << 8;
+    }
+}
+
+#if defined(__SSE2__)
+inline __m128i div255x8(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels as eight 16-bit lanes (b, g, r, a, b, g, r, a) blended as paintOne does.
+template <bool kTinted, bool kAdditive>
+inline __m128i paintTwo(__m128i s, __m128i d, __m128i tint) {
+    if (kTinted) s = div255x8(_mm_mullo_epi16(s, tint));
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    if (kAdditive) return div255x8(_mm_mullo_epi16(_mm_and_si128(s, colour), a));  // added by the caller
+    __m128i full = _mm_or_si128(_mm_and_si128(s, colour), _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return div255x8(_mm_add_epi16(_mm_mullo_epi16(full, a), _mm_mullo_epi16(d, rest)));
+}
+#endif
+
+template <bool kTinted, bool kAdditive>
+void composite(uint32_t* out, const uint32_t* texels, int n, const Tint& tint) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), alphas = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i tints = _mm_set_epi16(short(tint.a), short(tint.r), short(tint.g), short(tint.b), short(tint.a),
+                                        short(tint.r), short(tint.g), short(tint.b));
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        __m128i alpha = _mm_and_si128(s, alphas);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;  // all clear
+        auto* at = reinterpret_cast<__m128i*>(out + i);
+        if (!kTinted && !kAdditive && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphas)) == 0xFFFF) {
+            _mm_storeu_si128(at, s);  // all opaque
+            continue;
+        }
+        __m128i d = _mm_loadu_si128(at);
+        __m128i lo = paintTwo<kTinted, kAdditive>(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), tints);
+        __m128i hi = paintTwo<kTinted, kAdditive>(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), tints);
+        __m128i painted = _mm_packus_epi16(lo, hi);
+        _mm_storeu_si128(at, kAdditive ? _mm_adds_epu8(d, painted) : painted);
+    }
+#endif
+    for (; i < n; ++i) paintOne<kTinted, kAdditive>(out[i], texels[i], tint);
+}
+
+using Compositor = void (*)(uint32_t*, const uint32_t*, int, const Tint&);
+
+// One row's run of target pixels and where its first centre lands on the picture.
+struct Span {
+    uint32_t* out;
+    int count;
+    int64_t u, v, du, dv;  // texel places, 32.32
+};
+
+struct Texels {
+    const uint32_t* pixels;
+    int pitch;
+    int64_t x0, x1, y0, y1;  // inclusive texel indices
+
+    bool holds(int64_t x, int64_t y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+    int64_t clampX(int64_t x) const { return std::clamp(x, x0, x1); }
+    int64_t clampY(int64_t y) const { return std::clamp(y, y0, y1); }
+};
+
+// The texels a run of target pixels shows, into `line`. Places change linearly along the
+// row, so only pixels at its ends can land a hair outside the part: those take the nearest
+// texel inside, and the rest are read as they come.
+void gather(const Span& s, const Texels& t, int from, int n, uint32_t* line) {
+    auto uAt = [&](int i) { return (s.u + s.du * (from + i)) >> 32; };
+    auto vAt = [&](int i) { return (s.v + s.dv * (from + i)) >> 32; };
+    auto nearest = [&](int i) { return t.pixels[t.clampY(vAt(i)) * t.pitch + t.clampX(uAt(i))]; };
+    int first = 0, end = n;
+    for (; first < end && !t.holds(uAt(first), vAt(first)); ++first) line[first] = nearest(first);
+    for (; end > first && !t.holds(uAt(end - 1), vAt(end - 1)); --end) line[end - 1] = nearest(end - 1);
+    int64_t u = s.u + s.du * (from + first), v = s.v + s.dv * (from + first);
+    if (s.dv == 0) {  // upright: one picture row
+        const uint32_t* row = t.pixels + (v >> 32) * t.pitch;
+        for (int i = first; i < end; ++i, u += s.du) line[i] = row[u >> 32];
+    } else {
+        for (int i = first; i < end; ++i, u += s.du, v += s.dv) line[i] = t.pixels[(v >> 32) * t.pitch + (u >> 32)];
+    }
+}
+
+void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tint) {
+    int64_t lastU = (s.u + s.du * (s.count - 1)) >> 32, lastV = (s.v + s.dv * (s.count - 1)) >> 32;
+    // Places change linearly along the row: both ends inside means every texel is.
+    bool inside = t.holds(s.u >> 32, s.v >> 32) && t.holds(lastU, lastV);
+    if (inside && s.dv == 0 && s.du == int64_t(1) << 32) {  // at the picture's own size: its row as it stands
+        paint(s.out, t.pixels + (s.v >> 32) * t.pitch + (s.u >> 32), s.count, tint);
+        return;
+    }
+    constexpr int kChunk = 256;
+    uint32_t line[kChunk];
+    for (int from = 0; from < s.count; from += kChunk) {
+        int n = std::min(kChunk, s.count - from);
+        gather(s, t, from, n, line);
+        paint(s.out + from, line, n, tint);
+    }
+}
+
+// The pixel centres x + 0.5 of row y between two opposite sides of the quad, where a linear
+// f(x, y) = a * (x + 0.5) + bx * y + b0 runs from 0 to 1: bounded by lo(y) and hi(y), which move
+// by the same step each row, so a row costs no division.
+class Between {
+public:
+    Between(double a, double by, double b0) : a_(a) {
+        if (a == 0) {
+            by_ = by, b0_ = b0;
+            return;
+        }
+        step_ = -by / a, lo_ = -b0 / a, hi_ = (1 - b0) / a;
+    }
+
+    // Narrows [from, to) to the row's pixels between the sides.
+    void narrow(int y, int& from, int& to) const {
+        if (a_ == 0) {
+            double f = by_ * y + b0_;
+            if (f < 0 || f >= 1) to = from;
+            return;
+        }
+        double lo = lo_ + step_ * y, hi = hi_ + step_ * y, first, end;
+        if (a_ > 0) {  // centres in [lo, hi)
+            first = std::ceil(lo - 0.5), end = std::ceil(hi - 0.5);
+        } else {       // centres in (hi, lo]
+            first = std::floor(hi - 0.5) + 1, end = std::floor(lo - 0.5) + 1;
+        }
+        // Within [from, to] before turning into ints: a side all but parallel to the row puts
+        // its crossings far beyond any int.
+        double f = std::max<double>(from, first), e = std::min<double>(to, end);
+        if (e <= f) {
+            to = from;
+            return;
+        }
+        from = int(f), to = int(e);
+    }
+
+    // Whether every row has the same pixels between the sides.
+    bool sameEveryRow() const { return a_ != 0 && step_ == 0; }
+
+private:
+    double a_, step_ = 0, lo_ = 0, hi_ = 0, by_ = 0, b0_ = 0;
+};
+
+void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texels, const PictureQuad& q, Compositor paint) {
+    const auto& c = q.corners;
+    const Tint tint{q.tint.r, q.tint.g, q.tint.b, q.tint.a};
+    for (const auto& k : c)
+        if (!std::isfinite(k.x) || !std::isfinite(k.y) || !std::isfinite(k.u) || !std::isfinite(k.v)) return;
+    double e1x = c[1].x - c[0].x, e1y = c[1].y - c[0].y, e2x = c[2].x - c[0].x, e2y = c[2].y - c[0].y;
+    double det = e1x * e2y - e1y * e2x;
+    if (!std::isfinite(det) || std::abs(det) < 1e-9) return;
+    // Where a target place lies in the quad: s along the first side, t along the second (0..1).
+    double sx = e2y / det, sy = -e2x / det, tx = -e1y / det, ty = e1x / det;
+    double du1 = c[1].u - c[0].u, dv1 = c[1].v - c[0].v, du2 = c[2].u - c[0].u, dv2 = c[2].v - c[0].v;
+    double uPerX = du1 * sx + du2 * tx, vPerX = dv1 * sx + dv2 * tx;
+    int64_t du = toFixed(uPerX), dv = toFixed(vPerX);
+
+    double minY = std::min({c[0].y, c[1].y, c[2].y, c[1].y + e2y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[1].y + e2y});
+    double minX = std::min({c[0].x, c[1].x, c[2].x, c[1].x + e2x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[1].x + e2x});
+    int y0 = std::max(area.y, int(std::floor(std::max(minY, -1.0)))), y1 = std::min(area.y + area.h, int(std::ceil(std::min(maxY, 1e8))) + 1);
+    int x0 = std::max(area.x, int(std::floor(std::max(minX, -1.0)))), x1 = std::min(area.x + area.w, int(std::ceil(std::min(maxX, 1e8))) + 1);
+    // s and t at pixel centre (x + 0.5, y + 0.5): s = sx * (x + 0.5) + sy * y + sb, t the same way.
+    double sb = sy * (0.5 - c[0].y) - sx * c[0].x, tb = ty * (0.5 - c[0].y) - tx * c[0].x;
+    Between alongS(sx, sy, sb), alongT(tx, ty, tb);
+    // An upright side pair bounds every row alike: worked out once.
+    int sFrom = x0, sTo = x1, tFrom = x0, tTo = x1;
+    if (alongS.sameEveryRow()) alongS.narrow(y0, sFrom, sTo);
+    if (alongT.sameEveryRow()) alongT.narrow(y0, tFrom, tTo);
+    for (int y = y0; y < y1; ++y) {
+        int from = std::max(sFrom, tFrom), to = std::min(sTo, tTo);
+        if (!alongS.sameEveryRow()) alongS.narrow(y, from, to);
+        if (!alongT.sameEveryRow()) alongT.narrow(y, from, to);
+        if (from >= to) continue;
+        // The target's rows lie far apart: ask for the row after next while this one is drawn.
+        if (y + 2 < y1) {
+            const uint32_t* ahead = target.pixels + size_t(y + 2) * size_t(target.pitch);
+            for (int x = from; x < to; x += 16) __builtin_prefetch(ahead + x, 1);
+            __builtin_prefetch(ahead + to - 1, 1);
+        }
+        double s = sx * (from + 0.5) + sy * y + sb, t = tx * (from + 0.5) + ty * y + tb;
+        double u = c[0].u + du1 * s + du2 * t, v = c[0].v + dv1 * s + dv2 * t;
+        Span span{target.pixels + size_t(y) * size_t(target.pitch) + from, to - from, toFixed(u), toFixed(v), du, dv};
+        paintSpan(span, texels, paint, tint);
+    }
+}
+
+}  // namespace
+
+void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const PixelRows& source, const PictureQuad& q) {
+    PixelBox area;
+    area.x = std::max(0, clip.x), area.y = std::max(0, clip.y);
+    area.w = std::min(target.width, clip.x + clip.w) - area.x;
+    area.h = std::min(target.height, clip.y + clip.h) - area.y;
+    int tx0 = std::max(0, q.texels.x), ty0 = std::max(0, q.texels.y);
+    int tx1 = std::min(source.width, q.texels.x + q.texels.w), ty1 = std::min(source.height, q.texels.y + q.texels.h);
+    if (area.w <= 0 || area.h <= 0 || tx1 <= tx0 || ty1 <= ty0 || q.tint.a == 0 || !target.pixels || !source.pixels) return;
+    Texels texels{source.pixels, source.pitch, tx0, tx1 - 1, ty0, ty1 - 1};
+    bool tinted = !(q.tint == Color4B::WHITE), additive = q.blend == BlendMode::Additive;
+    Compositor paint = tinted ? (additive ? composite<true, true> : composite<true, false>)
+                              : (additive ? composite<false, true> : composite<false, false>);
+    drawRows(target, area, texels, q, paint);
+}
+
+}  // namespace eng

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Color.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+// 32-bit pixels, alpha in the top byte, then red, green, blue (SDL's ARGB8888), in rows
+// `pitch` pixels apart. Not owned.
+struct PixelRows {
+    uint32_t* pixels = nullptr;
+    int width = 0, height = 0, pitch = 0;
+};
+
+// Whole pixels: [x, x + w) x [y, y + h).
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// One part of a picture on a parallelogram of the target (turned, scaled, mirrored or
+// skewed), given by a corner and its two neighbours; the fourth corner lies opposite the first
+// and shows the texel place the other three imply. Places are in target pixels with the origin
+// at the top-left, texel places in the source's pixels (a texel's centre at +0.5).
+struct PictureQuad {
+    struct Corner {
+        double x = 0, y = 0;  // on the target
+        double u = 0, v = 0;  // on the picture
+    };
+    Corner corners[3];
+    PixelBox texels;  // the only texels read (one frame of a sheet); a texel place outside takes the nearest inside
+    Color4B tint;     // multiplies each texel, alpha included
+    BlendMode blend = BlendMode::Alpha;
+};
+
+// Draws pictures straight into a target in memory, clipped: each target pixel whose centre
+// falls inside the quad shows the nearest texel to where that centre lands on the picture,
+// tinted, blended with straight alpha (Alpha: over what is there; Additive: added, the
+// target's alpha kept), as SDL's software renderer blends.
+class SoftwareBlitter {
+public:
+    // Nothing outside `clip` (or outside the target) changes; a quad of no area draws nothing.
+    static void draw(const PixelRows& target, const PixelBox& clip, const PixelRows& source, const PictureQuad& quad);
+};
+
+}  // namespace eng
