@@ -70,6 +70,10 @@ void collectHudPanels(const PropLayer* hud, std::vector<std::string>& out) {
     if (hud->quitPanelOpen) out.push_back("PropLayer/quitPanel");
     if (hud->boosterHintPanel && shown(hud->boosterHintPanel)) out.push_back("PropLayer/swapHint");
     if (hud->toolIntroPanel && shown(hud->toolIntroPanel)) out.push_back("PropLayer/toolIntro");
+    if (hud->playGuideShowing) out.push_back("PropLayer/playGuide");
+    if (hud->tipsGuideShowing || hud->isTipsStepPending()) out.push_back("PropLayer/tipsGuide");
+    if (hud->catGuideRoot) out.push_back("PropLayer/catGuide");
+    if (hud->giftBox && shown(hud->giftBox)) out.push_back("PropLayer/giftBox");
 }
 
 // The level scene's own dialogs, built from layouts rather than layers.
@@ -90,6 +94,9 @@ void collectPopups(const eng::Node* node, std::vector<std::string>& out) {
         std::string name = SceneProbe::classOf(node);
         if (name.rfind("eng::", 0) != 0 && !isScreenPart(name)) {
             if (isOpen(node, name)) out.push_back(name);
+            if (const auto* start = dynamic_cast<const GamePlayLayer*>(node); start && start->getGuideOverlay()) {
+                out.push_back("GamePlayLayer/firstUseGuide");
+            }
             // The won screen's booster-unlock popup is a layout of its own on top of it.
             if (const auto* pass = dynamic_cast<const GamePassLayer*>(node); pass && pass->getUnlockPopup())
                 out.push_back("GamePassLayer/boostersUnlocked");

@@ -138,6 +138,8 @@ bool GamePlayLayer::init() {
     setShown(child<eng::Node>(root_, beginnerPanel_ ? kFullPanel : kBeginnerPanel), false);
     findWidgets();
     wireHandlers();
+    setUpHardSkulls();
+    setGuideStep([this](PreLevelBooster booster) { return takeGuideStep(booster); });
     findBoosterRowWidgets();
     wireBoosterRowHandlers();
     addCharacterFaces();
@@ -262,6 +264,8 @@ void GamePlayLayer::InitActAction() {
     setVisible(false);
     isOpen_ = characterTapped_ = isDaily_ = false;
     addBubblesVideoPending_ = freeBoosterVideoPending_ = giftVideoPending_ = false;
+    guideBooster_.fill(false);
+    removeFeedbackLayerGuide();
     questionMarkVideoPending_ = false;
     if (characterLight_) {
         characterLight_->stopAllActions();
@@ -309,26 +313,6 @@ void GamePlayLayer::show(bool afterReplay, bool isDaily) {
     showDailyTitle();
     runAction(eng::Sequence::create(eng::DelayTime::create(kFirstUseDelay),
                                     eng::CallFunc::create([this] { showFirstUseGuides(); })));
-}
-
-// The end of the opening: the openings are counted and every usable button starts its idle
-// loop. The booster guides of their first levels come with the booster row's toggles.
-void GamePlayLayer::showFirstUseGuides() {
-    for (int i = 0; i < kPreLevelBoosterCount; ++i) {
-        if (static_cast<PreLevelBooster>(i) != PreLevelBooster::Sight && boosters_[std::size_t(i)].node) {
-            boosters_[std::size_t(i)].node->setLocalZOrder(1);
-        }
-    }
-    setIntSetting("play_show_double_seeds_times", getIntSetting("play_show_double_seeds_times", 0) + 1);
-    auto loopWhenUsable = [](eng::Widget* button, eng::Timeline* idle) {
-        if (button && button->isEnabled() && idle) {
-            idle->gotoFrameAndPlay(kOpenEnd, kIdleEnd, true);
-        }
-    };
-    loopWhenUsable(questionMarkButton_, questionMarkIdle_);
-    for (int i = 0; i < kPreLevelBoosterCount; ++i) {
-        loopWhenUsable(boosters_[std::size_t(i)].button, boosterIdle_[std::size_t(i)]);
-    }
 }
 
 void GamePlayLayer::enableOpeningButtons() {
@@ -417,6 +401,7 @@ void GamePlayLayer::showTitle(int currentLevel, int shownLevel) {
     for (eng::Node* decoration : hardDecorations_) {
         setShown(decoration, hard);
     }
+    showHardSkulls(hard);
     setShown(titleBackground_, !hard);
 }
 
@@ -485,7 +470,9 @@ void GamePlayLayer::showPlayOffer(int currentLevel) {
     setShown(characterGroup_, true);
     setShown(noteBackground_, true);
     setShown(noteText_, true);
+    placeHardSkulls(false);
     if (currentLevel >= kVideoOfferFrom && VideoOffer::isAvailable()) {
+        placeHardSkulls(true);
         setShown(videoPlayPanel_, true);
         if (videoPanelTimeline_) {
             videoPanelTimeline_->gotoFrameAndPlay(0, 63, true);
@@ -719,6 +706,8 @@ void GamePlayLayer::closeLayerAni() {
 }
 
 void GamePlayLayer::startClose() {
+    // A guide still up would stay on the kept dialog, pointing at a booster it no longer arms.
+    removeFeedbackLayerGuide();
     stopNodeActions(closeButton_);
     playPopupCloseSound(this);
     if (timeline_) {

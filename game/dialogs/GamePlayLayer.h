@@ -77,6 +77,32 @@ public:
     eng::Widget* getCloseButton() const { return closeButton_; }
     eng::Timeline* getTimeline() const { return timeline_; }
 
+    // --- first-use guides and hard-level skulls (GamePlayLayerGuides.cpp) ---
+    // A booster's first-use guide: the current level id that shows it, the stored flag that
+    // says it was shown, the free key that makes it unneeded (none for the swap), where the
+    // finger points, the guide's text.
+    struct FirstUseGuide {
+        int levelId;
+        PreLevelBooster booster;
+        const char* shownKey;
+        const char* freeKey;
+        float fingerX, fingerY;
+        int textId;
+    };
+    // The guide the dialog shows now: only for a booster the row offers, once per installation.
+    static const FirstUseGuide* firstUseGuideFor(int levelId, const BoosterRow& row);
+    void showGuideOverlay();
+    void removeFeedbackLayerGuide();
+    void onBtnHardSkullTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    // The toggle's guide step: a tap on the booster whose guide is up makes it free for the
+    // next level and ends the guide; true when the tap was spent so.
+    bool takeGuideStep(PreLevelBooster booster);
+    bool isGuideArmed(PreLevelBooster booster) const { return guideBooster_[std::size_t(booster)]; }
+    eng::Node* getGuideOverlay() const { return guideOverlay_; }
+    eng::SkeletonAnimation* getGuideFinger() const { return guideFinger_; }
+    eng::Text* getGuideText() const { return guideText_; }
+    eng::SkeletonAnimation* getSkull(int tag) const { return skulls_[tag == 1 ? 0 : 1]; }
+    eng::Node* getHardBadge() const { return hardBadge_; }
     // --- the booster row: toggles, free periods and the question mark
     // (GamePlayLayerBoosterRow.cpp) ---
     static constexpr int kQuestionMarkPeriod = 3600;
@@ -147,6 +173,12 @@ private:
     void payAddBubblesVideo();
     void payFreeBoosterVideo();
     LevelStartHost* host() const;
+    // The guides' and skulls' own steps (GamePlayLayerGuides.cpp).
+    void setUpHardSkulls();
+    void showHardSkulls(bool shown);
+    void openHardSkulls();
+    void placeHardSkulls(bool besideVideoOffer);
+    bool showBoosterGuide(int currentLevel);
 
     // The booster row (GamePlayLayerBoosterRow.cpp).
     struct BoosterRowMarks {
@@ -223,6 +255,17 @@ private:
     int questionMarkStart_ = 0;
     bool freePeriodRunning_ = false;
     int freePeriodLength_ = 0;
+
+    // First-use guides and hard-level skulls.
+    eng::Node* guideOverlay_ = nullptr;
+    eng::Timeline* guideTimeline_ = nullptr;
+    eng::Text* guideText_ = nullptr;
+    eng::Node* guideFreeLabel_ = nullptr;
+    eng::SkeletonAnimation* guideFinger_ = nullptr;
+    std::array<bool, kPreLevelBoosterCount> guideBooster_{};
+    eng::Node* hardBadge_ = nullptr;
+    std::array<eng::Widget*, 2> skullButtons_{};
+    std::array<eng::SkeletonAnimation*, 2> skulls_{};
     // The booster row's state.
     int freePeriodStart_ = 0;
     bool questionMarkActive_ = false;

@@ -10,6 +10,8 @@ public:
     virtual void showBuyLivesLayer() = 0;
     // The no-video notice (kind 0 from the dialogs).
     virtual void showLimitAdsLayer(int kind) = 0;
+    // The map's small promotion button, shown beside the dialog when no guide is up.
+    virtual void showSmallAdNode() = 0;
     virtual void hideSmallAdNode() = 0;
     // Stops the map's per-frame update before it is left for a level.
     virtual void stopSchedule() = 0;

@@ -87,6 +87,12 @@ void MapDialogs::showLimitAdsLayer(int kind) {
     }
 }
 
+void MapDialogs::showSmallAdNode() {
+    if (MapLevelLayer* m = map()) {
+        m->showSmallAdNode();
+    }
+}
+
 void MapDialogs::hideSmallAdNode() {
     if (MapLevelLayer* m = map()) {
         m->hideSmallAdNode();

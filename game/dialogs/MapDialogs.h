@@ -30,6 +30,7 @@ public:
 
     void showBuyLivesLayer() override;
     void showLimitAdsLayer(int kind) override;
+    void showSmallAdNode() override;
     void hideSmallAdNode() override;
     void stopSchedule() override;
 

@@ -262,9 +262,10 @@ public:
     void showLevelTipsGuide();
     void OnSwapBubble();
     void showCatGuideLayer();
+    void hideCatGuideLayer();
     void advanceTips4Guide();
     bool checkShowSearchingGuide() const;
-    bool checkToolFirstGuide() const { return false; }
+    bool checkToolFirstGuide() const;
     bool isToolIntroPanelVisible() const;
     bool isPlayGuideOpen() const;
     bool isTipsGuideAtTouchStep() const;
@@ -276,11 +277,84 @@ public:
     bool tip4StepActive() const;
     bool colourGuideActive() const;
     bool colourTipAnswered() const;
+    void showLevelPlayGuide(eng::Node* unused);
+    void showPlayGuide(int kind);
+    void onBtnPlayGuideCloseTouch(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void closePlayGuide();
+    void removePlayGuide();
+    void showTipsGuide(int kind);
+    void buildTipsGuide();
+    void closeTipsGuide();
+    void playTipsCloseFrames();
+    void hideTipsArrows();
+    void startSwapDemo();
+    void HideFirePanel();
+    void showRegisterGuide();
+    // The booster the pointer stands on was used: the pointer goes, the bar's marker hides.
+    void removeFirstUsePointer();
+    // The colour-bubble button was used: the colour tip's hand and marker go, the guide ends.
+    void answerColourGuide();
+    // initData's part: no guide step waits, no pointer stands on a button.
+    void resetGuideSteps();
+    // The lantern buttons' part in the lantern tutorials' tips (arrow n is tipsArrows[n - 1]).
+    void hideLanternGuideArrow(int lantern);
+    bool anyLanternTutorialCharged() const;
+    void endLanternTutorialTips(int lantern);
+    // The play guide's page for a level index; -1 on levels without one.
+    static int playGuideKindFor(int levelIndex);
+    // The tips guide the intro opens on a level index; -1 on levels without one.
+    static int introTipsKindFor(int levelIndex);
+
+    // The play guide (built on each opening, removed on close).
+    eng::Node* playGuideRoot = nullptr;
+    eng::Timeline* playGuideTimeline = nullptr;
+    eng::LayerColor* playGuideDim = nullptr;
+    eng::Widget* playGuideButton = nullptr;
+    eng::Node* playGuideHand = nullptr;
+    std::array<eng::Node*, 5> playGuidePages{};
+    std::array<eng::Text*, 5> playGuidePageTexts{};
+    bool playGuideShowing = false;
+    // The tips guide (built once per HUD and kept).
+    eng::Node* tipsGuideRoot = nullptr;
+    eng::Timeline* tipsGuideTimeline = nullptr;
+    eng::Node* tipsBoxRoot = nullptr;
+    eng::Node* tipsCatBox = nullptr;
+    std::array<eng::Node*, 4> tipsArrows{};
+    eng::Node* tipsHand = nullptr;
+    std::array<eng::Node*, 2> tipsLevel2Markers{};
+    eng::Node* tipsSwapMarker = nullptr;
+    eng::Node* tipsTip4Marker = nullptr;
+    eng::Node* tipsColourMarker = nullptr;
+    std::array<eng::Text*, 22> tipsTexts{};
+    int tipsKindShown = -1;
+    bool tipsGuideShowing = false;
+    bool swapStepActive = false;
+    bool tip4Active = false;
+    bool colourGuideOn = false;
+    bool colourTipDone = false;
+    bool tip4Prepared = false, tip4Shown = false;
+    // The cat guide and the first-use pointer.
+    eng::Node* catGuideRoot = nullptr;
+    eng::Timeline* catGuideTimeline = nullptr;
+    eng::Node* catGuideBody = nullptr;
+    eng::SkeletonAnimation* catGuideSkeleton = nullptr;
+    eng::SkeletonAnimation* firstUsePointer = nullptr;
 
     // --- level intro (PropLayerIntro.cpp) and gift box (PropLayerGiftBox.cpp) ---
     void showReadyGo();
     bool checkPanelShowing();
     bool isReadyGoRunning() const;
+    void skipReadyGo();
+    void showIntroTipsGuide();
+    // What follows the intro, decided (and its index key written) when the intro starts.
+    enum class IntroFollowUp { GiftBox, TipsGuide, PlayGuide };
+    IntroFollowUp chooseIntroFollowUp();
+    void runIntroFollowUp();
+    eng::SkeletonAnimation* introCat = nullptr;
+    bool introRunning = false, introSkipped = false;
+    bool tipsPending = false, playGuidePending = false;
+    eng::SkeletonAnimation* giftBoxClosed = nullptr;
+    eng::SkeletonAnimation* giftBoxOpening = nullptr;
     // Seconds the intro waits for the effects of the boosters chosen before the level.
     static float introBoosterDelayFor(bool lightning, bool sight, bool extraBubbles);
     void CallOpenGift();

@@ -78,6 +78,7 @@ void PropLayer::pressColourBubble() {
     playEffect("dh_sax_worse");
     const BoosterKind& kind = kBoosterKinds[kColourBubble];
     if (kind.stock() > 0 || isUnlockFree(kColourBubble)) {
+        answerColourGuide();
         if (isUnlockFree(kColourBubble) && b.button) b.button->setEnabled(false);
     } else {
         const int price = colourBubblePrice(versions);
@@ -125,8 +126,13 @@ void PropLayer::pressAimedBooster(int booster) {
     }
     toolRequest[static_cast<size_t>(booster)] = true;
     updateToolUseState(3);
+    if (booster == kFireball) {
+        closeTipsGuide();
+        hideTipsArrows();
+    }
     playToolUseSound();
     LevelNodes::show(b.highlight, true);
+    removeFirstUsePointer();
 }
 
 // Bad boon, death, dark powers: once a level; a later press offers another through the popup.
@@ -152,6 +158,7 @@ void PropLayer::pressOncePerLevel(int booster) {
         setBoolSetting(kind.useKey, true);
         playToolUseSound();
         updateToolUseState(3);
+        HideFirePanel();
         return;
     }
     if (UserData::getInstance()->getGoldCount() < kind.price) {

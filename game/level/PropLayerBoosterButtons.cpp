@@ -29,7 +29,8 @@ bool PropLayer::passesBarGuard(bool lanternCheck, bool boardCheck) {
     if (boosterHintPanel && boosterHintPanel->isVisible()) {
         boosterHintPanel->setVisible(false);
     }
-    if (isToolIntroPanelVisible() || isPlayGuideOpen() || tip4StepActive() || (slideBanner && slideBanner->isVisible()) ||
+    if (isToolIntroPanelVisible() || isPlayGuideOpen() || swapStepActive || tip4StepActive() ||
+        (slideBanner && slideBanner->isVisible()) ||
         isReadyGoRunning() || effectRunning || isBoosterModeArmed()) {
         return false;
     }
@@ -217,7 +218,7 @@ void PropLayer::pressParrot() {
     updateToolUseState(3);
     playToolUseSound();
     LevelNodes::show(b.highlight, true);
-    LevelNodes::show(firstUseMarker, false);
+    removeFirstUsePointer();
 }
 
 // --- the board boosters -----------------------------------------------------------------------

@@ -55,7 +55,7 @@ void PropLayer::initData() {
     adoptSmallAd();
     sparklingBlastOpen = getBoolSetting("bOpenSparklingBlast", 0);
     videoPlayOnsLeft = std::rand() % 2 + 1;
-    LevelNodes::show(firstUseMarker, false);
+    resetGuideSteps();
     chooseUnlockFree();
     LevelNodes::show(boosterHintPanel, false);
     advanceReadySkeleton();

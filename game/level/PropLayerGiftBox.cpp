@@ -2,6 +2,7 @@
 // level-start dialog) waits in it; a tap opens it, the gift flies to the cannon and is granted.
 #include <cstdlib>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/core/actions/EaseCurveAction.h"
 #include "game/board/BubbleLayer.h"
@@ -61,6 +62,21 @@ void PropLayer::CallOpenGift() {
     setBoolSetting("bWatchGetGift", false);
     setIntSetting("bPlayWatchGetGift", 0);
     playEffect("dh_dum_linker", 1);
+    if (!giftBox) {
+        return;
+    }
+    auto makeBox = [this](bool shown) {
+        eng::SkeletonAnimation* box =
+            LevelNodes::skeleton("thi_hardly/treasure_box_blue.skel", "thi_hardly/treasure_box_blue.atlas");
+        box->setPosition(250, 400);
+        box->setScale(0.5f);
+        box->setVisible(shown);
+        giftBox->addChild(box, 1);
+        return box;
+    };
+    giftBoxClosed = makeBox(true);
+    LevelNodes::setAnimation(giftBoxClosed, "whereabouts", false);
+    giftBoxOpening = makeBox(false);
 }
 
 void PropLayer::onBtnOpenGiftTouch(eng::Ref* sender, eng::Widget::TouchEventType type) {
@@ -69,6 +85,12 @@ void PropLayer::onBtnOpenGiftTouch(eng::Ref* sender, eng::Widget::TouchEventType
     }
     giftOpened = giftShowing = true;
     playEffect("dh_fac_guess", 1);
+    LevelNodes::show(giftBoxClosed, false);
+    if (giftBoxOpening) {
+        giftBoxOpening->setVisible(true);
+        giftBoxOpening->clearTracks();
+        LevelNodes::setAnimation(giftBoxOpening, "oppen1", false);
+    }
     const int kind = giftKindFor(giftKind, getBoolSetting("bAdd3Bubble", 0), std::rand());
     if (kind == 0) {
         UserData* user = UserData::getInstance();
@@ -86,17 +108,28 @@ void PropLayer::onBtnOpenGiftTouch(eng::Ref* sender, eng::Widget::TouchEventType
 
 void PropLayer::flyGift(int kind) {
     PropLayer* self = this;
-    auto arrive = [self, kind] {
+    eng::Node* icon = kind >= 0 && kind < kGiftIcons ? giftIcons[static_cast<std::size_t>(kind)] : nullptr;
+    eng::Node* glow = icon ? LevelNodes::child(icon, 1195) : nullptr;
+    // The icons were moved out of the box at set-up, so hiding the box leaves the glow turning:
+    // the arrival stops and hides it.
+    auto arrive = [self, kind, glow] {
         LevelNodes::show(self->giftBox, false);
         self->giftShowing = false;
+        for (eng::SkeletonAnimation** box : {&self->giftBoxClosed, &self->giftBoxOpening}) {
+            if (*box) (*box)->removeFromParentAndCleanup(true);
+            *box = nullptr;
+        }
+        if (glow) {
+            glow->stopAllActions();
+            glow->setVisible(false);
+        }
         self->grantGift(kind);
     };
-    eng::Node* icon = kind >= 0 && kind < kGiftIcons ? giftIcons[static_cast<std::size_t>(kind)] : nullptr;
     if (!icon) {
         runAction(eng::Sequence::create(eng::DelayTime::create(3.7f), eng::CallFunc::create(arrive)));
         return;
     }
-    if (eng::Node* glow = LevelNodes::child(icon, 1195)) {
+    if (glow) {
         glow->setVisible(true);
         glow->runAction(eng::RepeatForever::create(eng::RotateBy::create(6, 360)));
     }

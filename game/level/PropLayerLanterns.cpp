@@ -138,13 +138,22 @@ void PropLayer::pressLantern(int lantern) {
         return;
     }
     playEffect("dh_sax_worse");
+    hideLanternGuideArrow(lantern);
     if (lanterns[static_cast<size_t>(lantern)].lanternReady) {
         pressReadyLantern(lantern);
     } else {
         buyLantern(lantern);
     }
-    if (lantern == kBlue) {
+    if (lantern == kBlue && lanterns[kBlue].lanternTutorialCharged) {
         clearBlueTutorialCharge();
+        if (tipsGuideRoot && tipsArrows[2]) {
+            tipsArrows[2]->setVisible(false);
+            tipsArrows[2]->stopAllActions();
+        }
+        if (!anyLanternTutorialCharged()) {
+            closeTipsGuide();
+            hideTipsArrows();
+        }
     }
 }
 
@@ -156,14 +165,24 @@ void PropLayer::pressReadyLantern(int lantern) {
     if (l.lanternTutorialCharged) {
         l.lanternTutorialCharged = false;
         if (lantern != kRed) {
+            endLanternTutorialTips(lantern);
             sendStatistics(facts.boughtEvents[2]);
             setBoolSetting("bUseTool", true);
             listener->applyBoughtBooster(facts.buyType, 3);
             return;
         }
-        // The red tutorial fires at once only beside its tips guide, which this level has not
-        // built; otherwise the popup offers it.
-        listener->showBoostersBuyLayer(facts.buyType, 0);
+        // The red tutorial fires at once only beside its tips guide; otherwise the popup offers it.
+        const bool besideTip = tipsGuideRoot && (levelIndex == 9 || levelIndex == 16);
+        if (besideTip) {
+            hideLanternGuideArrow(kRed);
+            sendStatistics(facts.boughtEvents[2]);
+            setBoolSetting("bUseTool", true);
+            listener->applyBoughtBooster(facts.buyType, 3);
+        }
+        endLanternTutorialTips(kRed);
+        if (!besideTip) {
+            listener->showBoostersBuyLayer(facts.buyType, 0);
+        }
         return;
     }
     sendJavaMessage(3);
@@ -176,6 +195,10 @@ void PropLayer::buyLantern(int lantern) {
     const LanternFacts& facts = kFacts[lantern];
     if (l.lanternOnItsWay || listener->isLanternLoaded(facts.kind)) {
         return;
+    }
+    if (lantern == kRed && tipsGuideShowing) {
+        closeTipsGuide();
+        hideTipsArrows();
     }
     int price = lanternPrice(lantern, versions);
     if (lantern == kRed && !dailyChallenge && getBoolSetting("bFirstUseRed", 1) && levelIndex != 4 &&

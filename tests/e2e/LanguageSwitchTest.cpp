@@ -67,7 +67,8 @@ TEST(LanguageSwitch, TheMapAndItsPopupsTakeTheChosenLanguageAtOnce) {
 
 TEST(LanguageSwitch, TheLevelSceneTakesTheChosenLanguageAtOnce) {
     e2e::Player player;
-    e2e::ScriptedRun run = player.play(std::string("wait 5\ntap level_button\nwait 4\nback\nwait 1\ntap btn_language\n"
+    e2e::ScriptedRun run = player.play(std::string("wait 5\ntap level_button\nwait 5\ntap guide_btn_group/level_button\nwait 1\n"
+                                                   "back\nwait 1\ntap btn_language\n"
                                                    "wait 1.5\ntap language_3\n"));  // Chinese, Traditional
     ASSERT_EQ(run.exitCode, 0) << run.output();
     ASSERT_EQ(run.dump["screen"], "GameScene");

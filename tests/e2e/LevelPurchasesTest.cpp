@@ -21,8 +21,7 @@ int stock(const nlohmann::json& dump, const std::string& key) {
 // From the map into level 1 (no level-start dialog), shot out with misses, to its panel.
 const std::string kOutOfShotsInLevelOne =
     "wait 5\n"
-    "tap level_button\n"
-    "wait 3\n"
+    "tap level_button\n" + kPastLevelOnesGuide +
     "shoot miss 200\n"
     "wait 4\n";
 
@@ -108,7 +107,7 @@ TEST(LevelPurchases, PacksTheHostReportsInALevelAreGrantedAndShownInTheBonusDial
         {33, {{"goldCount", 10000}, {"colorBubble", 24}}},
     };
     Player player;
-    std::string script = "wait 5\ntap level_button\nwait 3\n";
+    std::string script = "wait 5\ntap level_button\n" + kPastLevelOnesGuide;
     for (const Pack& pack : packs) {
         const std::string p = std::to_string(pack.product);
         script += "dump " + player.file("before" + p + ".json") + "\nhost bought " + p + "\nwait 1.5\ndump " +

@@ -54,8 +54,7 @@ TEST(LevelRoad, LevelOneIsWonAndItsStarsAreStoredAndTheMapFollows) {
 // From the map: level 1 played out of shots, the out-of-moves panel given up, the level-lost
 // screen (some 6 s later) closed, and back on the map.
 const std::string kLoseLevelOneFromTheMap =
-    "tap level_button\n"
-    "wait 3\n"
+    "tap level_button\n" + kPastLevelOnesGuide +
     "shoot miss 200\n"
     "wait 4\n"
     "tap btn_offline_close\n"

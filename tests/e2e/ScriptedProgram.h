@@ -94,6 +94,12 @@ inline bool hasPopup(const nlohmann::json& dump, const std::string& name) {
     return std::find(p.begin(), p.end(), name) != p.end();
 }
 
+// After the map's level button, into level 1: its intro, then its play guide, which waits
+// for its button on every attempt.
+inline const std::string kPastLevelOnesGuide =
+    "wait 5\n"
+    "tap guide_btn_group/level_button\n"
+    "wait 1\n";
 // A first launch that writes the store, then the given keys, as a player who got that far;
 // resume is the script line that sets the clock where the first launch left it.
 inline void preparePlayer(Player& player, const std::vector<std::pair<std::string, int>>& keys, std::string& resume) {
@@ -111,7 +117,6 @@ inline void preparePlayer(Player& player, const std::vector<std::pair<std::strin
 // dialog), with the board's first shot allowed.
 inline const std::string kIntoLevelOne =
     "wait 5\n"
-    "tap level_button\n"
-    "wait 3\n";
+    "tap level_button\n" + kPastLevelOnesGuide;
 
 }  // namespace e2e

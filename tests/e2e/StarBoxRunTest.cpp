@@ -23,7 +23,11 @@ TEST(StarBoxRun, AFirstWinFliesItsStarsAndTwentyStarsOpenABox) {
     std::string full = player.file("full.json"), open = player.file("open.json");
     std::string script = kIntoLevelOne + kWinAndLeave + "wait 1.2\ndump " + flying + "\nwait 1.5\ndump " + landed +
                          "\nwait 6\n";
-    for (int level = 2; level <= 5; ++level) script += kWinAndLeave + "wait 8\n";  // the map goes on by itself
+    for (int level = 2; level <= 5; ++level) {  // the map goes on by itself
+        // Levels 2 and 4 open with their play guides; the one of level 4 waits for its button.
+        if (level == 2 || level == 4) script += "wait 3\ntap guide_btn_group/level_button\nwait 1\n";
+        script += kWinAndLeave + "wait 8\n";
+    }
     script += "tap btn_play\nwait 3\n" + kWinAndLeave + "wait 8\n";  // level 6 from the level-start dialog
     script += "tap btn_close\nwait 1.5\n";                            // the rate dialog after level 6
     script += "tap btn_play\nwait 3\n" + kWinAndLeave + "wait 8\ndump " + full + "\n";

@@ -38,6 +38,7 @@ public:
         lives->show();
     }
     void showLimitAdsLayer(int kind) override { noVideoNotices.push_back(kind); }
+    void showSmallAdNode() override { ++smallAdShows; }
     void hideSmallAdNode() override { ++smallAdHides; }
     void stopSchedule() override { ++scheduleStops; }
     void showBoostersBuyLayer(ShowBuyToolType kind) override { boosterPurchases.push_back(kind); }
@@ -59,6 +60,7 @@ public:
 
     int livesDialogRequests = 0;
     std::vector<int> noVideoNotices;
+    int smallAdShows = 0;
     int smallAdHides = 0;
     int scheduleStops = 0;
     int storeOpenings = 0;

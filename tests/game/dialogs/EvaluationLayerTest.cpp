@@ -100,6 +100,7 @@ TEST_F(EvaluationLayerTest, InALevelTheBackKeyClosesItOnceAndTheSceneRemovesIt) 
     enterLevel(30);
     for (float t = 0; t < 30 && !level->levelRunning; t += 0.1f) runner.advance(0.1f);
     ASSERT_TRUE(level->levelRunning);
+    runner.advance(2.5);  // the back key waits for the ready-go intro
     level->showEvaluationLayer();
     ASSERT_NE(level->evaluationLayer, nullptr);
     EXPECT_EQ(level->evaluationLayer->getLocalZOrder(), 3);

@@ -75,6 +75,7 @@ TEST_F(LanternPicturesTest, EachLanternEffectShowsItsLookMidway) {
         ASSERT_NE(level, nullptr);
         startPlay(level);
         ASSERT_TRUE(level->levelRunning) << picture.name;
+        passIntro(level);
         BubbleLayer* board = level->bubbleLayer;
         picture.load(level);
         Bubble* shot = board->readyBubble;

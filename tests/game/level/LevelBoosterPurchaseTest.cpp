@@ -15,6 +15,7 @@ protected:
         enterLevel(levelId);
         for (float t = 0; t < 30 && !level->levelRunning; t += 0.1f) runner.advance(0.1f);
         ASSERT_TRUE(level->levelRunning);
+        runner.advance(2.5);  // the ready-go intro, which holds the back key and the bar
     }
     void buy(int tag) {
         BoostersBuyLayer* popup = level->boostersBuyLayer;

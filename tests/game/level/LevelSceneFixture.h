@@ -55,6 +55,13 @@ protected:
         }
     }
 
+    // Past the ready-go intro, and past level 1's play guide, which waits for its button.
+    void passIntro(GameScene* level) {
+        runner.advance(2.5);
+        level->propLayer->onBtnPlayGuideCloseTouch(nullptr, eng::Widget::TouchEventType::ENDED);
+        runner.advance(0.3);
+    }
+
     std::vector<int> messages() const {
         std::vector<int> out;
         for (const eng::HostArgs& args : callsOf("vexilSendMessage")) {

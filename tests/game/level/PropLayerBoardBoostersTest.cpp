@@ -143,6 +143,7 @@ TEST_F(PropLayerBoardBoostersTest, TheLevelScenesBoardTakesTheArmedBoosters) {
     ASSERT_NE(level, nullptr);
     startPlay(level);
     ASSERT_TRUE(level->levelRunning);
+    passIntro(level);
     BubbleLayer* board = level->bubbleLayer;
     PropLayer* hud = level->propLayer;
     UserData::getInstance()->setLinearFiveBubbleCount(1);

@@ -110,6 +110,7 @@ TEST_F(QuitLevelPanelTest, TheBackKeyOnlyClosesThePanel) {
         runner.advance(0.1f);
     }
     ASSERT_TRUE(level->levelRunning);
+    runner.advance(2.5);  // the back key waits for the ready-go intro
     open();
     host->clear();
     level->onBackKey(eng::KeyCode::Back, nullptr);
