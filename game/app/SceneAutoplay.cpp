@@ -328,6 +328,13 @@ void SceneAutoplay::playShots(BubbleLayer* rawBoard, Autoplay::LevelReport& repo
         if (hud) takeBooster(board.get(), hud, used);
         if (!playing(board.get())) break;
         BotPlayer::Outcome outcome = bot.shoot(board.get(), BotAimer::Mode::Best, kShotWaitSeconds);
+        if (outcome == BotPlayer::Outcome::Refused) {
+            // A guide may wait for the player's swap first (the swap tip): tap the waiting bubble.
+            eng::Vec2 waiting(400, 212);
+            input()->dispatchTouchBegan(waiting);
+            frame();
+            input()->dispatchTouchEnded(waiting);
+        }
         if (outcome != BotPlayer::Outcome::Fired && outcome != BotPlayer::Outcome::LevelOver) {
             // Something may cover the board for a moment (a banner); try again a little later.
             if (!wait(0.5) || (idle += 0.5) > kShotWaitSeconds) {
