@@ -69,6 +69,8 @@ bool readValue(const std::string& flag, const std::string& value, DesktopOptions
 bool checkCombination(const DesktopOptions& o, std::string& error) {
     if (!o.script.empty() && o.autoplay()) {
         error = "--script and --autoplay do not go together";
+    } else if (o.autoplayScene && !o.autoplay()) {
+        error = "--scene goes with --autoplay";
     } else if (o.frames >= 0 && (!o.script.empty() || o.autoplay())) {
         error = "--frames does not go with --script or --autoplay: they end the run themselves";
     }
@@ -88,6 +90,8 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions&
             if (!readValue(arg, args[++i], options, error)) return false;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--scene") {
+            options.autoplayScene = true;
         } else if (arg == "--allow-memory-store") {
             options.allowMemoryStore = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -105,7 +109,7 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions&
 std::string DesktopOptions::usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--allow-memory-store]\n"
-           "       [--script FILE | --autoplay FROM-TO] [--seed N] [--dump FILE]\n"
+           "       [--script FILE | --autoplay FROM-TO [--scene]] [--seed N] [--dump FILE]\n"
            "       [--level-record LEVEL=FILE] [--level-help LEVEL=FILE] [--help]\n"
            "  --headless         run without a window and without drawing; without --frames, --script\n"
            "                     or --autoplay it runs until killed (Ctrl-C)\n"
@@ -115,6 +119,7 @@ std::string DesktopOptions::usage(const std::string& program) {
            "  --allow-memory-store  play on when the data directory cannot be written (nothing is kept)\n"
            "  --script FILE      play the timed inputs of FILE against the game, then stop\n"
            "  --autoplay FROM-TO let the bot play levels FROM to TO (from 1) and print the results\n"
+           "  --scene            with --autoplay: play through the map, the dialogs and the level scene\n"
            "  --seed N           seed the random source and freeze the clock, for runs that repeat\n"
            "  --dump FILE        at the end, write the game's state as JSON into FILE\n"
            "  --level-record LEVEL=FILE  play level LEVEL (from 1) from FILE, a record in the level table's format\n"

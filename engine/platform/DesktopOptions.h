@@ -20,6 +20,9 @@ struct DesktopOptions {
     // Levels (1-based, inclusive) for the autoplay bot; 0 when not asked for.
     int autoplayFrom = 0;
     int autoplayTo = 0;
+    // The bot plays through the map, the dialogs and the level scene with its HUD, not the
+    // bare board.
+    bool autoplayScene = false;
     // Play on when the data directory cannot be written, keeping the player's data in memory.
     bool allowMemoryStore = false;
     // "LEVEL=FILE" words of --level-record and --level-help, in the order given; the game

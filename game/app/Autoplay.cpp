@@ -96,32 +96,38 @@ std::string Autoplay::describe(const LevelReport& r) {
     return r.why.empty() ? line : std::string(line) + " (" + r.why + ")";
 }
 
+void Autoplay::Totals::add(const LevelReport& r) {
+    won += r.outcome == Outcome::Won;
+    lost += r.outcome == Outcome::Lost;
+    stuck += r.outcome == Outcome::Stuck;
+    stars += r.stars;
+    fired += r.shots;
+    given += r.shotsGiven;
+    simulated += r.seconds;
+}
+
+void Autoplay::Totals::print(std::FILE* out, int from, int to, const char* how, double wall) const {
+    int played = won + lost + stuck;
+    std::fprintf(out,
+                 "autoplay %d-%d%s: %d played, %d won (%.1f%%), %d lost, %d stuck, %d stars, %.0f%% of the shots "
+                 "used; %.1f simulated s in %.2f wall s (%.0f x)\n",
+                 from, to, how, played, won, played ? 100.0 * won / played : 0.0, lost, stuck, stars,
+                 given ? 100.0 * double(fired) / double(given) : 0.0, simulated, wall,
+                 wall > 0 ? simulated / wall : 0.0);
+}
+
 int Autoplay::run(int from, int to, std::FILE* out) {
     if (to > kLastLevel) to = kLastLevel;
     auto start = std::chrono::steady_clock::now();
-    int won = 0, lost = 0, stuck = 0, stars = 0;
-    long fired = 0, given = 0;
-    double simulated = 0;
+    Totals totals;
     for (int level = from; level <= to && !closed_; ++level) {
         LevelReport r = playLevel(level);
         if (closed_) break;
         std::fprintf(out, "%s\n", describe(r).c_str());
         std::fflush(out);
-        won += r.outcome == Outcome::Won;
-        lost += r.outcome == Outcome::Lost;
-        stuck += r.outcome == Outcome::Stuck;
-        stars += r.stars;
-        fired += r.shots;
-        given += r.shotsGiven;
-        simulated += r.seconds;
+        totals.add(r);
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    int played = won + lost + stuck;
-    std::fprintf(out,
-                 "autoplay %d-%d: %d played, %d won (%.1f%%), %d lost, %d stuck, %d stars, %.0f%% of the shots "
-                 "used; %.1f simulated s in %.2f wall s (%.0f x)\n",
-                 from, to, played, won, played ? 100.0 * won / played : 0.0, lost, stuck, stars,
-                 given ? 100.0 * double(fired) / double(given) : 0.0, simulated, wall,
-                 wall > 0 ? simulated / wall : 0.0);
-    return stuck == 0 && !closed_ ? 0 : 1;
+    totals.print(out, from, to, "", wall);
+    return totals.stuck == 0 && !closed_ ? 0 : 1;
 }

@@ -20,6 +20,15 @@ public:
         std::string why;     // for a stuck level: what the bot saw
     };
 
+    // The sums of a run and its summary line.
+    struct Totals {
+        int won = 0, lost = 0, stuck = 0, stars = 0;
+        long fired = 0, given = 0;
+        double simulated = 0;
+        void add(const LevelReport& r);
+        void print(std::FILE* out, int from, int to, const char* how, double wallSeconds) const;
+    };
+
     Autoplay(BotPlayer::StepFrame stepFrame, double frameSeconds);
 
     LevelReport playLevel(int level);

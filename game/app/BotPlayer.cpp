@@ -26,7 +26,11 @@ BotPlayer::Outcome BotPlayer::shoot(BubbleLayer* rawBoard, BotAimer::Mode mode, 
     }
     std::optional<BotAimer::Choice> choice = BotAimer::choose(*board, mode);
     if (!choice) return Outcome::NoAim;
-    eng::Vec2 point = choice->touchPoint;
+    return fireAt(board.get(), choice->touchPoint);
+}
+
+BotPlayer::Outcome BotPlayer::fireAt(BubbleLayer* rawBoard, const eng::Vec2& point) {
+    eng::RefPtr<BubbleLayer> board(rawBoard);
     eng::EventDispatcher* input = eng::Director::getInstance()->getEventDispatcher();
     int fired = board->shotsFired;
     // Down and a move at the aim point show the aim line, as under a finger; the lift fires.

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/Vec2.h"
 #include "game/app/BotAimer.h"
 
 class BubbleLayer;
@@ -25,6 +26,8 @@ public:
 
     // Waits up to `waitSeconds` of simulated time for the board, then fires one shot.
     Outcome shoot(BubbleLayer* board, BotAimer::Mode mode, double waitSeconds);
+    // Fires at once at the point, as a finger does; the board must be ready for a shot.
+    Outcome fireAt(BubbleLayer* board, const eng::Vec2& point);
     static const char* describe(Outcome outcome);
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "game/app/Autoplay.h"
+#include "game/app/SceneAutoplay.h"
 #include "game/app/ScratchDir.h"
 #include "game/app/ScriptRunner.h"
 #include "game/app/StateDump.h"
@@ -74,6 +75,10 @@ int ProgramDriver::drive() {
     int status = 0;
     if (script_) {
         status = runScript();
+    } else if (o.autoplay() && o.autoplayScene) {
+        double frame = eng::Director::getInstance()->getAnimationInterval();
+        SceneAutoplay bot([this] { return app_.stepFrame(); }, frame);
+        status = bot.run(o.autoplayFrom, o.autoplayTo, stdout);
     } else if (o.autoplay()) {
         double frame = eng::Director::getInstance()->getAnimationInterval();
         Autoplay bot([this] { return app_.stepFrame(); }, frame);

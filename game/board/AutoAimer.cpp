@@ -16,6 +16,8 @@ constexpr float kReach = 200;
 constexpr int kPopWeight = 10;
 constexpr int kDropWeight = 15;
 constexpr int kTargetWeight = 1000;
+// A landing beside a death bubble sets it off and loses the level: below every other landing.
+constexpr int kSetsOffDeath = -1000000;
 
 using Marks = std::array<std::array<bool, BoardGeometry::kColumns>, BoardGeometry::kRows>;
 
@@ -64,6 +66,7 @@ void markHeld(const BubbleLayer& board, const Marks& gone, Marks& held) {
 }  // namespace
 
 int AutoAimer::rateLanding(const BubbleLayer& board, const GridCell& cell, BubbleType colour) {
+    if (board.isNextToDeathBubble(cell.row, cell.column, !board.isShiftedRow(cell.row))) return kSetsOffDeath;
     Marks group{};
     int size = markGroup(board, cell, colour, group);
     if (size < 3) return size - 1 - cell.row / 8;

@@ -9,13 +9,15 @@ namespace e2e {
 namespace {
 
 // The level shown as 13 offers the super swap; a new player has none.
-const std::vector<std::pair<std::string, int>> kAtLevelThirteen = {
-    {"goldCount", 1000}, {"levelId", 12}, {"maxLevelId", 12}, {"superSwapCount", 0}};
+// Level 21 (index 20): the super swap is offered from index 16 on, the blue lantern charges
+// from index 14, and no guide of its own stands in the way.
+const std::vector<std::pair<std::string, int>> kAtLevelTwentyOne = {
+    {"goldCount", 1000}, {"levelId", 20}, {"maxLevelId", 20}, {"superSwapCount", 0}};
 
 TEST(BoosterPurchases, OnTheMapABoosterWithNoStockIsBoughtAsAThreePackAndCountedInTheDialog) {
     Player player;
     std::string resume;
-    preparePlayer(player, kAtLevelThirteen, resume);
+    preparePlayer(player, kAtLevelTwentyOne, resume);
     const std::string buy = player.file("buy.json"), ok = player.file("ok.json"), counted = player.file("counted.json");
     ScriptedRun r = player.play(resume +
                                     "wait 5\ntap level_button\nwait 3\n"
@@ -49,7 +51,7 @@ TEST(BoosterPurchases, OnTheMapABoosterWithNoStockIsBoughtAsAThreePackAndCounted
 TEST(BoosterPurchases, TooFewCoinsOnTheMapOpenTheCoinStoreAndTakeNothing) {
     Player player;
     std::string resume;
-    std::vector<std::pair<std::string, int>> keys = kAtLevelThirteen;
+    std::vector<std::pair<std::string, int>> keys = kAtLevelTwentyOne;
     keys[0].second = 80;
     preparePlayer(player, keys, resume);
     ScriptedRun r = player.play(resume +
@@ -67,7 +69,7 @@ TEST(BoosterPurchases, TooFewCoinsOnTheMapOpenTheCoinStoreAndTakeNothing) {
 TEST(BoosterPurchases, InALevelALanternIsPaidForAndThePopupGoes) {
     Player player;
     std::string resume;
-    preparePlayer(player, {{"goldCount", 500}, {"levelId", 12}, {"maxLevelId", 12}}, resume);
+    preparePlayer(player, {{"goldCount", 500}, {"levelId", 20}, {"maxLevelId", 20}}, resume);
     const std::string popup = player.file("popup.json");
     ScriptedRun r = player.play(resume +
                                     "wait 5\ntap level_button\nwait 3\ntap btn_play\nwait 12\n"

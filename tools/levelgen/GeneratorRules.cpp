@@ -1,6 +1,7 @@
 #include "GeneratorRules.h"
 
 #include <sstream>
+#include <string>
 
 namespace {
 // A rule given twice keeps its last line.
@@ -45,6 +46,107 @@ bool readFixedLevel(std::istringstream& words, GeneratorRules& rules) {
     return true;
 }
 
+bool readFill(std::istringstream& words, GeneratorRules& rules) {
+    static const char* const kNames[4] = {"red", "blue", "green", "yellow"};
+    std::string name;
+    int from;
+    if (!(words >> name >> from) || from < 0) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (name == kNames[i]) {
+            rules.fillFrom[static_cast<size_t>(i)] = from;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool readNeedsColours(std::istringstream& words, GeneratorRules& rules) {
+    int level, colour;
+    if (!(words >> level)) return false;
+    std::vector<int>& colours = rules.needsColours[level];
+    while (words >> colour) {
+        if (!(colour >= 1 && colour <= 4) && colour != 70 && colour != 71) return false;
+        colours.push_back(colour);
+    }
+    return !colours.empty() && words.eof();
+}
+
+bool readFlag(std::istringstream& words, GeneratorRules& rules) {
+    FlagRule flag;
+    if (!(words >> flag.field) || flag.field < 12 || flag.field > 18) return false;
+    std::string key;
+    while (words >> key) {
+        if (key == "from") {
+            if (!(words >> flag.from)) return false;
+        } else if (key == "chance") {
+            if (!(words >> flag.chance)) return false;
+        } else if (key == "on") {
+            int level;
+            while (words >> level) flag.on.insert(level);
+            words.clear();
+        } else if (key == "holds") {
+            std::string kind;
+            while (words >> kind) flag.holds.insert(kind);
+        } else {
+            return false;
+        }
+    }
+    rules.flags.push_back(flag);
+    return flag.from >= 0 || !flag.on.empty() || !flag.holds.empty();
+}
+
+bool readNoFlags(std::istringstream& words, GeneratorRules& rules) {
+    int level, field;
+    if (!(words >> level)) return false;
+    std::set<int>& fields = rules.noFlags[level];
+    fields.clear();  // a level given twice keeps its last line
+    while (words >> field) {
+        if (field < 12 || field > 18) return false;
+        fields.insert(field);
+    }
+    return !fields.empty() && words.eof();
+}
+
+bool readKind(std::istringstream& words, GeneratorRules& rules) {
+    KindRule kind;
+    if (!(words >> kind.name)) return false;
+    std::string key;
+    bool first = false;
+    while (words >> key) {
+        bool ok = true;
+        if (key == "first") ok = static_cast<bool>(words >> kind.first), first = true;
+        else if (key == "last") ok = static_cast<bool>(words >> kind.last);
+        else if (key == "chance") ok = static_cast<bool>(words >> kind.chance);
+        else if (key == "count") ok = static_cast<bool>(words >> kind.countMin >> kind.countMax) && kind.countMin >= 1 && kind.countMax >= kind.countMin;
+        else if (key == "only") ok = static_cast<bool>(words >> kind.only);
+        else if (key == "always") ok = static_cast<bool>(words >> kind.always);
+        else ok = false;
+        if (!ok) return false;
+    }
+    rules.kinds.push_back(kind);
+    return first;
+}
+
+// "ease FACTOR INDEX...": these levels give their spare shots times the factor.
+bool readEase(std::istringstream& words, GeneratorRules& rules) {
+    double factor;
+    int level;
+    if (!(words >> factor) || factor <= 0) return false;
+    bool any = false;
+    while (words >> level) rules.ease[level] = factor, any = true;
+    return any && words.eof();
+}
+
+// "no_kinds INDEX NAME...": the level never holds these kinds.
+bool readNoKinds(std::istringstream& words, GeneratorRules& rules) {
+    int level;
+    std::string kind;
+    if (!(words >> level)) return false;
+    bool any = false;
+    while (words >> kind) rules.noKinds[level].insert(kind), any = true;
+    return any;
+}
+
 bool readLine(const std::string& name, std::istringstream& words, GeneratorRules& rules) {
     std::vector<double> numbers;
     if (name == "seed") return static_cast<bool>(words >> rules.seed);
@@ -62,12 +164,16 @@ bool readLine(const std::string& name, std::istringstream& words, GeneratorRules
     if (name == "cannon_colours") return static_cast<bool>(words >> rules.firstCannonColour >> rules.secondCannonColour);
     if (name == "parity") return static_cast<bool>(words >> rules.parity) &&
                                  (rules.parity == "0" || rules.parity == "1" || rules.parity == "random");
-    if (name == "booster") {
-        int field, level;
-        if (!(words >> field >> level)) return false;
-        rules.boosterUnlock[field] = level;
-        return true;
-    }
+    if (name == "fill") return readFill(words, rules);
+    if (name == "needs_colours") return readNeedsColours(words, rules);
+    if (name == "flag") return readFlag(words, rules);
+    if (name == "no_flags") return readNoFlags(words, rules);
+    if (name == "kind") return readKind(words, rules);
+    if (name == "ease") return readEase(words, rules);
+    if (name == "no_kinds") return readNoKinds(words, rules);
+    if (name == "hard_spare") return static_cast<bool>(words >> rules.hardSpareFactor);
+    if (name == "intro_spare") return static_cast<bool>(words >> rules.introSpareFactor);
+    if (name == "hard_keep_colour") return static_cast<bool>(words >> rules.hardKeepColourFactor);
     if (name == "level") return readFixedLevel(words, rules);
     return false;
 }

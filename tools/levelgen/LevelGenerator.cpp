@@ -4,10 +4,15 @@
 #include <cmath>
 #include <vector>
 
+#include "SpecialPlacer.h"
 #include "game/board/LevelValidator.h"
+#include "game/dialogs/HardLevels.h"
 
 namespace {
-constexpr std::array<int, 6> kColours = {1, 2, 3, 4, 70, 71};
+// The four first colours come in a per-level order; purple and the second blue only join
+// from the fifth and sixth colour on.
+constexpr std::array<int, 4> kFirstColours = {1, 2, 3, 4};
+constexpr std::array<int, 2> kLateColours = {70, 71};
 
 bool isShifted(int row, bool parity) { return parity ? (row % 2 != 0) : (row % 2 == 0); }
 bool isCell(int row, int column, bool parity) { return !(isShifted(row, parity) && column == 11); }
@@ -40,11 +45,11 @@ GeneratedLevel LevelGenerator::generate(int levelIndex) const {
 
     int rows = rowsFor(level, random);
     int parity = parityFor(level, random);
-    int colours = std::clamp(static_cast<int>(std::lround(rules_.colours.at(level))), 1, 6);
-    std::array<int, 6> palette = kColours;
-    for (int i = 5; i > 0; --i) std::swap(palette[i], palette[random.below(i + 1)]);
+    int colours = 0;
+    std::array<int, 6> palette = paletteFor(levelIndex, colours, random);
+    double keep = rules_.keepColour.at(level) * (isHardLevel(levelIndex) ? rules_.hardKeepColourFactor : 1.0);
 
-    int bubbles = fillColours(out.record, rows, parity != 0, palette, colours, rules_.keepColour.at(level), random);
+    int bubbles = fillColours(out.record, rows, parity != 0, palette, colours, keep, random);
 
     auto fixed = rules_.fixedLevels.find(level);
     int wanted = static_cast<int>(std::lround(rules_.targets.at(level)));
@@ -52,8 +57,76 @@ GeneratedLevel LevelGenerator::generate(int levelIndex) const {
     wanted = std::clamp(wanted, 1, LevelValidator::kMaxTargets);
     int targets = placeTargets(out.record, rows, parity != 0, wanted, random);
 
+    placeSpecials(out, levelIndex, rows, parity != 0, random);
     writeHeader(out, levelIndex, bubbles, targets, parity, random);
+    writeFlags(out, levelIndex, random);
     return out;
+}
+
+std::vector<std::string> LevelGenerator::unknownKinds() const {
+    std::vector<std::string> unknown;
+    for (const KindRule& kind : rules_.kinds)
+        if (!SpecialPlacer::knows(kind.name)) unknown.push_back(kind.name);
+    return unknown;
+}
+
+// The colours a level must hold (its lantern tutorials) lead the palette, so that they are
+// among the colours in play.
+std::array<int, 6> LevelGenerator::paletteFor(int levelIndex, int& colours, Random& random) const {
+    std::array<int, 4> first = kFirstColours;
+    for (int i = 3; i > 0; --i) std::swap(first[i], first[random.below(i + 1)]);
+    std::vector<int> order;
+    if (auto needs = rules_.needsColours.find(levelIndex); needs != rules_.needsColours.end()) order = needs->second;
+    for (int c : first)
+        if (std::find(order.begin(), order.end(), c) == order.end()) order.push_back(c);
+    for (int c : kLateColours)
+        if (std::find(order.begin(), order.end(), c) == order.end()) order.push_back(c);
+    std::array<int, 6> palette{};
+    std::copy_n(order.begin(), 6, palette.begin());
+    colours = std::clamp(static_cast<int>(std::lround(rules_.colours.at(levelIndex + 1))), 1, 6);
+    int needed = rules_.needsColours.count(levelIndex) ? static_cast<int>(rules_.needsColours.at(levelIndex).size()) : 0;
+    colours = std::max(colours, needed);
+    return palette;
+}
+
+void LevelGenerator::placeSpecials(GeneratedLevel& out, int levelIndex, int rows, bool parity, Random& random) const {
+    SpecialPlacer::Board board{out.record, levelIndex, rows, parity};
+    for (const KindRule& kind : rules_.kinds) {
+        if (levelIndex < kind.first || levelIndex > kind.last) continue;
+        if (!kind.only.empty() && !SpecialPlacer::inList(kind.only, levelIndex)) continue;
+        if (auto off = rules_.noKinds.find(levelIndex); off != rules_.noKinds.end() && off->second.count(kind.name)) continue;
+        bool first = levelIndex == kind.first;
+        bool always = !kind.always.empty() && SpecialPlacer::inList(kind.always, levelIndex);
+        if (!first && !always && !random.chance(kind.chance)) continue;
+        int count = kind.countMin + random.below(kind.countMax - kind.countMin + 1);
+        if (SpecialPlacer::place(kind.name, board, count, first, random) > 0) out.kinds.insert(kind.name);
+    }
+}
+
+// Header fields 12 to 18: the rules' flags, then the levels that keep some of them off.
+void LevelGenerator::writeFlags(GeneratedLevel& out, int levelIndex, Random& random) const {
+    std::array<bool, 7> on{};
+    for (const FlagRule& flag : rules_.flags) {
+        bool set = flag.on.count(levelIndex) > 0;
+        if (flag.from >= 0 && levelIndex >= flag.from) set = set || random.chance(flag.chance);
+        for (const std::string& kind : flag.holds) set = set || out.kinds.count(kind) > 0;
+        on[static_cast<size_t>(flag.field - 12)] = on[static_cast<size_t>(flag.field - 12)] || set;
+    }
+    if (auto off = rules_.noFlags.find(levelIndex); off != rules_.noFlags.end())
+        for (int field : off->second) on[static_cast<size_t>(field - 12)] = false;
+    for (int field = 12; field <= 18; ++field)
+        out.record.setHeader(field, on[static_cast<size_t>(field - 12)] ? 1.0f : 0.0f);
+}
+
+// Hard levels give fewer spare shots; the level where a kind is first met gives more, unless
+// it is a hard one too (index 15: its mark promises a hard level).
+double LevelGenerator::spareFor(int levelIndex) const {
+    double spare = rules_.spare.at(levelIndex + 1);
+    if (auto eased = rules_.ease.find(levelIndex); eased != rules_.ease.end()) spare *= eased->second;
+    if (isHardLevel(levelIndex)) return spare * rules_.hardSpareFactor;
+    for (const KindRule& kind : rules_.kinds)
+        if (kind.first == levelIndex) spare *= rules_.introSpareFactor;
+    return spare;
 }
 
 int LevelGenerator::rowsFor(int level, Random& random) const {
@@ -128,7 +201,7 @@ void LevelGenerator::writeHeader(GeneratedLevel& out, int levelIndex, int bubble
     auto fixed = rules_.fixedLevels.find(level);
     const FixedLevel* hand = fixed != rules_.fixedLevels.end() ? &fixed->second : nullptr;
 
-    int shots = static_cast<int>(std::ceil(bubbles / rules_.bubblesPerShot.at(level) * rules_.spare.at(level)));
+    int shots = static_cast<int>(std::ceil(bubbles / rules_.bubblesPerShot.at(level) * spareFor(levelIndex)));
     if (hand && hand->shots) shots = *hand->shots;
     out.helpShots = helpValueForShots(levelIndex, std::max(1, shots));
 
@@ -136,7 +209,15 @@ void LevelGenerator::writeHeader(GeneratedLevel& out, int levelIndex, int bubble
     for (int i = 1; i < 3; ++i) out.stars[i] = std::max(out.stars[i], out.stars[i - 1] + 10);
     if (hand && hand->stars) std::copy(hand->stars->begin(), hand->stars->end(), out.stars.begin());
 
-    for (double& fill : out.fills) fill = rules_.fillChoices[random.below(static_cast<int>(rules_.fillChoices.size()))];
+    // A lantern charges only from the level whose tutorial brings it in.
+    std::vector<double> positive;
+    for (double f : rules_.fillChoices)
+        if (f > 0) positive.push_back(f);
+    for (size_t i = 0; i < out.fills.size(); ++i) {
+        int from = rules_.fillFrom[i];
+        bool charged = from >= 0 && levelIndex >= from && !positive.empty();
+        out.fills[i] = charged ? positive[static_cast<size_t>(random.below(static_cast<int>(positive.size())))] : 0.0;
+    }
 
     LevelRecordData& r = out.record;
     r.setHeader(LevelHeader::kShots, static_cast<float>(out.helpShots));
@@ -146,5 +227,4 @@ void LevelGenerator::writeHeader(GeneratedLevel& out, int levelIndex, int bubble
     r.setHeader(LevelHeader::kFirstCannonColour, static_cast<float>(rules_.firstCannonColour));
     r.setHeader(LevelHeader::kSecondCannonColour, static_cast<float>(rules_.secondCannonColour));
     r.setHeader(LevelHeader::kRowParity, static_cast<float>(parity));
-    for (auto [field, unlock] : rules_.boosterUnlock) r.setHeader(field, level >= unlock ? 1.0f : 0.0f);
 }

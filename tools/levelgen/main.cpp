@@ -1,6 +1,7 @@
 // Build-time level generator: reads the rules, makes every level, checks each record, and
 // writes the level table blob, a source file that links the blob into the game, and one
 // help file per level. Exits non-zero, naming each fault, when a record breaks the rules.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -98,13 +99,19 @@ int main(int argc, char** argv) {
     if (!readRules(options.rules, rules)) return 1;
 
     LevelGenerator generator(rules);
+    for (const std::string& kind : generator.unknownKinds()) {
+        std::cerr << options.rules << ": no kind named '" << kind << "'\n";
+        return 1;
+    }
     std::string blob;
     blob.reserve(static_cast<size_t>(kLevelCount) * LevelRecord::kBytes);
     std::vector<GeneratedLevel> levels;
     int faults = 0;
     for (int index = 0; index < kLevelCount; ++index) {
         levels.push_back(generator.generate(index));
-        for (const auto& fault : LevelValidator::check(levels.back().record.view())) {
+        std::array<float, 4> fills{};
+        for (size_t i = 0; i < fills.size(); ++i) fills[i] = static_cast<float>(levels.back().fills[i]);
+        for (const auto& fault : LevelValidator::check(levels.back().record.view(), index, fills)) {
             std::cerr << "levelgen: level " << index + 1 << ": " << fault << "\n";
             ++faults;
         }

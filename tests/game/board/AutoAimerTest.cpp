@@ -24,6 +24,21 @@ TEST_F(AutoAimerTest, ItPrefersAPopThatFreesATarget) {
     EXPECT_EQ(shot.cell, choice.cell) << "the choice is the board's own prediction";
 }
 
+TEST_F(AutoAimerTest, ItNeverLandsBesideADeathBubbleEvenForATarget) {
+    // The pop that frees the target lands beside the death bubble; the plain pop does not.
+    build(LevelFixture().parity(true).targets(1).rows({
+        "1 1 3 4 1 2 3 4 2+52 2 14 4",
+        ". . . . . . . . . . . .",
+    }));
+    ASSERT_TRUE(waitUntilReady());
+    board->setReadyBubbleType(1);
+    AutoAimer::Choice choice = AutoAimer::choose(*board);
+    ASSERT_TRUE(choice.found);
+    EXPECT_FALSE(board->isNextToDeathBubble(choice.cell.row, choice.cell.column, !board->isShiftedRow(choice.cell.row)))
+        << choice.cell.row << ", " << choice.cell.column;
+    EXPECT_LT(AutoAimer::rateLanding(*board, {1, 9}, 2), AutoAimer::rateLanding(*board, {1, 0}, 1));
+}
+
 // Generated levels played from the first shot to their result through the touch path; every
 // shot must run its end-of-shot sequence to the end.
 class AutoPlayTest : public PlayFixture {

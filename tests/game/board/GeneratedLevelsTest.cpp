@@ -9,6 +9,7 @@
 #include "game/board/LevelHelpFile.h"
 #include "game/board/LevelTable.h"
 #include "game/board/LevelValidator.h"
+#include "game/dialogs/HardLevels.h"
 
 namespace {
 struct LevelShape {
@@ -79,6 +80,47 @@ TEST(GeneratedLevelsTest, LevelsGrowHarder) {
     EXPECT_LT(average(0, 50, rows), average(790, 840, rows));
     EXPECT_LT(average(0, 50, colours), average(790, 840, colours));
     EXPECT_GT(average(0, 50, spare), average(790, 840, spare));
+}
+
+TEST(GeneratedLevelsTest, HardLevelsGiveFewerShotsABubbleThanTheirNeighbours) {
+    auto perBubble = [](int index) {
+        LevelShape s = shapeOf(index);
+        return double(s.shots) / s.bubbles;
+    };
+    int hard = 0;
+    for (int index = 2; index < 838; ++index) {
+        if (!isHardLevel(index)) continue;
+        ++hard;
+        double around = 0;
+        int n = 0;
+        for (int k : {index - 2, index - 1, index + 1, index + 2}) {
+            if (isHardLevel(k)) continue;
+            around += perBubble(k);
+            ++n;
+        }
+        EXPECT_LT(perBubble(index), around / n * 0.95) << "level index " << index;
+    }
+    EXPECT_EQ(hard, 50);
+    // Where a kind is first met the level gives a few more shots than its neighbours.
+    for (int index : {5, 8, 10, 25, 30, 36, 52, 60, 65, 71, 77, 86, 91, 95, 106, 116, 126, 137, 146, 156, 161}) {
+        double around = (perBubble(index - 1) + perBubble(index + 1)) / 2;
+        EXPECT_GT(perBubble(index), around) << "level index " << index;
+    }
+}
+
+TEST(GeneratedLevelsTest, RemainCountKnowsTheTenthTakenOffFromIndexFifty) {
+    // The help file's value, after the game's cut, gives the shots the curve chose: a level
+    // from index 50 on with a value of 21 or more shows the value less a tenth.
+    for (int index : {49, 50, 120, 400, 839}) {
+        int value = LevelTable::builtIn().record(index).header(LevelHeader::kShots);
+        int shots = LevelHelpFile::shotsForLevel(index, value);
+        if (index < 50 || value < 21) {
+            EXPECT_EQ(shots, value) << index;
+        } else {
+            EXPECT_EQ(shots, value - value / 10) << index;
+            EXPECT_LT(LevelHelpFile::shotsForLevel(index, value - 1), shots) << "the smallest value that gives them";
+        }
+    }
 }
 
 TEST(GeneratedLevelsTest, EveryLevelHasAHelpFileWithItsShots) {

@@ -140,7 +140,7 @@ TEST_F(DialogPicturesTest, BoosterPurchasePopupsAndTheRowInAFreePeriod) {
     ok->removeFromParent();
 
     gameType = gameSceneType = 1;
-    UserData::getInstance()->setLevelId(15);
+    UserData::getInstance()->setLevelId(20);  // a level that offers the super swap
     setBoolSetting("bOpenLightning", true);
     UserData::getInstance()->setUsedToolFreeTimeType(3);
     UserData::getInstance()->setUsedToolFreeOldTime(getTimeStampSeconds());

@@ -38,7 +38,7 @@ protected:
     }
     // The first level from index 12 on whose record offers the super swap.
     static int levelWithSwap() {
-        for (int id = 12; id < 840; ++id) {
+        for (int id = 20; id < 840; ++id) {  // past the levels whose start dialog guides a first booster
             if (computeBoosterRow(LevelTable::current().record(id)).isOffered(PreLevelBooster::Swap)) {
                 return id;
             }
@@ -165,7 +165,7 @@ TEST_F(MapDialogsTest, FromHighestLevel12TheDialogIsTheKeptOne) {
 // popup, a three-pack, the confirmation, and the count in the dialog.
 TEST_F(MapDialogsTest, ABoosterWithNoStockIsBoughtAsAThreePackAndCountedInTheLevelStartDialog) {
     const int id = levelWithSwap();
-    ASSERT_GE(id, 12);
+    ASSERT_GE(id, 20);
     UserData::getInstance()->setMaxLevelId(id);
     UserData::getInstance()->setLevelId(id);
     UserData::getInstance()->setGoldCount(500);

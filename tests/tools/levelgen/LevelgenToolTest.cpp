@@ -38,7 +38,11 @@ TEST(LevelgenToolTest, BadRulesAndRecordsThatBreakTheBoardsRulesFailTheBuild) {
     const Case cases[] = {
         {"an unknown rule", "sparkles 3\n", "cannot read 'sparkles'"},
         {"a fill value the board does not take", "fill_choices 0.6\n", "header field 5 is not a fraction"},
-        {"a booster flag in a fraction field", "booster 6 1\n", "header field 6 is not a fraction"},
+        {"a flag outside the booster fields", "flag 6 from 1\n", "cannot read 'flag'"},
+        {"a kind the generator cannot place", "kind sparkle first 5\n", "no kind named 'sparkle'"},
+        {"a bad-boon flag without bad boons", "flag 16 from 30\n", "header field 16 is set without bad-boon attachments"},
+        {"a flag the guide of its level needs off", "flag 16 on 19\nno_flags 19 15\nkind bad_boon first 19\n",
+         "level index 19: header field 16 must stay 0"},
     };
     for (const Case& c : cases) {
         Outputs out = outputsIn(ToolRun::scratchDir("levelgen_bad"));

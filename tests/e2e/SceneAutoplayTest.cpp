@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ScriptedProgram.h"
+#include "game/board/BoardGeometry.h"
+#include "game/board/LevelFixture.h"
+
+// The bot through the map, the dialogs and the level scene with its HUD.
+namespace e2e {
+namespace {
+
+TEST(SceneAutoplay, PlaysInOrderFromAFreshStoreThroughTheDialogs) {
+    Player player;
+    std::string dump = player.file("end.json");
+    ScriptedRun r = player.run("", "--headless --autoplay 5-6 --scene --seed 1 --data-dir '" + player.dataDir() +
+                                       "' --dump '" + dump + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output();
+    // Level 6 opens with the level-start dialog; its Play button is tapped like a player's.
+    for (const char* line : {"level 5: won", "level 6: won", "autoplay 5-6 through the level scene: 2 played, 2 won"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.output();
+    EXPECT_NE(r.out.find("kind stone: 1 levels, 100% won"), std::string::npos) << r.output();
+    nlohmann::json end = readJson(dump);
+    ASSERT_FALSE(end.is_null());
+    EXPECT_GE(end["store"]["maxLevelId"].get<int>(), 6) << "the wins opened the levels as a player's do";
+}
+
+// Four colours so that no two neighbours match: no landing pops three, so the bot takes the
+// parrot that level 22 (index 21) gives for free.
+std::string noMatchLevel(Player& player) {
+    LevelFixture level;
+    level.targets(1).header(LevelHeader::kParrotBooster, 1);
+    int colour[10][12] = {};
+    for (int r = 0; r < 10; ++r) {
+        bool shifted = BoardGeometry::isShiftedRow(r, false);
+        std::string line;
+        for (int c = 0; c < 12; ++c) {
+            if (shifted && c == 11) break;
+            bool banned[5] = {};
+            if (c > 0) banned[colour[r][c - 1]] = true;
+            if (r > 0) {
+                int left = shifted ? c : c - 1;
+                for (int u : {left, left + 1})
+                    if (u >= 0 && u < 12) banned[colour[r - 1][u]] = true;
+            }
+            int k = 1;
+            while (banned[k]) ++k;
+            colour[r][c] = k;
+            line += std::to_string(k) + (r == 2 && c == 5 ? "+52 " : " ");
+        }
+        level.row(r, line);
+    }
+    const unsigned char* bytes = level.record.data();
+    return player.dir().write("nomatch.level", std::string(bytes, bytes + LevelRecord::kBytes));
+}
+
+TEST(SceneAutoplay, TakesTheBoosterALevelIntroducesWhenNoShotPops) {
+    Player player;
+    std::string record = noMatchLevel(player);
+    ScriptedRun r = player.run("", "--headless --autoplay 22 --scene --seed 1 --data-dir '" + player.dataDir() +
+                                       "' --level-record 22='" + record + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output();
+    size_t at = r.out.find("booster parrot: offered in 1 levels");
+    ASSERT_NE(at, std::string::npos) << r.output();
+    std::string line = r.out.substr(at, r.out.find('\n', at) - at);
+    EXPECT_EQ(line.find(", 0 uses"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace e2e
