@@ -97,7 +97,7 @@ TEST_F(GamePlayLayerGuidesTest, TheGeneratedGuideLevelsPlaceTheirGuidesBooster) 
 
 // Off until the level schedule gives id 19 no bad boon (which takes lightning's place) and id
 // 161 dark powers without death (which takes the third slot from them).
-TEST_F(GamePlayLayerGuidesTest, DISABLED_TheLightningAndDarkPowersLevelsPlaceTheirGuidesBooster) {
+TEST_F(GamePlayLayerGuidesTest, TheLightningAndDarkPowersLevelsPlaceTheirGuidesBooster) {
     expectGuidesShowOn({19, 161});
 }
 
