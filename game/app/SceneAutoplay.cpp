@@ -184,10 +184,21 @@ bool SceneAutoplay::tapNode(eng::Node* node) {
     return true;
 }
 
+// A guide may wait for the player's swap (the swap tip): tap the waiting bubble beside the cannon.
+bool SceneAutoplay::tapWaitingBubble() {
+    eng::Vec2 waiting(400, 212);
+    input()->dispatchTouchBegan(waiting);
+    if (!frame()) return false;
+    input()->dispatchTouchEnded(waiting);
+    return true;
+}
+
 bool SceneAutoplay::tap(const std::string& name) { return tapNode(SceneProbe::findShownNode(name)); }
 
 // A known dialog's button; any other popup is closed by a "close" button or the back key.
 bool SceneAutoplay::tapThroughPopup(const std::string& popup) {
+    // The swap tip closes only when the player swaps: it has no button of its own.
+    if (popup == "PropLayer/tipsGuide") return tapWaitingBubble();
     auto known = dialogButtons().find(popup);
     if (known != dialogButtons().end()) {
         for (const std::string& button : known->second)
@@ -328,13 +339,7 @@ void SceneAutoplay::playShots(BubbleLayer* rawBoard, Autoplay::LevelReport& repo
         if (hud) takeBooster(board.get(), hud, used);
         if (!playing(board.get())) break;
         BotPlayer::Outcome outcome = bot.shoot(board.get(), BotAimer::Mode::Best, kShotWaitSeconds);
-        if (outcome == BotPlayer::Outcome::Refused) {
-            // A guide may wait for the player's swap first (the swap tip): tap the waiting bubble.
-            eng::Vec2 waiting(400, 212);
-            input()->dispatchTouchBegan(waiting);
-            frame();
-            input()->dispatchTouchEnded(waiting);
-        }
+        if (outcome == BotPlayer::Outcome::Refused) tapWaitingBubble();
         if (outcome != BotPlayer::Outcome::Fired && outcome != BotPlayer::Outcome::LevelOver) {
             // Something may cover the board for a moment (a banner); try again a little later.
             if (!wait(0.5) || (idle += 0.5) > kShotWaitSeconds) {

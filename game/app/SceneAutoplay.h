@@ -43,6 +43,7 @@ private:
     // One step towards the level's board in play: a dialog tapped, the map moved on, a frame.
     bool stepTowards(int level);
     bool tapThroughPopup(const std::string& popup);
+    bool tapWaitingBubble();
     void playShots(BubbleLayer* board, Autoplay::LevelReport& report, std::map<std::string, int>& used);
     bool fireLantern(BubbleLayer* board, PropLayer* hud);
     void abandonLevel();

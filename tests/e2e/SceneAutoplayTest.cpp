@@ -25,6 +25,15 @@ TEST(SceneAutoplay, PlaysInOrderFromAFreshStoreThroughTheDialogs) {
     EXPECT_GE(end["store"]["maxLevelId"].get<int>(), 6) << "the wins opened the levels as a player's do";
 }
 
+// Level 3 opens with the swap tip, which waits for the player's swap and has no button: the
+// bot swaps, the tip closes and the level is played.
+TEST(SceneAutoplay, SwapsThroughTheSwapTipOfLevelThree) {
+    Player player;
+    ScriptedRun r = player.run("", "--headless --autoplay 3 --scene --seed 1 --data-dir '" + player.dataDir() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output();
+    EXPECT_NE(r.out.find("level 3: won"), std::string::npos) << r.output();
+}
+
 // Four colours so that no two neighbours match: no landing pops three, so the bot takes the
 // parrot that level 22 (index 21) gives for free.
 std::string noMatchLevel(Player& player) {
