@@ -302,7 +302,7 @@ bool SceneAutoplay::takeBooster(BubbleLayer* board, PropLayer* hud, std::map<std
         auto i = static_cast<size_t>(row.button);
         int coins = UserData::getInstance()->getGoldCount(), stock = row.stock();
         if (!tapNode(hud->boosters[i].button) || !wait(0.5)) return false;
-        if (UserData::getInstance()->getGoldCount() < coins) eng::log((std::string("autoplay: ") + row.name + " was bought").c_str());
+        if (UserData::getInstance()->getGoldCount() < coins) eng::log("autoplay: %s was bought", row.name);
         if (hud->toolArmed[i] || hud->toolUsed[i] || row.stock() < stock) {
             ++used[row.name];
             return true;

@@ -7,6 +7,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Vec2.h"
+#include "engine/render/ParticleSystem.h"  // held by counted references below
 #include "engine/storage/Value.h"
 #include "game/board/BoardGeometry.h"
 #include "game/board/BubbleType.h"
@@ -18,7 +19,6 @@ class FiniteTimeAction;
 class Event;
 class EventListenerTouchOneByOne;
 class Node;
-class ParticleSystem;
 class SkeletonAnimation;
 class Sprite;
 class Timeline;
