@@ -17,7 +17,7 @@
 #include "game/board/BubbleLayer.h"
 #include "game/board/LevelTable.h"
 #include "game/board/ShotConstants.h"
-#include "game/board/specials/LanternFootprint.h"
+#include "game/board/kinds/LanternFootprint.h"
 #include "game/common/Settings.h"
 #include "game/common/UserData.h"
 #include "game/level/GameScene.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Vec2.h"
 #include "game/board/BubbleType.h"
-#include "game/board/specials/FeverEffectHost.h"
+#include "game/board/kinds/FeverEffectHost.h"
 
 // The boosters the board fires for the booster bar, which keeps their stock and pressed state.
 enum class BoardBooster { ColourBubble, DeleteFive, SparklingBlast, Fireball };

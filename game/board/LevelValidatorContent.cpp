@@ -6,9 +6,9 @@
 
 #include "game/board/BubbleType.h"
 #include "game/board/LevelValidator.h"
-#include "game/board/specials/ChainWalk.h"
-#include "game/board/specials/GiftBagOutcomes.h"
-#include "game/board/specials/ObstacleRules.h"
+#include "game/board/kinds/ChainWalk.h"
+#include "game/board/kinds/GiftBagOutcomes.h"
+#include "game/board/kinds/ObstacleRules.h"
 
 namespace {
 constexpr int kFirstFairyLevel = 40, kLastFairyLevel = 49;

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "game/board/BoardGeometry.h"
-#include "game/board/specials/CannonFireModes.h"
-#include "game/board/specials/GiftBagOutcomes.h"
-#include "game/board/specials/ObstacleRules.h"
+#include "game/board/kinds/CannonFireModes.h"
+#include "game/board/kinds/GiftBagOutcomes.h"
+#include "game/board/kinds/ObstacleRules.h"
 
 namespace {
 enum class Shape { Type, Attachment, Chain, LinkedGroup, Leaves };

@@ -9,7 +9,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/FileUtils.h"
-#include "game/board/specials/FeverEffectHost.h"
+#include "game/board/kinds/FeverEffectHost.h"
 
 namespace {
 std::string particlePlist(int maxParticles) {

@@ -15,8 +15,8 @@
 #include "game/board/LevelHelpFile.h"
 #include "game/board/LevelTable.h"
 #include "game/board/LevelValidator.h"
-#include "game/board/specials/CannonFireModes.h"
-#include "game/board/specials/GiftBagOutcomes.h"
+#include "game/board/kinds/CannonFireModes.h"
+#include "game/board/kinds/GiftBagOutcomes.h"
 
 namespace {
 constexpr int kLevels = 840;

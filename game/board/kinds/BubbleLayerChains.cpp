@@ -11,7 +11,7 @@
 #include "game/board/BoardNodes.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleLayer.h"
-#include "game/board/specials/ChainWalk.h"
+#include "game/board/kinds/ChainWalk.h"
 #include "game/common/AnimationFactory.h"
 
 void BubbleLayer::findChainLine(int row, int column, bool parity, BubbleType kind) {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "game/board/specials/LanternFixture.h"
+#include "game/board/kinds/LanternFixture.h"
 
 using lanterntest::fullLevel;
 using lanterntest::LanternFixture;

@@ -15,8 +15,8 @@
 #include "game/board/BoardSceneHost.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleLayer.h"
-#include "game/board/specials/LanternActions.h"
-#include "game/board/specials/LanternProfiles.h"
+#include "game/board/kinds/LanternActions.h"
+#include "game/board/kinds/LanternProfiles.h"
 #include "game/common/Sound.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SpecialsFixture.h"
-#include "game/board/specials/ChainWalk.h"
+#include "game/board/kinds/ChainWalk.h"
 
 TEST(ChainWalkTable, EachLinkFollowsItsLineThroughItsOwnPieces) {
     struct Case {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/board/specials/LanternFixture.h"
+#include "game/board/kinds/LanternFixture.h"
 
 using lanterntest::fullLevel;
 using lanterntest::LanternFixture;

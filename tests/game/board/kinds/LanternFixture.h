@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/board/PlayFixture.h"
-#include "game/board/specials/LanternFootprint.h"
+#include "game/board/kinds/LanternFootprint.h"
 
 namespace lanterntest {
 

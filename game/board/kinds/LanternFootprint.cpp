@@ -1,4 +1,4 @@
-#include "game/board/specials/LanternFootprint.h"
+#include "game/board/kinds/LanternFootprint.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/EventListener.h"
 #include "engine/render/LabelAtlas.h"
-#include "game/board/specials/LanternFixture.h"
+#include "game/board/kinds/LanternFixture.h"
 
 using lanterntest::fullLevel;
 using lanterntest::LanternFixture;

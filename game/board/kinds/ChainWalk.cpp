@@ -1,4 +1,4 @@
-#include "game/board/specials/ChainWalk.h"
+#include "game/board/kinds/ChainWalk.h"
 
 namespace {
 using D = ChainWalk::Direction;

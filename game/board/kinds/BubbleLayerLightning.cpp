@@ -1,5 +1,5 @@
 // The lightning strike: up to eight bubbles of the lowest thirteen occupied rows are struck at
-// once; struck plain bubbles fall with the drop, specials react in their own way (a freed
+// once; struck plain bubbles fall with the drop, special bubbles react in their own way (a freed
 // rescue target, a board lantern going off, attachments, chains, covers and leaves).
 #include <algorithm>
 #include <vector>

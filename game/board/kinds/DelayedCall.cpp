@@ -1,4 +1,4 @@
-#include "game/board/specials/DelayedCall.h"
+#include "game/board/kinds/DelayedCall.h"
 
 #include <algorithm>
 

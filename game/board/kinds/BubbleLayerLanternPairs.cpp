@@ -11,7 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleLayer.h"
-#include "game/board/specials/LanternProfiles.h"
+#include "game/board/kinds/LanternProfiles.h"
 #include "game/common/Sound.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game/board/BoardNodes.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleLayer.h"
-#include "game/board/specials/GiftBagOutcomes.h"
+#include "game/board/kinds/GiftBagOutcomes.h"
 #include "game/common/AnimationFactory.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "game/board/BoardNodes.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleLayer.h"
-#include "game/board/specials/DelayedCall.h"
-#include "game/board/specials/ObstacleRules.h"
+#include "game/board/kinds/DelayedCall.h"
+#include "game/board/kinds/ObstacleRules.h"
 #include "game/common/AnimationFactory.h"
 #include "game/common/Sound.h"
 

@@ -1,7 +1,7 @@
 // The fever (combo) layout over the board.
 #include "game/board/BoardNodes.h"
 #include "game/board/BubbleLayer.h"
-#include "game/board/specials/FeverEffectHost.h"
+#include "game/board/kinds/FeverEffectHost.h"
 
 eng::Node* BubbleLayer::getFeverAni() {
     if (feverLayout) return feverLayout;

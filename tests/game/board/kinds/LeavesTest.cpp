@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/specials/LanternFixture.h"
+#include "game/board/kinds/LanternFixture.h"
 
 using lanterntest::fullLevel;
 using lanterntest::LanternFixture;

@@ -6,7 +6,7 @@
 
 #include "SpecialsFixture.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "game/board/specials/GiftBagOutcomes.h"
+#include "game/board/kinds/GiftBagOutcomes.h"
 
 namespace {
 using Kind = GiftBagOutcomes::Kind;

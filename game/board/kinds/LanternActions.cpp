@@ -1,4 +1,4 @@
-#include "game/board/specials/LanternActions.h"
+#include "game/board/kinds/LanternActions.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"

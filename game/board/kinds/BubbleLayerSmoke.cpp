@@ -9,7 +9,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleLayer.h"
-#include "game/board/specials/SmokePuffs.h"
+#include "game/board/kinds/SmokePuffs.h"
 
 namespace {
 constexpr int kCoverTag = 100;

@@ -12,7 +12,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
-#include "game/board/specials/LanternFixture.h"
+#include "game/board/kinds/LanternFixture.h"
 #include "game/common/LoadSkeleton.h"
 #include "game/common/Settings.h"
 

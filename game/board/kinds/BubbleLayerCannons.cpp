@@ -10,7 +10,7 @@
 #include "game/board/BoardNodes.h"
 #include "game/board/Bubble.h"
 #include "game/board/BubbleLayer.h"
-#include "game/board/specials/CannonFireModes.h"
+#include "game/board/kinds/CannonFireModes.h"
 
 namespace {
 constexpr int kReadyMarkTag = 99;

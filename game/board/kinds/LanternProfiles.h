@@ -1,6 +1,6 @@
 #pragma once
 #include "game/board/BubbleLayer.h"
-#include "game/board/specials/LanternCellProfile.h"
+#include "game/board/kinds/LanternCellProfile.h"
 
 // The profile of each lantern effect: when the kinds it reaches react, relative to the time
 // the effect reaches their cell, and what it writes down.

@@ -5,7 +5,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 
-#include "game/board/specials/LanternFixture.h"
+#include "game/board/kinds/LanternFixture.h"
 #include "game/common/Settings.h"
 
 using lanterntest::Cells;

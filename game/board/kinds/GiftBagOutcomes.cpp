@@ -1,4 +1,4 @@
-#include "game/board/specials/GiftBagOutcomes.h"
+#include "game/board/kinds/GiftBagOutcomes.h"
 
 #include <array>
 #include <map>
