@@ -5,6 +5,7 @@
 
 #include "GameLaunch.h"
 #include "game/app/Autoplay.h"
+#include "game/app/SceneAutoplay.h"
 
 namespace {
 
@@ -13,8 +14,10 @@ constexpr int kLastLevel = 20;
 
 // The bot plays levels 1 to 20 headless on one thread, with the game started as the program
 // starts it; the rate is simulated seconds of play per wall-clock second of the play alone
-// (the launch is not timed).
-void BM_AutoplayLevels1To20(benchmark::State& state) {
+// (the launch is not timed). `Autoplay` plays the bare board; `SceneAutoplay` goes through the
+// map, the dialogs and the level scene with its HUD from a fresh store, as `--scene` does.
+template <typename Bot>
+void playLevels1To20(benchmark::State& state) {
     GameLaunch game;
     if (!game.ok()) {
         state.SkipWithError("no scratch directory");
@@ -30,7 +33,7 @@ void BM_AutoplayLevels1To20(benchmark::State& state) {
         eng::Director* director = eng::Director::getInstance();
         auto frames = director->getTotalFrames();
         auto start = std::chrono::steady_clock::now();
-        Autoplay bot(&GameLaunch::step, 1.0 / 60);
+        Bot bot(&GameLaunch::step, 1.0 / 60);
         bot.run(kFirstLevel, kLastLevel, quiet);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += static_cast<double>(director->getTotalFrames() - frames) / 60.0;
@@ -39,6 +42,10 @@ void BM_AutoplayLevels1To20(benchmark::State& state) {
     std::fclose(quiet);
 }
 
+void BM_AutoplayLevels1To20(benchmark::State& state) { playLevels1To20<Autoplay>(state); }
+void BM_SceneAutoplayLevels1To20(benchmark::State& state) { playLevels1To20<SceneAutoplay>(state); }
+
 }  // namespace
 
 BENCHMARK(BM_AutoplayLevels1To20)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_SceneAutoplayLevels1To20)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
