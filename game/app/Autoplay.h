@@ -21,8 +21,9 @@ public:
         double seconds = 0;  // simulated
         std::string why;     // for a stuck level: what the bot saw
         std::map<std::string, int> boosters;  // uses by booster name
-        std::vector<std::string> offered;     // the boosters the bar showed
-        std::vector<std::string> refused;     // offered ones whose press did nothing
+        std::vector<std::string> onBar;       // the boosters the bar showed
+        std::vector<std::string> available;   // of those, the ones in stock or free at the start
+        std::vector<std::string> refused;     // ones whose press did nothing
     };
 
     // The sums of a run and its summary line.

@@ -34,7 +34,7 @@ void AutoplayReport::writeHeader() {
     if (!out_) return;
     std::fputs("level\tresult\tshots\tshots_given\tscore\tstars\tseconds", out_);
     for (const std::string& b : boosters_) std::fprintf(out_, "\t%s", column(b).c_str());
-    std::fputs("\toffered\trefused\n", out_);
+    std::fputs("\ton_bar\tavailable\trefused\n", out_);
     std::fflush(out_);
 }
 
@@ -46,6 +46,6 @@ void AutoplayReport::write(const Autoplay::LevelReport& r) {
         auto used = r.boosters.find(b);
         std::fprintf(out_, "\t%d", used == r.boosters.end() ? 0 : used->second);
     }
-    std::fprintf(out_, "\t%s\t%s\n", list(r.offered).c_str(), list(r.refused).c_str());
+    std::fprintf(out_, "\t%s\t%s\t%s\n", list(r.onBar).c_str(), list(r.available).c_str(), list(r.refused).c_str());
     std::fflush(out_);
 }

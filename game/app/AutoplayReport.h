@@ -7,8 +7,9 @@
 
 // The machine-readable side of an autoplay run: a tab-separated file with a header row and
 // one row a level (level from 1, result, shots used and given, score, stars, simulated
-// seconds, the uses of each booster in `boosters`, then the boosters the bar offered and
-// those whose press did nothing, as comma-separated columns or "-"), flushed as each level ends so that a
+// seconds, the uses of each booster in `boosters`, then the boosters the bar showed, those of
+// them in stock or free at the level's start and those whose press did nothing, as
+// comma-separated columns or "-"), flushed as each level ends so that a
 // run cut short keeps what it played.
 class AutoplayReport {
 public:

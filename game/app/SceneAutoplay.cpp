@@ -368,6 +368,7 @@ bool SceneAutoplay::takeGuidedBooster(const std::string& popup, PropLayer* hud, 
     if (!tapNode(hud->boosters[button].button) || !wait(0.3)) return false;
     if (!hud->toolArmed[button] && !hud->toolRequest[button]) return false;
     ++used["colour bubble"];
+    available_.insert("colour bubble");
     return true;
 }
 
@@ -397,6 +398,9 @@ void SceneAutoplay::playShots(BubbleLayer* rawBoard, Autoplay::LevelReport& repo
             frame();
             continue;
         }
+        // What the bar has in stock or free while the board waits for a shot.
+        for (const BotBoosters::Row& row : BotBoosters::rows())
+            if (hud && BotBoosters::isOffered(*hud, row)) available_.insert(row.name);
         if (hud && fireLantern(board.get(), hud, used)) {
             idle = 0;
             continue;
@@ -443,14 +447,16 @@ Autoplay::LevelReport SceneAutoplay::playLevel(int level) {
     }
     eng::RefPtr<BubbleLayer> held(board);
     auto* scene = dynamic_cast<GameScene*>(board->getParent());
-    std::map<std::string, bool> offered;
     if (scene && scene->propLayer) {
-        for (const BotBoosters::Row& row : BotBoosters::rows())
-            offered[row.name] = scene->propLayer->toolShown[static_cast<size_t>(row.button)];
+        for (const BotBoosters::Row& row : BotBoosters::rows()) {
+            if (!scene->propLayer->toolShown[static_cast<size_t>(row.button)]) continue;
+            report.onBar.emplace_back(row.name);
+        }
     }
     report.shotsGiven = board->getRemainingBubbleCount();
     std::map<std::string, int> used;
     refused_.clear();
+    available_.clear();
     playShots(board, report, used);
     if (playing(held.get()) && !closed_) abandonLevel();
     if (board->levelResult != BubbleLayer::LevelResult::Playing && report.why.empty()) {
@@ -464,10 +470,9 @@ Autoplay::LevelReport SceneAutoplay::playLevel(int level) {
     report.stars = report.outcome == Autoplay::Outcome::Won ? starsOf(*held, report.score) : 0;
     report.seconds = double(frames_ - start) * frameSeconds_;
     report.boosters = used;
-    for (const auto& [name, shown] : offered)
-        if (shown) report.offered.push_back(name);
     report.refused.assign(refused_.begin(), refused_.end());
-    tally(level, report.outcome == Autoplay::Outcome::Won, offered, used);
+    report.available.assign(available_.begin(), available_.end());
+    tally(level, report);
     return report;
 }
 
@@ -498,18 +503,18 @@ void SceneAutoplay::abandonLevel() {
     wait(2);
 }
 
-void SceneAutoplay::tally(int level, bool won, const std::map<std::string, bool>& offered,
-                          const std::map<std::string, int>& used) {
+void SceneAutoplay::tally(int level, const Autoplay::LevelReport& report) {
+    bool won = report.outcome == Autoplay::Outcome::Won;
     for (const std::string& kind : kindsOf(level - 1)) {
         ++kinds_[kind].levels;
         kinds_[kind].won += won;
     }
-    for (const auto& [name, shown] : offered) {
-        if (!shown) continue;
+    for (const std::string& name : report.onBar) {
         ++boosters_[name].levels;
         boosters_[name].won += won;
     }
-    for (const auto& [name, count] : used) boosters_[name].uses += count;
+    for (const std::string& name : report.available) ++boosters_[name].available;
+    for (const auto& [name, count] : report.boosters) boosters_[name].uses += count;
 }
 
 int SceneAutoplay::run(int from, int to, std::FILE* out, std::FILE* reportFile) {
@@ -534,7 +539,7 @@ int SceneAutoplay::run(int from, int to, std::FILE* out, std::FILE* reportFile) 
     for (const auto& [name, t] : kinds_)
         std::fprintf(out, "kind %s: %d levels, %.0f%% won\n", name.c_str(), t.levels, t.levels ? 100.0 * t.won / t.levels : 0.0);
     for (const auto& [name, t] : boosters_)
-        std::fprintf(out, "booster %s: offered in %d levels, %.0f%% won there, %d uses\n", name.c_str(), t.levels,
-                     t.levels ? 100.0 * t.won / t.levels : 0.0, t.uses);
+        std::fprintf(out, "booster %s: offered in %d levels (in stock or free in %d), %.0f%% won there, %d uses\n",
+                     name.c_str(), t.levels, t.available, t.levels ? 100.0 * t.won / t.levels : 0.0, t.uses);
     return totals.stuck == 0 && !closed_ ? 0 : 1;
 }

@@ -23,6 +23,7 @@ class SceneAutoplay {
 public:
     struct Tally {
         int levels = 0, won = 0, uses = 0;
+        int available = 0;  // levels where a booster was in stock or free at the start
     };
 
     SceneAutoplay(BotPlayer::StepFrame stepFrame, double frameSeconds);
@@ -51,15 +52,16 @@ private:
     void abandonLevel();
     void leaveLastLevel();
     bool takeBooster(BubbleLayer* board, PropLayer* hud, std::map<std::string, int>& used);
-    void tally(int level, bool won, const std::map<std::string, bool>& offered, const std::map<std::string, int>& used);
+    void tally(int level, const Autoplay::LevelReport& report);
 
     BotPlayer::StepFrame stepFrame_;
     double frameSeconds_;
     long frames_ = 0;
     bool closed_ = false;
     std::map<std::string, Tally> kinds_, boosters_;
-    std::set<std::string> refused_;
-    double deadSceneSeconds_ = 0;
-    double awaitedSeconds_ = 0;  // waited so far for an awaited dialog button  // a finished level's scene without anything to tap
-    int deadScenes_ = 0;  // boosters whose press did nothing in this level
+    std::set<std::string> refused_;    // boosters whose press did nothing in this level
+    std::set<std::string> available_;  // boosters in stock or free at some shot of this level
+    double deadSceneSeconds_ = 0;  // a finished level's scene without anything to tap
+    double awaitedSeconds_ = 0;    // waited so far for an awaited dialog button
+    int deadScenes_ = 0;  // finished levels left for the map by hand
 };

@@ -105,7 +105,7 @@ TEST(SceneAutoplay, TheBoosterAWinBringsIsUsedFromTheBarOnTheLevelThatIntroduces
         auto rows = reportRows(report);
         ASSERT_EQ(rows.count(next), 1u) << slurp(report);
         const auto& row = rows[next];
-        EXPECT_NE(row.at("offered").find(c.column), std::string::npos) << c.column << ": " << row.at("offered");
+        EXPECT_NE(row.at("available").find(c.column), std::string::npos) << c.column << ": " << row.at("available");
         EXPECT_GE(std::stoi(row.at(c.column)), 1) << c.column << " on level " << next << "\n" << slurp(report);
         EXPECT_EQ(row.at("refused"), "-") << c.column;
         EXPECT_EQ(row.at("result"), "won") << next;

@@ -20,7 +20,7 @@ std::string readAll(const std::string& path) {
 }
 
 // One row a level under a header, the booster uses in their columns (0 where none), the
-// offered and refused lists comma-separated or "-", so that no field is ever empty.
+// booster lists comma-separated or "-", so that no field is ever empty.
 TEST(AutoplayReport, WritesAHeaderAndOneTabSeparatedRowALevel) {
     TempDir dir;
     std::string path = dir / "report.tsv";
@@ -38,7 +38,8 @@ TEST(AutoplayReport, WritesAHeaderAndOneTabSeparatedRowALevel) {
         won.stars = 3;
         won.seconds = 22.64;
         won.boosters = {{"colour bubble", 1}, {"lantern", 2}};
-        won.offered = {"colour bubble", "super swap"};
+        won.onBar = {"colour bubble", "super swap"};
+        won.available = {"colour bubble"};
         report.write(won);
         Autoplay::LevelReport stuck;
         stuck.level = 13;
@@ -48,9 +49,9 @@ TEST(AutoplayReport, WritesAHeaderAndOneTabSeparatedRowALevel) {
     }
     std::fclose(file);
     EXPECT_EQ(readAll(path),
-              "level\tresult\tshots\tshots_given\tscore\tstars\tseconds\tlantern\tcolour_bubble\tfireball\toffered\trefused\n"
-              "12\twon\t2\t38\t25510\t3\t22.6\t2\t1\t0\tcolour_bubble,super_swap\t-\n"
-              "13\tstuck\t0\t40\t0\t0\t0.0\t0\t0\t0\t-\tfireball\n");
+              "level\tresult\tshots\tshots_given\tscore\tstars\tseconds\tlantern\tcolour_bubble\tfireball\ton_bar\tavailable\trefused\n"
+              "12\twon\t2\t38\t25510\t3\t22.6\t2\t1\t0\tcolour_bubble,super_swap\tcolour_bubble\t-\n"
+              "13\tstuck\t0\t40\t0\t0\t0.0\t0\t0\t0\t-\t-\tfireball\n");
 }
 
 TEST(AutoplayReport, TheSceneColumnsAreTheLanternAndEveryBarBooster) {
