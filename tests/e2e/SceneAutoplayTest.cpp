@@ -35,11 +35,15 @@ std::map<int, std::map<std::string, std::string>> reportRows(const std::string& 
     return rows;
 }
 
+// The scene bot over LEVELS (seed 1) in the player's data directory.
+ScriptedRun playScene(Player& player, const std::string& levels, const std::string& extra = "") {
+    return player.run("", "--headless --autoplay " + levels + " --scene --seed 1 --data-dir '" + player.dataDir() + "' " + extra);
+}
+
 TEST(SceneAutoplay, PlaysInOrderFromAFreshStoreThroughTheDialogs) {
     Player player;
     std::string dump = player.file("end.json");
-    ScriptedRun r = player.run("", "--headless --autoplay 5-6 --scene --seed 1 --data-dir '" + player.dataDir() +
-                                       "' --dump '" + dump + "'");
+    ScriptedRun r = playScene(player, "5-6", "--dump '" + dump + "'");
     ASSERT_EQ(r.exitCode, 0) << r.output();
     // Level 6 opens with the level-start dialog; its Play button is tapped like a player's.
     for (const char* line : {"level 5: won", "level 6: won", "autoplay 5-6 through the level scene: 2 played, 2 won"})
@@ -54,8 +58,7 @@ TEST(SceneAutoplay, PlaysInOrderFromAFreshStoreThroughTheDialogs) {
 TEST(SceneAutoplay, TheReportHoldsARowForEachLevelPlayed) {
     Player player;
     std::string report = player.file("report.tsv");
-    ScriptedRun r = player.run("", "--headless --autoplay 5-6 --scene --seed 1 --data-dir '" + player.dataDir() +
-                                       "' --report '" + report + "'");
+    ScriptedRun r = playScene(player, "5-6", "--report '" + report + "'");
     ASSERT_EQ(r.exitCode, 0) << r.output();
     auto rows = reportRows(report);
     ASSERT_EQ(rows.size(), 2u) << slurp(report);
@@ -87,8 +90,7 @@ TEST(SceneAutoplay, TheBoosterAWinBringsIsUsedFromTheBarOnTheLevelThatIntroduces
     for (const Case& c : cases) {
         Player player;
         std::string dump = player.file("won.json");
-        ScriptedRun won = player.run("", "--headless --autoplay " + std::to_string(c.level) + " --scene --seed 1 --data-dir '" +
-                                             player.dataDir() + "' --dump '" + dump + "'");
+        ScriptedRun won = playScene(player, std::to_string(c.level), "--dump '" + dump + "'");
         ASSERT_EQ(won.exitCode, 0) << won.output();
         ASSERT_NE(won.out.find("level " + std::to_string(c.level) + ": won"), std::string::npos) << won.output();
         nlohmann::json store = readJson(dump)["store"];
@@ -99,8 +101,7 @@ TEST(SceneAutoplay, TheBoosterAWinBringsIsUsedFromTheBarOnTheLevelThatIntroduces
         Player both;
         int next = c.level + 1;
         std::string report = both.file("next.tsv");
-        ScriptedRun r = both.run("", "--headless --autoplay " + std::to_string(c.level) + "-" + std::to_string(next) +
-                                         " --scene --seed 1 --data-dir '" + both.dataDir() + "' --report '" + report + "'");
+        ScriptedRun r = playScene(both, std::to_string(c.level) + "-" + std::to_string(next), "--report '" + report + "'");
         ASSERT_EQ(r.exitCode, 0) << r.output();
         auto rows = reportRows(report);
         ASSERT_EQ(rows.count(next), 1u) << slurp(report);
