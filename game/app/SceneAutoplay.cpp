@@ -36,6 +36,7 @@ constexpr float kReach = 200;
 constexpr double kLanternTouchSeconds = 1.6;
 constexpr double kDeadSceneSeconds = 30;
 constexpr double kAwaitSeconds = 10;    // longest wait for an awaited dialog button
+constexpr int kMaxBoosterUses = 3;      // uses of one bar booster in a level
 
 eng::EventDispatcher* input() { return eng::Director::getInstance()->getEventDispatcher(); }
 
@@ -345,8 +346,15 @@ bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud, std::map<std
 bool SceneAutoplay::takeBooster(BubbleLayer* board, PropLayer* hud, std::map<std::string, int>& used) {
     AutoAimer::Choice best = AutoAimer::choose(*board);
     if (best.found && best.score > kNoPop) return false;
+    // The board takes the next shot before the last one's end-of-shot sequence is over, and
+    // that sequence's last step disarms the board's aimed boosters while the bar still holds
+    // them armed: a booster is pressed only once the shots before it are over.
+    for (double t = 0; board->shotsFinished < board->shotsFired; t += frameSeconds_)
+        if (t > kShotWaitSeconds || !frame() || !board->isReadyForShot()) return false;
     for (const BotBoosters::Row& row : BotBoosters::rows()) {
-        if (refused_.count(row.name) || !BotBoosters::isOffered(*hud, row)) continue;
+        // A free booster of its introducing level is unlimited and its shot costs none: a few
+        // a level, or a board it cannot clear would take it for ever.
+        if (refused_.count(row.name) || used[row.name] >= kMaxBoosterUses || !BotBoosters::isOffered(*hud, row)) continue;
         auto i = static_cast<size_t>(row.button);
         int coins = UserData::getInstance()->getGoldCount(), stock = row.stock();
         if (!tapNode(hud->boosters[i].button) || !wait(0.5)) return false;
