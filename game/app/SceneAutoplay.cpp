@@ -197,8 +197,15 @@ bool SceneAutoplay::tap(const std::string& name) { return tapNode(SceneProbe::fi
 
 // A known dialog's button; any other popup is closed by a "close" button or the back key.
 bool SceneAutoplay::tapThroughPopup(const std::string& popup) {
-    // The swap tip closes only when the player swaps: it has no button of its own.
-    if (popup == "PropLayer/tipsGuide") return tapWaitingBubble();
+    // The swap tip closes only when the player swaps, the colour-bubble tip when the player
+    // takes the colour bubble: neither has a button of its own.
+    if (popup == "PropLayer/tipsGuide") {
+        BubbleLayer* board = SceneProbe::runningBoard();
+        auto* scene = board ? dynamic_cast<GameScene*>(board->getParent()) : nullptr;
+        PropLayer* hud = scene ? scene->propLayer : nullptr;
+        if (hud && hud->colourGuideActive()) return tapNode(hud->boosters[PropLayer::kColourBubble].button);
+        return tapWaitingBubble();
+    }
     auto known = dialogButtons().find(popup);
     if (known != dialogButtons().end()) {
         for (const std::string& button : known->second)
@@ -317,14 +324,20 @@ void SceneAutoplay::playShots(BubbleLayer* rawBoard, Autoplay::LevelReport& repo
     auto* scene = dynamic_cast<GameScene*>(board->getParent());
     PropLayer* hud = scene ? scene->propLayer : nullptr;
     BotPlayer bot([this] { return frame(); }, frameSeconds_);
-    double idle = 0;
+    double idle = 0, covered = 0;
     while (playing(board.get()) && !closed_) {
         std::vector<std::string> popups = SceneProbe::openPopups();
         if (!popups.empty()) {
+            // A popup the bot cannot close stops the level as stuck rather than the whole run.
+            if ((covered += 0.3) > kShotWaitSeconds) {
+                report.why = "the popup " + popups.back() + " never closed";
+                return;
+            }
             tapThroughPopup(popups.back());
             wait(0.3);
             continue;
         }
+        covered = 0;
         if (!board->isReadyForShot()) {
             if ((idle += frameSeconds_) > kShotWaitSeconds) {
                 report.why = "the board did not take a shot in time: " + boardState(*board, hud);

@@ -34,6 +34,15 @@ TEST(SceneAutoplay, SwapsThroughTheSwapTipOfLevelThree) {
     EXPECT_NE(r.out.find("level 3: won"), std::string::npos) << r.output();
 }
 
+// Level 12 opens with the colour-bubble tip, which waits for the player to take the colour
+// bubble and has no button: the bot takes it and plays the level.
+TEST(SceneAutoplay, TakesTheColourBubbleThroughItsTipOfLevelTwelve) {
+    Player player;
+    ScriptedRun r = player.run("", "--headless --autoplay 12 --scene --seed 2 --data-dir '" + player.dataDir() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output();
+    EXPECT_NE(r.out.find("level 12: won"), std::string::npos) << r.output();
+}
+
 // Four colours so that no two neighbours match: no landing pops three, so the bot takes the
 // parrot that level 22 (index 21) gives for free.
 std::string noMatchLevel(Player& player) {
