@@ -346,17 +346,22 @@ void SceneAutoplay::playShots(BubbleLayer* rawBoard, Autoplay::LevelReport& repo
             frame();
             continue;
         }
-        idle = 0;
-        if (hud && fireLantern(board.get(), hud)) continue;
+        if (hud && fireLantern(board.get(), hud)) {
+            idle = 0;
+            continue;
+        }
         // A booster taken goes with this shot: the next one is the booster's or a plain one.
         if (hud) takeBooster(board.get(), hud, used);
         if (!playing(board.get())) break;
         BotPlayer::Outcome outcome = bot.shoot(board.get(), BotAimer::Mode::Best, kShotWaitSeconds);
+        if (outcome == BotPlayer::Outcome::Fired) idle = 0;
         if (outcome == BotPlayer::Outcome::Refused) tapWaitingBubble();
         if (outcome != BotPlayer::Outcome::Fired && outcome != BotPlayer::Outcome::LevelOver) {
             // Something may cover the board for a moment (a banner); try again a little later.
+            // Refused shots count towards the wait too, or a board that never takes one would
+            // hold the run for good.
             if (!wait(0.5) || (idle += 0.5) > kShotWaitSeconds) {
-                report.why = BotPlayer::describe(outcome);
+                report.why = std::string(BotPlayer::describe(outcome)) + ": " + boardState(*board, hud);
                 return;
             }
         }
