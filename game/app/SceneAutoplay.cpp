@@ -264,9 +264,6 @@ bool SceneAutoplay::stepTowards(int level) {
 
 bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud) {
     for (int i = 0; i < PropLayer::kLanterns; ++i) {
-        // A yellow lantern shot can stay on the board as a bubble and never hand the touch
-        // back (level 18, seed 2, from a fresh store): the bot leaves it until that is mended.
-        if (i == PropLayer::kYellow) continue;
         PropLayer::Lantern& lantern = hud->lanterns[static_cast<size_t>(i)];
         if (!lantern.lanternReady || hud->lanternInUse || !lantern.button || !lantern.button->isVisible()) continue;
         if (!tapNode(lantern.button)) return false;
