@@ -278,8 +278,7 @@ bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud) {
             }
             if (!frame()) return false;
         }
-        // The press takes the board's touch for a fixed 1.5 s and then gives it back whatever
-        // runs by then; a shot fired before that would have its end-of-shot sequence cut short.
+        // The lantern reaches the cannon 1.4 s after the press; the board takes no touch before.
         if (!wait(kLanternTouchSeconds)) return false;
         for (double t = 0; t < 5 && !board->isReadyForShot() && playing(board); t += frameSeconds_)
             if (!frame()) return false;
