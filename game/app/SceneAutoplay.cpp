@@ -1,5 +1,6 @@
 #include "game/app/SceneAutoplay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <set>
@@ -395,8 +396,15 @@ Autoplay::LevelReport SceneAutoplay::playLevel(int level) {
     if (playing(held.get()) && !closed_) abandonLevel();
     if (board->levelResult != BubbleLayer::LevelResult::Playing && report.why.empty()) {
         report.outcome = board->levelResult == BubbleLayer::LevelResult::Won ? Autoplay::Outcome::Won : Autoplay::Outcome::Lost;
-        // The won screen's bonus shots count for the score: wait for a dialog to come.
-        for (double t = 0; t < kEndSeconds && SceneProbe::openPopups().empty() && held->getParent(); t += frameSeconds_)
+        // The won screen's bonus shots count for the score: wait for the result's dialog, not
+        // for a tip that the last shot brought up and that stands over the finished board.
+        const std::vector<std::string> before = SceneProbe::openPopups();
+        auto resultShown = [&before] {
+            for (const std::string& popup : SceneProbe::openPopups())
+                if (std::find(before.begin(), before.end(), popup) == before.end()) return true;
+            return false;
+        };
+        for (double t = 0; t < kEndSeconds && !resultShown() && held->getParent(); t += frameSeconds_)
             if (!frame()) break;
     }
     report.shots = held->shotsFired;
