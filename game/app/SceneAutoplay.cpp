@@ -1,5 +1,6 @@
 #include "game/app/SceneAutoplay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <set>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/RefPtr.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Widget.h"
@@ -137,38 +139,6 @@ std::optional<eng::Vec2> lanternAim(const BubbleLayer& board, LanternEffect effe
             targets += bubble && bubble->getSubType() == BubbleKinds::kRescueTarget;
         }
         std::pair<int, int> worth{targets, static_cast<int>(cells.size())};
-        if (worth > bestWorth) bestWorth = worth, best = point;
-    }
-    return best;
-}
-
-// An armed fireball refuses an aim that meets a wall before it lands; it burns through the
-// lowest rows along its line. The straight aim whose line crosses most rescue targets there,
-// then most bubbles.
-std::optional<eng::Vec2> fireballAim(const BubbleLayer& board) {
-    constexpr int kBurnRows = 13;
-    constexpr float kBurnWidth = 35;
-    std::optional<eng::Vec2> best;
-    std::pair<int, int> bestWorth{-1, -1};
-    eng::Vec2 from = board.readyBubble ? board.readyBubble->getPosition() : ShotConstants::kCannon;
-    int lowest = board.getMaxRow();
-    for (float degrees = -kMaxDegrees; degrees <= kMaxDegrees; degrees += 1.0f) {
-        float radians = degrees / 57.29578f;
-        eng::Vec2 point = ShotConstants::kCannon + eng::Vec2(std::sin(radians), std::cos(radians)) * kReach;
-        eng::Vec2 d = (point - from).normalized();
-        BubbleLayer::ShotPrediction shot = board.predictShot(d);
-        if (!shot.found || shot.firstBounce != eng::Vec2::ZERO) continue;
-        std::pair<int, int> worth{0, 0};
-        for (int row = std::max(0, lowest - kBurnRows); row <= lowest; ++row) {
-            for (int c = 0; c < LevelRecord::kColumns; ++c) {
-                const Bubble* bubble = board.board[row][c];
-                if (!bubble) continue;
-                eng::Vec2 at = board.getPointByRowCol(row, c) - from;
-                if (std::fabs(at.x * d.y - at.y * d.x) > kBurnWidth) continue;
-                worth.first += bubble->getSubType() == BubbleKinds::kRescueTarget;
-                ++worth.second;
-            }
-        }
         if (worth > bestWorth) bestWorth = worth, best = point;
     }
     return best;
@@ -306,9 +276,6 @@ bool SceneAutoplay::stepTowards(int level) {
 
 bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud, std::map<std::string, int>& used) {
     for (int i = 0; i < PropLayer::kLanterns; ++i) {
-        // A yellow lantern shot can stay on the board as a bubble and never hand the touch
-        // back (level 18, seed 2, from a fresh store): the bot leaves it until that is mended.
-        if (i == PropLayer::kYellow) continue;
         PropLayer::Lantern& lantern = hud->lanterns[static_cast<size_t>(i)];
         if (!lantern.lanternReady || hud->lanternInUse || !lantern.button || !lantern.button->isVisible()) continue;
         if (!tapNode(lantern.button)) return false;
@@ -323,8 +290,7 @@ bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud, std::map<std
             }
             if (!frame()) return false;
         }
-        // The press takes the board's touch for a fixed 1.5 s and then gives it back whatever
-        // runs by then; a shot fired before that would have its end-of-shot sequence cut short.
+        // The lantern reaches the cannon 1.4 s after the press; the board takes no touch before.
         if (!wait(kLanternTouchSeconds)) return false;
         for (double t = 0; t < 5 && !board->isReadyForShot() && playing(board); t += frameSeconds_)
             if (!frame()) return false;
@@ -345,7 +311,11 @@ bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud, std::map<std
 // spends; one that does nothing when pressed is not tried again in this level.
 bool SceneAutoplay::takeBooster(BubbleLayer* board, PropLayer* hud, std::map<std::string, int>& used) {
     AutoAimer::Choice best = AutoAimer::choose(*board);
-    if (best.found && best.score > kNoPop) return false;
+    const bool plainShotPops = best.found && best.score > kNoPop;
+    // The free booster the first-use hand points at is taken as a player follows the hand.
+    const eng::Node* pointed =
+        hud->firstUsePointer && hud->firstUsePointer->isVisible() ? hud->firstUsePointer->getParent() : nullptr;
+    if (plainShotPops && !pointed) return false;
     // The board takes the next shot before the last one's end-of-shot sequence is over, and
     // that sequence's last step disarms the board's aimed boosters while the bar still holds
     // them armed: a booster is pressed only once the shots before it are over.
@@ -356,6 +326,7 @@ bool SceneAutoplay::takeBooster(BubbleLayer* board, PropLayer* hud, std::map<std
         // a level, or a board it cannot clear would take it for ever.
         if (refused_.count(row.name) || used[row.name] >= kMaxBoosterUses || !BotBoosters::isOffered(*hud, row)) continue;
         auto i = static_cast<size_t>(row.button);
+        if (plainShotPops && hud->boosters[i].button != pointed) continue;
         int coins = UserData::getInstance()->getGoldCount(), stock = row.stock();
         if (!tapNode(hud->boosters[i].button) || !wait(0.5)) return false;
         if (UserData::getInstance()->getGoldCount() < coins) eng::log("autoplay: %s was bought", row.name);
@@ -416,12 +387,8 @@ void SceneAutoplay::playShots(BubbleLayer* rawBoard, Autoplay::LevelReport& repo
         // A booster taken goes with this shot: the next one is the booster's or a plain one.
         if (hud) takeBooster(board.get(), hud, used);
         if (!playing(board.get())) break;
-        BotPlayer::Outcome outcome = BotPlayer::Outcome::NoAim;
-        if (board->fireballArmed) {
-            if (std::optional<eng::Vec2> aim = fireballAim(*board)) outcome = bot.fireAt(board.get(), *aim);
-        } else {
-            outcome = bot.shoot(board.get(), BotAimer::Mode::Best, kShotWaitSeconds);
-        }
+        // The aimer keeps an armed fireball clear of the walls, which the board refuses.
+        BotPlayer::Outcome outcome = bot.shoot(board.get(), BotAimer::Mode::Best, kShotWaitSeconds);
         if (outcome == BotPlayer::Outcome::Refused) tapWaitingBubble();
         // Only a shot taken resets the wait: a board that looks ready but refuses every shot
         // is stuck, not played for ever.
@@ -469,8 +436,15 @@ Autoplay::LevelReport SceneAutoplay::playLevel(int level) {
     if (playing(held.get()) && !closed_) abandonLevel();
     if (board->levelResult != BubbleLayer::LevelResult::Playing && report.why.empty()) {
         report.outcome = board->levelResult == BubbleLayer::LevelResult::Won ? Autoplay::Outcome::Won : Autoplay::Outcome::Lost;
-        // The won screen's bonus shots count for the score: wait for a dialog to come.
-        for (double t = 0; t < kEndSeconds && SceneProbe::openPopups().empty() && held->getParent(); t += frameSeconds_)
+        // The won screen's bonus shots count for the score: wait for the result's dialog, not
+        // for a tip that the last shot brought up and that stands over the finished board.
+        const std::vector<std::string> before = SceneProbe::openPopups();
+        auto resultShown = [&before] {
+            for (const std::string& popup : SceneProbe::openPopups())
+                if (std::find(before.begin(), before.end(), popup) == before.end()) return true;
+            return false;
+        };
+        for (double t = 0; t < kEndSeconds && !resultShown() && held->getParent(); t += frameSeconds_)
             if (!frame()) break;
     }
     report.shots = held->shotsFired;
