@@ -1,5 +1,7 @@
 #include "engine/render/SoftwareBlitter.h"
 
+#include "engine/render/RunLengthPicture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -63,9 +65,10 @@ inline void paintOne(uint32_t& d, uint32_t s, const Tint& tint) {
 }
 
 #if defined(__SSE2__)
+// The same as div255 for x up to 255 * 255: (y + (y >> 8)) >> 8 and (y * 257) >> 16 agree for
+// y = x + 128 below 65536.
 inline __m128i div255x8(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // Two pixels as eight 16-bit lanes (b, g, r, a, b, g, r, a) blended as paintOne does.
@@ -120,6 +123,7 @@ struct Texels {
     const uint32_t* pixels;
     int pitch;
     int64_t x0, x1, y0, y1;  // inclusive texel indices
+    const RunLengthPicture* coded;  // the same texels as runs, for untinted Alpha copies; or null
 
     bool holds(int64_t x, int64_t y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
     int64_t clampX(int64_t x) const { return std::clamp(x, x0, x1); }
@@ -149,7 +153,12 @@ void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tin
     int64_t lastU = (s.u + s.du * (s.count - 1)) >> 32, lastV = (s.v + s.dv * (s.count - 1)) >> 32;
     // Places change linearly along the row: both ends inside means every texel is.
     bool inside = t.holds(s.u >> 32, s.v >> 32) && t.holds(lastU, lastV);
-    if (inside && s.dv == 0 && s.du == int64_t(1) << 32) {  // at the picture's own size: its row as it stands
+    if (inside && s.dv == 0 && s.du == int64_t(1) << 32) {  // at the picture's own width: its row as it stands
+        if (t.coded) {
+            int from = int((s.u >> 32) - t.x0);
+            t.coded->drawRow(s.out, int((s.v >> 32) - t.y0), from, from + s.count, RunBlend::LikeBlitter);
+            return;
+        }
         paint(s.out, t.pixels + (s.v >> 32) * t.pitch + (s.u >> 32), s.count, tint);
         return;
     }
@@ -250,7 +259,12 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
 
 }  // namespace
 
-void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const PixelRows& source, const PictureQuad& q) {
+void SoftwareBlitter::blendRow(uint32_t* out, const uint32_t* texels, int n) {
+    composite<false, false>(out, texels, n, Tint{255, 255, 255, 255});
+}
+
+void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const PixelRows& source, const PictureQuad& q,
+                           const RunLengthPicture* coded) {
     PixelBox area;
     area.x = std::max(0, clip.x), area.y = std::max(0, clip.y);
     area.w = std::min(target.width, clip.x + clip.w) - area.x;
@@ -258,8 +272,12 @@ void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const 
     int tx0 = std::max(0, q.texels.x), ty0 = std::max(0, q.texels.y);
     int tx1 = std::min(source.width, q.texels.x + q.texels.w), ty1 = std::min(source.height, q.texels.y + q.texels.h);
     if (area.w <= 0 || area.h <= 0 || tx1 <= tx0 || ty1 <= ty0 || q.tint.a == 0 || !target.pixels || !source.pixels) return;
-    Texels texels{source.pixels, source.pitch, tx0, tx1 - 1, ty0, ty1 - 1};
     bool tinted = !(q.tint == Color4B::WHITE), additive = q.blend == BlendMode::Additive;
+    // Coded texels stand for the part only when they are the part.
+    if (coded && (tinted || additive || coded->width() != tx1 - tx0 || coded->height() != ty1 - ty0 ||
+                  q.texels.x != tx0 || q.texels.y != ty0))
+        coded = nullptr;
+    Texels texels{source.pixels, source.pitch, tx0, tx1 - 1, ty0, ty1 - 1, coded};
     Compositor paint = tinted ? (additive ? composite<true, true> : composite<true, false>)
                               : (additive ? composite<false, true> : composite<false, false>);
     drawRows(target, area, texels, q, paint);

@@ -1,5 +1,7 @@
 #include "engine/render/SoftwareBlitter.h"
 
+#include "engine/render/RunLengthPicture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@ using eng::Color4B;
 using eng::PictureQuad;
 using eng::PixelBox;
 using eng::PixelRows;
+using eng::RunLengthPicture;
 using eng::SoftwareBlitter;
 
 namespace {
@@ -196,6 +199,35 @@ TEST(SoftwareBlitter, EveryTransformStyleAndClipDrawsWhatTheSlowWayDraws) {
                                                             std::to_string(clip.y));
             EXPECT_GT(drawn, 0) << t.name << "/" << style.name << " drew nothing to compare";
         }
+}
+
+TEST(SoftwareBlitter, RowsDrawnFromThePartCodedAsRunsAreTheRowsDrawnFromThePicture) {
+    Picture src = source();
+    RunLengthPicture coded(PixelRows{src.pixels.data() + size_t(kPart.y) * size_t(src.w) + size_t(kPart.x), kPart.w, kPart.h, src.w});
+    // Runs of other texels of the part's size show where the coded rows are used.
+    Picture green(kPart.w, kPart.h, argb(255, 0, 255, 0));
+    RunLengthPicture other(green.rows());
+    RunLengthPicture wrongSize(PixelRows{green.pixels.data(), kPart.w - 1, kPart.h, kPart.w});
+    int usedUntinted = 0;
+    for (const Transform& t : transforms())
+        for (const Style& style : kStyles)
+            for (const PixelBox& clip : kClips) {
+                PictureQuad q = t.quad;
+                q.tint = style.tint;
+                q.blend = style.blend;
+                std::string what = t.name + "/" + style.name + " clip " + std::to_string(clip.x) + "," + std::to_string(clip.y);
+                Picture plain = backdrop(), fromRuns = backdrop(), fromOther = backdrop(), fromWrong = backdrop();
+                SoftwareBlitter::draw(plain.rows(), clip, src.rows(), q);
+                SoftwareBlitter::draw(fromRuns.rows(), clip, src.rows(), q, &coded);
+                SoftwareBlitter::draw(fromOther.rows(), clip, src.rows(), q, &other);
+                SoftwareBlitter::draw(fromWrong.rows(), clip, src.rows(), q, &wrongSize);
+                EXPECT_EQ(fromRuns.pixels, plain.pixels) << what;
+                EXPECT_EQ(fromWrong.pixels, plain.pixels) << what << ": runs of another size were used";
+                bool untinted = style.tint == Color4B(255, 255, 255, 255) && style.blend == BlendMode::Alpha;
+                if (!untinted) EXPECT_EQ(fromOther.pixels, plain.pixels) << what << ": runs were used for a tinted copy";
+                if (untinted && fromOther.pixels != plain.pixels) ++usedUntinted;
+            }
+    EXPECT_GT(usedUntinted, 0) << "no copy drew its rows from the runs";
 }
 
 TEST(SoftwareBlitter, OnlyTheGivenPartOfThePictureIsRead) {
