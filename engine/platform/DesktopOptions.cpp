@@ -29,7 +29,8 @@ bool parseLevelRange(const std::string& text, int& from, int& to) {
 const std::set<std::string>& valueFlags() {
     static const std::set<std::string> flags = {"--frames", "--screenshot", "--data-dir", "--script",
                                                 "--dump",   "--autoplay",   "--seed",
-                                                "--level-record", "--level-help"};
+                                                "--level-record", "--level-help",
+                                                "--report"};
     return flags;
 }
 
@@ -63,6 +64,7 @@ bool readValue(const std::string& flag, const std::string& value, DesktopOptions
     if (flag == "--data-dir") o.dataDir = value;
     if (flag == "--script") o.script = value;
     if (flag == "--dump") o.dump = value;
+    if (flag == "--report") o.report = value;
     return true;
 }
 
@@ -71,6 +73,8 @@ bool checkCombination(const DesktopOptions& o, std::string& error) {
         error = "--script and --autoplay do not go together";
     } else if (o.autoplayScene && !o.autoplay()) {
         error = "--scene goes with --autoplay";
+    } else if (!o.report.empty() && !o.autoplay()) {
+        error = "--report goes with --autoplay";
     } else if (o.frames >= 0 && (!o.script.empty() || o.autoplay())) {
         error = "--frames does not go with --script or --autoplay: they end the run themselves";
     }
@@ -109,7 +113,7 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions&
 std::string DesktopOptions::usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--allow-memory-store]\n"
-           "       [--script FILE | --autoplay FROM-TO [--scene]] [--seed N] [--dump FILE]\n"
+           "       [--script FILE | --autoplay FROM-TO [--scene] [--report FILE]] [--seed N] [--dump FILE]\n"
            "       [--level-record LEVEL=FILE] [--level-help LEVEL=FILE] [--help]\n"
            "  --headless         run without a window and without drawing; without --frames, --script\n"
            "                     or --autoplay it runs until killed (Ctrl-C)\n"
@@ -120,6 +124,7 @@ std::string DesktopOptions::usage(const std::string& program) {
            "  --script FILE      play the timed inputs of FILE against the game, then stop\n"
            "  --autoplay FROM-TO let the bot play levels FROM to TO (from 1) and print the results\n"
            "  --scene            with --autoplay: play through the map, the dialogs and the level scene\n"
+           "  --report FILE      with --autoplay: write one tab-separated row a level into FILE\n"
            "  --seed N           seed the random source and freeze the clock, for runs that repeat\n"
            "  --dump FILE        at the end, write the game's state as JSON into FILE\n"
            "  --level-record LEVEL=FILE  play level LEVEL (from 1) from FILE, a record in the level table's format\n"

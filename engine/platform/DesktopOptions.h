@@ -23,6 +23,8 @@ struct DesktopOptions {
     // The bot plays through the map, the dialogs and the level scene with its HUD, not the
     // bare board.
     bool autoplayScene = false;
+    // With --autoplay: a tab-separated file of one row a level, written as the run goes.
+    std::string report;
     // Play on when the data directory cannot be written, keeping the player's data in memory.
     bool allowMemoryStore = false;
     // "LEVEL=FILE" words of --level-record and --level-help, in the order given; the game

@@ -6,6 +6,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"
 #include "game/app/AutoplayLevel.h"
+#include "game/app/AutoplayReport.h"
 #include "game/app/StateDump.h"
 #include "game/board/BubbleLayer.h"
 #include "game/common/Settings.h"
@@ -116,15 +117,18 @@ void Autoplay::Totals::print(std::FILE* out, int from, int to, const char* how, 
                  wall > 0 ? simulated / wall : 0.0);
 }
 
-int Autoplay::run(int from, int to, std::FILE* out) {
+int Autoplay::run(int from, int to, std::FILE* out, std::FILE* reportFile) {
     if (to > kLastLevel) to = kLastLevel;
     auto start = std::chrono::steady_clock::now();
     Totals totals;
+    AutoplayReport report(reportFile, {});
+    report.writeHeader();
     for (int level = from; level <= to && !closed_; ++level) {
         LevelReport r = playLevel(level);
         if (closed_) break;
         std::fprintf(out, "%s\n", describe(r).c_str());
         std::fflush(out);
+        report.write(r);
         totals.add(r);
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

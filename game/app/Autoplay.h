@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "game/app/BotPlayer.h"
 
@@ -18,6 +20,10 @@ public:
         int stars = 0;
         double seconds = 0;  // simulated
         std::string why;     // for a stuck level: what the bot saw
+        std::map<std::string, int> boosters;  // uses by booster name
+        std::vector<std::string> onBar;       // the boosters the bar showed
+        std::vector<std::string> available;   // of those, the ones in stock or free at the start
+        std::vector<std::string> refused;     // ones whose press did nothing
     };
 
     // The sums of a run and its summary line.
@@ -32,9 +38,9 @@ public:
     Autoplay(BotPlayer::StepFrame stepFrame, double frameSeconds);
 
     LevelReport playLevel(int level);
-    // Plays from..to, one line each and a summary on `out`; 0 unless a level got stuck or
-    // the program closed.
-    int run(int from, int to, std::FILE* out);
+    // Plays from..to, one line each and a summary on `out` (and a row each on `report`, when
+    // given); 0 unless a level got stuck or the program closed.
+    int run(int from, int to, std::FILE* out, std::FILE* report = nullptr);
 
     static std::string describe(const LevelReport& report);
 

@@ -29,7 +29,8 @@ const std::array<BotBoosters::Row, 10>& BotBoosters::rows() {
 bool BotBoosters::isOffered(const PropLayer& hud, const Row& row) {
     auto i = static_cast<size_t>(row.button);
     const eng::Widget* button = hud.boosters[i].button;
-    if (!hud.toolShown[i] || hud.toolUsed[i] || hud.toolArmed[i] || !button || !button->isVisible()) return false;
+    if (!hud.toolShown[i] || hud.toolUsed[i] || hud.toolArmed[i] || !button || !button->isVisible() || !button->isEnabled())
+        return false;
     bool free = row.unlock >= 0 && hud.unlockFree[static_cast<size_t>(row.unlock)];
     return free || row.stock() > 0;
 }

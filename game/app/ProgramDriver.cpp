@@ -51,6 +51,11 @@ std::string ProgramDriver::checkOptions() {
         if (!levels_.addRecord(spec, error)) return error;
     for (const std::string& spec : o.levelHelps)
         if (!levels_.addHelp(spec, error)) return error;
+    // Opened last: a run refused for another reason leaves the file alone.
+    if (!o.report.empty()) {
+        report_.reset(std::fopen(o.report.c_str(), "w"));
+        if (!report_) return "--report: cannot write '" + o.report + "'";
+    }
     if (o.script.empty()) return "";
     script_ = ScriptParser::load(o.script, error);
     return script_ ? "" : o.script + ": " + error;
@@ -78,16 +83,20 @@ int ProgramDriver::drive() {
     } else if (o.autoplay() && o.autoplayScene) {
         double frame = eng::Director::getInstance()->getAnimationInterval();
         SceneAutoplay bot([this] { return app_.stepFrame(); }, frame);
-        status = bot.run(o.autoplayFrom, o.autoplayTo, stdout);
+        status = bot.run(o.autoplayFrom, o.autoplayTo, stdout, report_.get());
     } else if (o.autoplay()) {
         double frame = eng::Director::getInstance()->getAnimationInterval();
         Autoplay bot([this] { return app_.stepFrame(); }, frame);
-        status = bot.run(o.autoplayFrom, o.autoplayTo, stdout);
+        status = bot.run(o.autoplayFrom, o.autoplayTo, stdout, report_.get());
     } else {
         app_.runFrames();
     }
     if (!o.dump.empty() && !StateDump::write(o.dump, app_.getSimulatedSeconds())) {
         std::fprintf(stderr, "cannot write the dump '%s'\n", o.dump.c_str());
+        if (status == 0) status = 1;
+    }
+    if (report_ && (std::ferror(report_.get()) || std::fclose(report_.release()) != 0)) {
+        std::fprintf(stderr, "cannot write the report '%s'\n", o.report.c_str());
         if (status == 0) status = 1;
     }
     return status;

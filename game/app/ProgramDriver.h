@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +21,8 @@ public:
     ~ProgramDriver();
 
     // False (the message on stderr, the app's driver set to exit 2) when the script, the
-    // autoplay range or a level file is bad; else puts the level files in place.
+    // autoplay range or a level file is bad or the report cannot be written; else puts the
+    // level files in place.
     bool prepare();
     // Sets the app's driver for the run; call after the game's launch.
     void install();
@@ -37,4 +39,5 @@ private:
     std::optional<std::vector<ScriptStep>> script_;
     std::string scratchDir_;
     LevelOverrides levels_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> report_{nullptr, &std::fclose};
 };

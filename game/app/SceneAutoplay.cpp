@@ -10,6 +10,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Widget.h"
+#include "game/app/AutoplayReport.h"
 #include "game/app/BotBoosters.h"
 #include "game/app/SceneProbe.h"
 #include "game/board/AutoAimer.h"
@@ -34,6 +35,7 @@ constexpr float kMaxDegrees = 63;
 constexpr float kReach = 200;
 constexpr double kLanternTouchSeconds = 1.6;
 constexpr double kDeadSceneSeconds = 30;
+constexpr double kAwaitSeconds = 10;    // longest wait for an awaited dialog button
 
 eng::EventDispatcher* input() { return eng::Director::getInstance()->getEventDispatcher(); }
 
@@ -51,6 +53,12 @@ const std::map<std::string, std::vector<std::string>>& dialogButtons() {
         {"BoostersBuyLayer", {"btn_close"}},
     };
     return table;
+}
+
+// Dialog buttons that come a moment after their dialog: the bot waits for them.
+const std::set<std::string>& awaitedButtons() {
+    static const std::set<std::string> buttons = {"btn_next"};
+    return buttons;
 }
 
 // The special kinds of a level's record, by the names the reports use.
@@ -133,6 +141,38 @@ std::optional<eng::Vec2> lanternAim(const BubbleLayer& board, LanternEffect effe
     return best;
 }
 
+// An armed fireball refuses an aim that meets a wall before it lands; it burns through the
+// lowest rows along its line. The straight aim whose line crosses most rescue targets there,
+// then most bubbles.
+std::optional<eng::Vec2> fireballAim(const BubbleLayer& board) {
+    constexpr int kBurnRows = 13;
+    constexpr float kBurnWidth = 35;
+    std::optional<eng::Vec2> best;
+    std::pair<int, int> bestWorth{-1, -1};
+    eng::Vec2 from = board.readyBubble ? board.readyBubble->getPosition() : ShotConstants::kCannon;
+    int lowest = board.getMaxRow();
+    for (float degrees = -kMaxDegrees; degrees <= kMaxDegrees; degrees += 1.0f) {
+        float radians = degrees / 57.29578f;
+        eng::Vec2 point = ShotConstants::kCannon + eng::Vec2(std::sin(radians), std::cos(radians)) * kReach;
+        eng::Vec2 d = (point - from).normalized();
+        BubbleLayer::ShotPrediction shot = board.predictShot(d);
+        if (!shot.found || shot.firstBounce != eng::Vec2::ZERO) continue;
+        std::pair<int, int> worth{0, 0};
+        for (int row = std::max(0, lowest - kBurnRows); row <= lowest; ++row) {
+            for (int c = 0; c < LevelRecord::kColumns; ++c) {
+                const Bubble* bubble = board.board[row][c];
+                if (!bubble) continue;
+                eng::Vec2 at = board.getPointByRowCol(row, c) - from;
+                if (std::fabs(at.x * d.y - at.y * d.x) > kBurnWidth) continue;
+                worth.first += bubble->getSubType() == BubbleKinds::kRescueTarget;
+                ++worth.second;
+            }
+        }
+        if (worth > bestWorth) bestWorth = worth, best = point;
+    }
+    return best;
+}
+
 // What keeps a board from taking a shot, for the report of a stuck level.
 std::string boardState(const BubbleLayer& b, const PropLayer* hud) {
     std::string out = std::string("canShoot ") + (b.canShoot ? "1" : "0") + ", ready bubble " + (b.readyBubble ? "1" : "0") +
@@ -201,9 +241,17 @@ bool SceneAutoplay::tapThroughPopup(const std::string& popup) {
     if (popup == "PropLayer/tipsGuide") return tapWaitingBubble();
     auto known = dialogButtons().find(popup);
     if (known != dialogButtons().end()) {
-        for (const std::string& button : known->second)
-            if (tap(button)) return true;
+        for (const std::string& button : known->second) {
+            if (tap(button)) {
+                awaitedSeconds_ = 0;
+                return true;
+            }
+            // The won screen's Next comes after the count-ups, which bring the gift or unlock
+            // popup: a player waits for it rather than closing the screen.
+            if (awaitedButtons().count(button) && (awaitedSeconds_ += 0.5) < kAwaitSeconds) return false;
+        }
     }
+    awaitedSeconds_ = 0;
     std::vector<SceneProbe::Touchable> touchables = SceneProbe::touchables();
     for (const SceneProbe::Touchable& t : touchables) {
         if (t.name.find("close") != std::string::npos) return tap(t.name);
@@ -255,7 +303,7 @@ bool SceneAutoplay::stepTowards(int level) {
     return wait(0.1);
 }
 
-bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud) {
+bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud, std::map<std::string, int>& used) {
     for (int i = 0; i < PropLayer::kLanterns; ++i) {
         // A yellow lantern shot can stay on the board as a bubble and never hand the touch
         // back (level 18, seed 2, from a fresh store): the bot leaves it until that is mended.
@@ -284,7 +332,7 @@ bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud) {
         if (!aim) return false;
         BotPlayer bot([this] { return frame(); }, frameSeconds_);
         if (bot.fireAt(board, *aim) == BotPlayer::Outcome::Fired) {
-            ++boosters_["lantern"].uses;
+            ++used["lantern"];
             return true;
         }
         return false;
@@ -312,6 +360,18 @@ bool SceneAutoplay::takeBooster(BubbleLayer* board, PropLayer* hud, std::map<std
     return false;
 }
 
+// The colour tip waits for the colour bubble it points at: the bot presses it there, a use
+// of the booster the level introduces.
+bool SceneAutoplay::takeGuidedBooster(const std::string& popup, PropLayer* hud, std::map<std::string, int>& used) {
+    if (popup != "PropLayer/tipsGuide" || !hud || !hud->colourGuideActive()) return false;
+    size_t button = PropLayer::kColourBubble;
+    if (!tapNode(hud->boosters[button].button) || !wait(0.3)) return false;
+    if (!hud->toolArmed[button] && !hud->toolRequest[button]) return false;
+    ++used["colour bubble"];
+    available_.insert("colour bubble");
+    return true;
+}
+
 void SceneAutoplay::playShots(BubbleLayer* rawBoard, Autoplay::LevelReport& report, std::map<std::string, int>& used) {
     eng::RefPtr<BubbleLayer> board(rawBoard);
     auto* scene = dynamic_cast<GameScene*>(board->getParent());
@@ -321,7 +381,12 @@ void SceneAutoplay::playShots(BubbleLayer* rawBoard, Autoplay::LevelReport& repo
     while (playing(board.get()) && !closed_) {
         std::vector<std::string> popups = SceneProbe::openPopups();
         if (!popups.empty()) {
-            tapThroughPopup(popups.back());
+            // A popup the bot cannot close must not hold the run for ever.
+            if ((idle += 0.3) > kShotWaitSeconds) {
+                report.why = "the popup " + popups.back() + " did not close: " + boardState(*board, hud);
+                return;
+            }
+            if (!takeGuidedBooster(popups.back(), hud, used)) tapThroughPopup(popups.back());
             wait(0.3);
             continue;
         }
@@ -333,13 +398,26 @@ void SceneAutoplay::playShots(BubbleLayer* rawBoard, Autoplay::LevelReport& repo
             frame();
             continue;
         }
-        idle = 0;
-        if (hud && fireLantern(board.get(), hud)) continue;
+        // What the bar has in stock or free while the board waits for a shot.
+        for (const BotBoosters::Row& row : BotBoosters::rows())
+            if (hud && BotBoosters::isOffered(*hud, row)) available_.insert(row.name);
+        if (hud && fireLantern(board.get(), hud, used)) {
+            idle = 0;
+            continue;
+        }
         // A booster taken goes with this shot: the next one is the booster's or a plain one.
         if (hud) takeBooster(board.get(), hud, used);
         if (!playing(board.get())) break;
-        BotPlayer::Outcome outcome = bot.shoot(board.get(), BotAimer::Mode::Best, kShotWaitSeconds);
+        BotPlayer::Outcome outcome = BotPlayer::Outcome::NoAim;
+        if (board->fireballArmed) {
+            if (std::optional<eng::Vec2> aim = fireballAim(*board)) outcome = bot.fireAt(board.get(), *aim);
+        } else {
+            outcome = bot.shoot(board.get(), BotAimer::Mode::Best, kShotWaitSeconds);
+        }
         if (outcome == BotPlayer::Outcome::Refused) tapWaitingBubble();
+        // Only a shot taken resets the wait: a board that looks ready but refuses every shot
+        // is stuck, not played for ever.
+        if (outcome == BotPlayer::Outcome::Fired) idle = 0;
         if (outcome != BotPlayer::Outcome::Fired && outcome != BotPlayer::Outcome::LevelOver) {
             // Something may cover the board for a moment (a banner); try again a little later.
             if (!wait(0.5) || (idle += 0.5) > kShotWaitSeconds) {
@@ -369,14 +447,16 @@ Autoplay::LevelReport SceneAutoplay::playLevel(int level) {
     }
     eng::RefPtr<BubbleLayer> held(board);
     auto* scene = dynamic_cast<GameScene*>(board->getParent());
-    std::map<std::string, bool> offered;
     if (scene && scene->propLayer) {
-        for (const BotBoosters::Row& row : BotBoosters::rows())
-            offered[row.name] = scene->propLayer->toolShown[static_cast<size_t>(row.button)];
+        for (const BotBoosters::Row& row : BotBoosters::rows()) {
+            if (!scene->propLayer->toolShown[static_cast<size_t>(row.button)]) continue;
+            report.onBar.emplace_back(row.name);
+        }
     }
     report.shotsGiven = board->getRemainingBubbleCount();
     std::map<std::string, int> used;
     refused_.clear();
+    available_.clear();
     playShots(board, report, used);
     if (playing(held.get()) && !closed_) abandonLevel();
     if (board->levelResult != BubbleLayer::LevelResult::Playing && report.why.empty()) {
@@ -389,8 +469,22 @@ Autoplay::LevelReport SceneAutoplay::playLevel(int level) {
     report.score = UserData::getInstance()->getScore();
     report.stars = report.outcome == Autoplay::Outcome::Won ? starsOf(*held, report.score) : 0;
     report.seconds = double(frames_ - start) * frameSeconds_;
-    tally(level, report.outcome == Autoplay::Outcome::Won, offered, used);
+    report.boosters = used;
+    report.refused.assign(refused_.begin(), refused_.end());
+    report.available.assign(available_.begin(), available_.end());
+    tally(level, report);
     return report;
+}
+
+// The last level's dialogs are tapped through to the map as after any other, so that their
+// grants (the won screen's gift or unlock) apply before the run ends.
+void SceneAutoplay::leaveLastLevel() {
+    for (double t = 0; t < kEndSeconds && !closed_; t += 0.5) {
+        std::vector<std::string> popups = SceneProbe::openPopups();
+        if (popups.empty() && SceneProbe::screenName() == "MapLevelLayer") return;
+        if (!popups.empty()) tapThroughPopup(popups.back());
+        if (!wait(0.5)) return;
+    }
 }
 
 // A level whose board stopped taking shots is left the way a player leaves it: the settings
@@ -409,39 +503,43 @@ void SceneAutoplay::abandonLevel() {
     wait(2);
 }
 
-void SceneAutoplay::tally(int level, bool won, const std::map<std::string, bool>& offered,
-                          const std::map<std::string, int>& used) {
+void SceneAutoplay::tally(int level, const Autoplay::LevelReport& report) {
+    bool won = report.outcome == Autoplay::Outcome::Won;
     for (const std::string& kind : kindsOf(level - 1)) {
         ++kinds_[kind].levels;
         kinds_[kind].won += won;
     }
-    for (const auto& [name, shown] : offered) {
-        if (!shown) continue;
+    for (const std::string& name : report.onBar) {
         ++boosters_[name].levels;
         boosters_[name].won += won;
     }
-    for (const auto& [name, count] : used) boosters_[name].uses += count;
+    for (const std::string& name : report.available) ++boosters_[name].available;
+    for (const auto& [name, count] : report.boosters) boosters_[name].uses += count;
 }
 
-int SceneAutoplay::run(int from, int to, std::FILE* out) {
+int SceneAutoplay::run(int from, int to, std::FILE* out, std::FILE* reportFile) {
     if (to > kLastLevel) to = kLastLevel;
     setBoolSetting("bShowElves", true);
     auto start = std::chrono::steady_clock::now();
     Autoplay::Totals totals;
+    AutoplayReport report(reportFile, AutoplayReport::sceneBoosters());
+    report.writeHeader();
     for (int level = from; level <= to && !closed_; ++level) {
         Autoplay::LevelReport r = playLevel(level);
         if (closed_) break;
         std::fprintf(out, "%s\n", Autoplay::describe(r).c_str());
         std::fflush(out);
+        report.write(r);
         totals.add(r);
     }
+    leaveLastLevel();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     totals.print(out, from, to, " through the level scene", wall);
     if (deadScenes_ > 0) std::fprintf(out, "%d finished levels stood still and were left for the map by hand\n", deadScenes_);
     for (const auto& [name, t] : kinds_)
         std::fprintf(out, "kind %s: %d levels, %.0f%% won\n", name.c_str(), t.levels, t.levels ? 100.0 * t.won / t.levels : 0.0);
     for (const auto& [name, t] : boosters_)
-        std::fprintf(out, "booster %s: offered in %d levels, %.0f%% won there, %d uses\n", name.c_str(), t.levels,
-                     t.levels ? 100.0 * t.won / t.levels : 0.0, t.uses);
+        std::fprintf(out, "booster %s: offered in %d levels (in stock or free in %d), %.0f%% won there, %d uses\n",
+                     name.c_str(), t.levels, t.available, t.levels ? 100.0 * t.won / t.levels : 0.0, t.uses);
     return totals.stuck == 0 && !closed_ ? 0 : 1;
 }

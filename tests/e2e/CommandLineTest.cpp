@@ -47,6 +47,8 @@ TEST(CommandLine, RefusesWhatCannotWorkBeforeTheRunWithExitTwoAndSaysWhy) {
         {"--headless --frames 1 --level-record 3=" + dir + "/missing.level", "--level-record: cannot read"},
         {"--headless --frames 1 --level-record 3='" + record + "'", "has 100 bytes; a level record has 28800"},
         {"--headless --frames 1 --level-help 3='" + help + "'", "is not a help file"},
+        {"--headless --autoplay 1 --report '" + dir + "/no/such/report.tsv'", "--report: cannot write"},
+        {"--headless --autoplay 1 --report '" + dir + "'", "--report: cannot write"},
     };
     for (const Case& c : cases) {
         ScriptedRun r = p.run("", c.args + " --data-dir '" + p.dataDir() + "'");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ScriptedProgram.h"
 #include "game/board/BoardGeometry.h"
@@ -10,11 +13,37 @@
 namespace e2e {
 namespace {
 
+// The rows of a --report file by level, each as column name -> field.
+std::map<int, std::map<std::string, std::string>> reportRows(const std::string& path) {
+    std::map<int, std::map<std::string, std::string>> rows;
+    std::istringstream in(slurp(path));
+    std::string line;
+    std::vector<std::string> header;
+    auto split = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream fields(text);
+        for (std::string f; std::getline(fields, f, '\t');) out.push_back(f);
+        return out;
+    };
+    if (std::getline(in, line)) header = split(line);
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields = split(line);
+        std::map<std::string, std::string> row;
+        for (size_t i = 0; i < fields.size() && i < header.size(); ++i) row[header[i]] = fields[i];
+        rows[std::stoi(fields.at(0))] = row;
+    }
+    return rows;
+}
+
+// The scene bot over LEVELS (seed 1) in the player's data directory.
+ScriptedRun playScene(Player& player, const std::string& levels, const std::string& extra = "") {
+    return player.run("", "--headless --autoplay " + levels + " --scene --seed 1 --data-dir '" + player.dataDir() + "' " + extra);
+}
+
 TEST(SceneAutoplay, PlaysInOrderFromAFreshStoreThroughTheDialogs) {
     Player player;
     std::string dump = player.file("end.json");
-    ScriptedRun r = player.run("", "--headless --autoplay 5-6 --scene --seed 1 --data-dir '" + player.dataDir() +
-                                       "' --dump '" + dump + "'");
+    ScriptedRun r = playScene(player, "5-6", "--dump '" + dump + "'");
     ASSERT_EQ(r.exitCode, 0) << r.output();
     // Level 6 opens with the level-start dialog; its Play button is tapped like a player's.
     for (const char* line : {"level 5: won", "level 6: won", "autoplay 5-6 through the level scene: 2 played, 2 won"})
@@ -23,6 +52,65 @@ TEST(SceneAutoplay, PlaysInOrderFromAFreshStoreThroughTheDialogs) {
     nlohmann::json end = readJson(dump);
     ASSERT_FALSE(end.is_null());
     EXPECT_GE(end["store"]["maxLevelId"].get<int>(), 6) << "the wins opened the levels as a player's do";
+}
+
+// The machine-readable report holds the same results as the lines, one row a level.
+TEST(SceneAutoplay, TheReportHoldsARowForEachLevelPlayed) {
+    Player player;
+    std::string report = player.file("report.tsv");
+    ScriptedRun r = playScene(player, "5-6", "--report '" + report + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output();
+    auto rows = reportRows(report);
+    ASSERT_EQ(rows.size(), 2u) << slurp(report);
+    for (int level : {5, 6}) {
+        const auto& row = rows[level];
+        EXPECT_EQ(row.at("result"), "won") << level;
+        std::string line = "level " + std::to_string(level) + ": won, " + row.at("shots") + " of " +
+                           row.at("shots_given") + " shots, score " + row.at("score") + ", " + row.at("stars") + " stars";
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.output();
+        EXPECT_EQ(row.count("lantern"), 1u);
+        EXPECT_EQ(row.count("fireball"), 1u);
+    }
+}
+
+// A win brings the booster of the next level (the colour bubble a gift, the fireball an
+// unlock, each through the won screen's popup, which comes with its count-ups: the bot waits
+// for Next, and the run's last level is tapped through too), and on the next level, which
+// introduces it with its guide, the bot takes it from the bar.
+TEST(SceneAutoplay, TheBoosterAWinBringsIsUsedFromTheBarOnTheLevelThatIntroducesIt) {
+    struct Case {
+        int level;          // the won level whose popup brings the booster
+        std::string key;    // what arrives in the store
+        std::string column; // the booster's report column on the next level
+    };
+    const std::vector<Case> cases = {
+        {11, "colorBubble", "colour_bubble"},
+        {18, "bOpenFireball", "fireball"},
+    };
+    for (const Case& c : cases) {
+        Player player;
+        std::string dump = player.file("won.json");
+        ScriptedRun won = playScene(player, std::to_string(c.level), "--dump '" + dump + "'");
+        ASSERT_EQ(won.exitCode, 0) << won.output();
+        ASSERT_NE(won.out.find("level " + std::to_string(c.level) + ": won"), std::string::npos) << won.output();
+        nlohmann::json store = readJson(dump)["store"];
+        ASSERT_TRUE(store.contains(c.key)) << c.key;
+        EXPECT_TRUE(store[c.key].is_boolean() ? store[c.key].get<bool>() : store[c.key].get<int>() > 0) << c.key << " " << store[c.key];
+
+        // Both levels in one run from a fresh store, as a player comes to the second.
+        Player both;
+        int next = c.level + 1;
+        std::string report = both.file("next.tsv");
+        ScriptedRun r = playScene(both, std::to_string(c.level) + "-" + std::to_string(next), "--report '" + report + "'");
+        ASSERT_EQ(r.exitCode, 0) << r.output();
+        auto rows = reportRows(report);
+        ASSERT_EQ(rows.count(next), 1u) << slurp(report);
+        const auto& row = rows[next];
+        EXPECT_NE(row.at("available").find(c.column), std::string::npos) << c.column << ": " << row.at("available");
+        EXPECT_GE(std::stoi(row.at(c.column)), 1) << c.column << " on level " << next << "\n" << slurp(report);
+        EXPECT_EQ(row.at("refused"), "-") << c.column;
+        EXPECT_EQ(row.at("result"), "won") << next;
+    }
 }
 
 // Level 3 opens with the swap tip, which waits for the player's swap and has no button: the

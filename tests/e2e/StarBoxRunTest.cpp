@@ -14,6 +14,22 @@ std::string textOf(const nlohmann::json& dump, const std::string& name) {
     return "";
 }
 
+// The box needs seven three-star wins of the scripted bot; the built levels' stars follow the
+// scene bot's scores, so levels 2 to 7 are played with level 1's star scores.
+std::string easyStarLevels(Player& player) {
+    std::string args;
+    for (int level = 2; level <= 7; ++level) {
+        std::string name = "help_" + std::to_string(level) + ".xml";
+        std::string help = slurp(std::string(QUILLON_BINARY_DIR) + "/res/vardel/" + name);
+        size_t key = help.find("<key>star</key>");
+        size_t from = help.find("<string>", key), to = help.find("</string>", from);
+        if (key == std::string::npos || from == std::string::npos || to == std::string::npos) return "";
+        help.replace(from, to - from, "<string>590, 3000, 11000, ");
+        args += " --level-help " + std::to_string(level) + "='" + player.dir().write(name, help) + "'";
+    }
+    return args;
+}
+
 // One level played out with the bot and its won screen left for the map.
 const std::string kWinAndLeave = "shoot best 300\nwait 22\ntap btn_next\n";
 
@@ -32,7 +48,9 @@ TEST(StarBoxRun, AFirstWinFliesItsStarsAndTwentyStarsOpenABox) {
     script += "tap btn_close\nwait 1.5\n";                            // the rate dialog after level 6
     script += "tap btn_play\nwait 3\n" + kWinAndLeave + "wait 8\ndump " + full + "\n";
     script += "tap btn_star_box\nwait 2.5\ndump " + open + "\ntap btn_claim\nwait 3.5\ntap btn_claim\nwait 4\n";
-    ScriptedRun r = player.play(script, "--seed 1");
+    std::string easyStars = easyStarLevels(player);
+    ASSERT_FALSE(easyStars.empty()) << "the built help files of levels 2 to 7";
+    ScriptedRun r = player.play(script, "--seed 1" + easyStars);
     ASSERT_EQ(r.exitCode, 0) << r.output();
 
     nlohmann::json first = readJson(flying);

@@ -1,5 +1,6 @@
 #include "GeneratorRules.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -147,6 +148,15 @@ bool readNoKinds(std::istringstream& words, GeneratorRules& rules) {
     return any;
 }
 
+// "bot_stars ONE TWO THREE": positive factors of the lowest, median and best winning score.
+bool readBotStars(std::istringstream& words, GeneratorRules& rules) {
+    std::array<double, 3> f{};
+    if (!(words >> f[0] >> f[1] >> f[2])) return false;
+    if (std::any_of(f.begin(), f.end(), [](double x) { return !(x > 0 && x <= 10); })) return false;
+    rules.botStarFactors = f;
+    return true;
+}
+
 bool readLine(const std::string& name, std::istringstream& words, GeneratorRules& rules) {
     std::vector<double> numbers;
     if (name == "seed") return static_cast<bool>(words >> rules.seed);
@@ -175,6 +185,8 @@ bool readLine(const std::string& name, std::istringstream& words, GeneratorRules
     if (name == "intro_spare") return static_cast<bool>(words >> rules.introSpareFactor);
     if (name == "hard_keep_colour") return static_cast<bool>(words >> rules.hardKeepColourFactor);
     if (name == "level") return readFixedLevel(words, rules);
+    if (name == "bot_scores") return static_cast<bool>(words >> rules.botScoresFile);
+    if (name == "bot_stars") return readBotStars(words, rules);
     return false;
 }
 }  // namespace
@@ -197,6 +209,8 @@ GeneratorRules GeneratorRules::parse(std::istream& in, std::vector<std::string>&
         if (keys->empty()) errors.push_back(std::string("missing rule '") + name + "'");
     }
     if (rules.starsPerBubble.size() != 3) errors.push_back("missing rule 'stars_per_bubble'");
+    if (!rules.botScoresFile.empty() != rules.botStarFactors.has_value())
+        errors.push_back("'bot_scores' and 'bot_stars' go together");
     if (rules.fillChoices.empty()) rules.fillChoices.push_back(0);
     return rules;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BotScores.h"
 #include "Keyframes.h"
 
 // Header values fixed by hand for one level; whatever is not given follows the rules.
@@ -68,6 +69,12 @@ struct GeneratorRules {
     double hardSpareFactor = 1;                     // spare shots of the hard levels
     double introSpareFactor = 1;                    // spare shots where a kind is first met
     double hardKeepColourFactor = 1;                // patch sizes of the hard levels
+
+    // Star scores from the bot's winning scores: the table's file (beside the rules) and the
+    // three factors; levels without a row keep `starsPerBubble`.
+    std::string botScoresFile;
+    std::optional<std::array<double, 3>> botStarFactors;
+    std::map<int, BotScore> botScores;              // level number -> its row, read by the caller
 
     // Reads the rules; every fault is appended to `errors` as "line N: ...".
     static GeneratorRules parse(std::istream& in, std::vector<std::string>& errors);

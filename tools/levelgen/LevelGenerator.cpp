@@ -207,6 +207,9 @@ void LevelGenerator::writeHeader(GeneratedLevel& out, int levelIndex, int bubble
 
     for (int i = 0; i < 3; ++i) out.stars[i] = roundToTens(bubbles * rules_.starsPerBubble[i]);
     for (int i = 1; i < 3; ++i) out.stars[i] = std::max(out.stars[i], out.stars[i - 1] + 10);
+    // Where the bot won the level, its scores set the stars.
+    if (auto bot = rules_.botScores.find(level); bot != rules_.botScores.end() && rules_.botStarFactors)
+        out.stars = BotScores::stars(bot->second, *rules_.botStarFactors);
     if (hand && hand->stars) std::copy(hand->stars->begin(), hand->stars->end(), out.stars.begin());
 
     // A lantern charges only from the level whose tutorial brings it in.

@@ -87,6 +87,22 @@ bool readRules(const std::string& path, GeneratorRules& rules) {
     for (const auto& e : errors) std::cerr << path << ": " << e << "\n";
     return errors.empty();
 }
+
+// The bot's scores that the rules name, beside the rules file.
+bool readBotScores(const std::string& rulesPath, GeneratorRules& rules) {
+    if (rules.botScoresFile.empty()) return true;
+    std::filesystem::path path = std::filesystem::path(rulesPath).parent_path() / rules.botScoresFile;
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "levelgen: cannot read the bot's scores " << path.string() << " (named by 'bot_scores' in "
+                  << rulesPath << ")\n";
+        return false;
+    }
+    std::vector<std::string> errors;
+    rules.botScores = BotScores::parse(in, kLevelCount, errors);
+    for (const auto& e : errors) std::cerr << path.string() << ": " << e << "\n";
+    return errors.empty();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +112,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     GeneratorRules rules;
-    if (!readRules(options.rules, rules)) return 1;
+    if (!readRules(options.rules, rules) || !readBotScores(options.rules, rules)) return 1;
 
     LevelGenerator generator(rules);
     for (const std::string& kind : generator.unknownKinds()) {

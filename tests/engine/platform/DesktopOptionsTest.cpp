@@ -52,6 +52,8 @@ TEST(DesktopOptions, RejectsBadInputAndSaysWhy) {
         {{"--screenshot", ".png"}, "not '.png'"},
         {{"--level-record"}, "--level-record needs a value"},
         {{"--level-help", ""}, "--level-help needs a value"},
+        {{"--report", "r.tsv"}, "--report goes with --autoplay"},
+        {{"--autoplay", "1-2", "--report"}, "--report needs a value"},
     };
     for (const Case& c : cases) {
         if (c.mentions.empty()) continue;  // a valid case kept beside its invalid neighbours
@@ -83,8 +85,11 @@ TEST(DesktopOptions, ReadsTheScriptedRunFlags) {
     ASSERT_TRUE(DesktopOptions::parse({"--autoplay", "12"}, o, error)) << error;
     EXPECT_EQ(o.autoplayFrom, 12);
     EXPECT_EQ(o.autoplayTo, 12);
+    EXPECT_TRUE(o.report.empty());
+    ASSERT_TRUE(DesktopOptions::parse({"--autoplay", "1-3", "--scene", "--report", "r.tsv"}, o, error)) << error;
+    EXPECT_EQ(o.report, "r.tsv");
     ASSERT_TRUE(DesktopOptions::parse({"--frames", "5", "--dump", "d.json"}, o, error)) << error;
-    for (const char* flag : {"--script", "--autoplay", "--seed", "--dump"})
+    for (const char* flag : {"--script", "--autoplay", "--seed", "--dump", "--report"})
         EXPECT_NE(DesktopOptions::usage("quillon").find(flag), std::string::npos) << flag;
 }
 
