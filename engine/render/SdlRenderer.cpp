@@ -33,6 +33,12 @@ struct SdlTextureUpload {
     // its rows next to each other rather than a sheet's width apart.
     std::map<uint64_t, std::vector<uint32_t>> parts;
     SDL_Surface* stretched = nullptr;  // offscreen, the scaled copy as a picture of its own
+    uint64_t stretchVersion = 0;       // counts the stretches made
+    // The stretched copy as it lands over the whole output at (landedX, landedY), rows as
+    // far apart as the output's.
+    std::vector<uint32_t> landed;
+    int landedX = 0, landedY = 0;
+    uint64_t landedVersion = 0;
 
     void destroy() {
         if (texture) SDL_DestroyTexture(texture);
@@ -43,6 +49,7 @@ struct SdlTextureUpload {
         picture = stretched = nullptr;
         runs.clear();
         parts.clear();
+        landed.clear();
     }
 
     static uint64_t keyOf(const SDL_Rect& part) {
@@ -544,13 +551,39 @@ bool SdlRenderer::blitStretched(SdlTextureUpload& picture, const QuadCopy& copy)
         SDL_SetSurfaceBlendMode(picture.picture, SDL_BLENDMODE_NONE);
         SDL_BlitScaled(picture.picture, &from, picture.stretched, nullptr);
         SDL_SetSurfaceBlendMode(picture.stretched, SDL_BLENDMODE_NONE);
+        ++picture.stretchVersion;
     }
     SDL_RenderFlush(renderer_);
     const Target& output = targets_.back();
-    SDL_SetClipRect(surface_, output.clips.empty() ? nullptr : &output.clips.back());
     SDL_Rect dst{int(copy.dst.x), int(copy.dst.y), w, h};
+    if (output.clips.empty() && dst.x <= 0 && dst.y <= 0 && dst.x + w >= surface_->w && dst.y + h >= surface_->h) {
+        copyLanded(picture, dst);
+        return true;
+    }
+    SDL_SetClipRect(surface_, output.clips.empty() ? nullptr : &output.clips.back());
     SDL_BlitSurface(picture.stretched, nullptr, surface_, &dst);
     return true;
+}
+
+// A stretched picture over the whole output (a background) is kept as the output shows it,
+// its rows as close as the output's, and copied in a few long pieces rather than row by row.
+void SdlRenderer::copyLanded(SdlTextureUpload& picture, const SDL_Rect& dst) {
+    int w = surface_->w, h = surface_->h;
+    size_t pitch = size_t(surface_->pitch) / 4;
+    if (picture.landed.size() != pitch * size_t(h) || picture.landedX != dst.x || picture.landedY != dst.y ||
+        picture.landedVersion != picture.stretchVersion) {
+        picture.landed.assign(pitch * size_t(h), 0);
+        const auto* from = static_cast<const uint8_t*>(picture.stretched->pixels);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(picture.landed.data() + size_t(y) * pitch,
+                        from + size_t(y - dst.y) * size_t(picture.stretched->pitch) + size_t(-dst.x) * 4, size_t(w) * 4);
+        picture.landedX = dst.x, picture.landedY = dst.y, picture.landedVersion = picture.stretchVersion;
+    }
+    // Pieces small enough to be written through the cache, where the pictures drawn next read them.
+    constexpr size_t kPiece = size_t(128) * 1024 / 4;
+    auto* to = static_cast<uint32_t*>(surface_->pixels);
+    for (size_t at = 0; at < picture.landed.size(); at += kPiece)
+        std::memcpy(to + at, picture.landed.data() + at, std::min(kPiece, picture.landed.size() - at) * 4);
 }
 
 SDL_Texture* SdlRenderer::prescaled(SdlTextureUpload& picture, const SDL_Rect& src, int w, int h) {

@@ -88,6 +88,7 @@ private:
     bool copyQuad(const SDL_Vertex* quad, const DrawCommand& command, Upload& picture);
     SDL_Texture* prescaled(Upload& picture, const SDL_Rect& src, int w, int h);
     bool blitStretched(Upload& picture, const QuadCopy& copy);
+    void copyLanded(Upload& picture, const SDL_Rect& dst);
     bool blitQuad(const SDL_Vertex* quad, const SDL_Rect& texels, const SDL_FRect* upright, BlendMode blend, Upload& picture);
     bool blitSkewed(const SDL_Vertex* quad, BlendMode blend, Upload& picture);
     bool blitRuns(Upload& picture, const QuadCopy& copy, BlendMode blend, const SDL_Color& color);
