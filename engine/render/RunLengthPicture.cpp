@@ -134,22 +134,24 @@ void RunLengthPicture::draw(const PixelRows& target, const PixelBox& clip, int x
     uint32_t* out = target.pixels + size_t(top) * size_t(target.pitch) + size_t(left);
     int from = int(left - x), to = int(right - x), first = int(top - y), rows = int(bottom - top);
     if (from == 0 && to == width_) {
-        paintRows<true>(out, size_t(target.pitch), first, rows, from, to, blend);
+        paintRows<true>(out, size_t(target.pitch), first, rows, from, to, blend, 255);
     } else {
-        paintRows<false>(out, size_t(target.pitch), first, rows, from, to, blend);
+        paintRows<false>(out, size_t(target.pitch), first, rows, from, to, blend, 255);
     }
 }
 
-void RunLengthPicture::drawRow(uint32_t* out, int row, int from, int to, RunBlend blend) const {
+void RunLengthPicture::drawRow(uint32_t* out, int row, int from, int to, RunBlend blend, uint8_t alpha) const {
+    if (blend == RunBlend::LikeSdlRuns) alpha = 255;
     if (from == 0 && to == width_) {
-        paintRows<true>(out, 0, row, 1, from, to, blend);
+        paintRows<true>(out, 0, row, 1, from, to, blend, alpha);
     } else {
-        paintRows<false>(out, 0, row, 1, from, to, blend);
+        paintRows<false>(out, 0, row, 1, from, to, blend, alpha);
     }
 }
 
 template <bool kWhole>
-void RunLengthPicture::paintRows(uint32_t* out, size_t pitch, int first, int rows, int from, int to, RunBlend blend) const {
+void RunLengthPicture::paintRows(uint32_t* out, size_t pitch, int first, int rows, int from, int to, RunBlend blend,
+                                 uint8_t alpha) const {
     const Run* run = runs_.data() + rowStarts_[size_t(first)];
     for (int r = first; r < first + rows; ++r, out += pitch) {
         for (const Run* end = runs_.data() + rowStarts_[size_t(r) + 1]; run < end; ++run) {
@@ -159,12 +161,14 @@ void RunLengthPicture::paintRows(uint32_t* out, size_t pitch, int first, int row
                 if (a >= b) continue;
             }
             const uint32_t* texels = texels_.data() + run->texel + (a - run->x);
-            if (run->kind == Kind::Opaque) {
+            if (run->kind == Kind::Opaque && alpha == 255) {
                 copyOpaque(out + (a - from), texels, b - a);
+            } else if (run->kind == Kind::Opaque) {
+                SoftwareBlitter::fadeOpaqueRow(out + (a - from), texels, b - a, alpha);
             } else if (blend == RunBlend::LikeSdlRuns) {
                 blendMixed(out + (a - from), texels, b - a);
             } else {
-                SoftwareBlitter::blendRow(out + (a - from), texels, b - a);
+                SoftwareBlitter::blendRow(out + (a - from), texels, b - a, alpha);
             }
         }
     }

@@ -30,8 +30,9 @@ public:
     // Draws the part with its top-left texel on target pixel (x, y); nothing outside `clip`
     // (or the target) changes.
     void draw(const PixelRows& target, const PixelBox& clip, int x, int y, RunBlend blend = RunBlend::LikeSdlRuns) const;
-    // Texels [from, to) of one row (all within the part) onto out[0] .. out[to - from - 1].
-    void drawRow(uint32_t* out, int row, int from, int to, RunBlend blend) const;
+    // Texels [from, to) of one row (all within the part) onto out[0] .. out[to - from - 1];
+    // with LikeBlitter, faded to `alpha` as SoftwareBlitter fades.
+    void drawRow(uint32_t* out, int row, int from, int to, RunBlend blend, uint8_t alpha = 255) const;
 
 private:
     enum class Kind : uint8_t { Opaque, Mixed };
@@ -43,7 +44,7 @@ private:
     void codeRow(const uint32_t* row);
     // Rows first .. first + rows - 1 (texels [from, to) of each) onto rows `pitch` apart from `out`.
     template <bool kWhole>
-    void paintRows(uint32_t* out, size_t pitch, int first, int rows, int from, int to, RunBlend blend) const;
+    void paintRows(uint32_t* out, size_t pitch, int first, int rows, int from, int to, RunBlend blend, uint8_t alpha) const;
 
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> texels_;

@@ -496,10 +496,11 @@ bool SdlRenderer::blitQuad(const SDL_Vertex* quad, const SDL_Rect& texels, const
                    picture.picture->pitch / 4};
     SDL_Rect whole{0, 0, picture.picture->w, picture.picture->h}, part;
     bool within = SDL_IntersectRect(&texels, &whole, &part) && SDL_RectEquals(&part, &texels);
-    // An untinted copy only stretched upright (a panel fitted to a height) shows whole rows of
-    // the part, drawn from the part coded as runs.
+    // An upright copy at the part's own width (a panel fitted to a height, a picture fading),
+    // untinted but in alpha, shows whole rows of the part, drawn from the part coded as runs.
     const RunLengthPicture* coded = nullptr;
-    if (within && upright && std::trunc(upright->w) == texels.w && q.tint == Color4B::WHITE && blend == BlendMode::Alpha)
+    bool faded = color.r == 255 && color.g == 255 && color.b == 255;
+    if (within && upright && std::trunc(upright->w) == texels.w && faded && blend == BlendMode::Alpha)
         coded = &picture.runsOf(part);
     if (texels.w < whole.w / 2 && within) {
         // A small part of a sheet: read from a copy of its own, nearer in memory.

@@ -156,7 +156,7 @@ void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tin
     if (inside && s.dv == 0 && s.du == int64_t(1) << 32) {  // at the picture's own width: its row as it stands
         if (t.coded) {
             int from = int((s.u >> 32) - t.x0);
-            t.coded->drawRow(s.out, int((s.v >> 32) - t.y0), from, from + s.count, RunBlend::LikeBlitter);
+            t.coded->drawRow(s.out, int((s.v >> 32) - t.y0), from, from + s.count, RunBlend::LikeBlitter, uint8_t(tint.a));
             return;
         }
         paint(s.out, t.pixels + (s.v >> 32) * t.pitch + (s.u >> 32), s.count, tint);
@@ -259,8 +259,37 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
 
 }  // namespace
 
-void SoftwareBlitter::blendRow(uint32_t* out, const uint32_t* texels, int n) {
-    composite<false, false>(out, texels, n, Tint{255, 255, 255, 255});
+void SoftwareBlitter::blendRow(uint32_t* out, const uint32_t* texels, int n, uint8_t alpha) {
+    if (alpha == 255) {
+        composite<false, false>(out, texels, n, Tint{255, 255, 255, 255});
+    } else {
+        composite<true, false>(out, texels, n, Tint{255, 255, 255, alpha});
+    }
+}
+
+// A fade leaves the colours as they are (c * 255 / 255 rounds back to c) and makes an opaque
+// texel's alpha `alpha`, which then blends every pixel alike: composite<true, false> without
+// the per-texel alpha.
+void SoftwareBlitter::fadeOpaqueRow(uint32_t* out, const uint32_t* texels, int n, uint8_t alpha) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), a = _mm_set1_epi16(short(alpha)), rest = _mm_set1_epi16(short(255 - alpha));
+    const __m128i full = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0), colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    auto two = [&](__m128i s, __m128i d) {
+        s = _mm_or_si128(_mm_and_si128(s, colour), full);
+        return div255x8(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, rest)));
+    };
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        auto* at = reinterpret_cast<__m128i*>(out + i);
+        __m128i d = _mm_loadu_si128(at);
+        __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    const Tint tint{255, 255, 255, alpha};
+    for (; i < n; ++i) paintOne<true, false>(out[i], texels[i], tint);
 }
 
 void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const PixelRows& source, const PictureQuad& q,
@@ -273,8 +302,9 @@ void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const 
     int tx1 = std::min(source.width, q.texels.x + q.texels.w), ty1 = std::min(source.height, q.texels.y + q.texels.h);
     if (area.w <= 0 || area.h <= 0 || tx1 <= tx0 || ty1 <= ty0 || q.tint.a == 0 || !target.pixels || !source.pixels) return;
     bool tinted = !(q.tint == Color4B::WHITE), additive = q.blend == BlendMode::Additive;
-    // Coded texels stand for the part only when they are the part.
-    if (coded && (tinted || additive || coded->width() != tx1 - tx0 || coded->height() != ty1 - ty0 ||
+    // Coded texels stand for the part only when they are the part, and serve only fades.
+    bool faded = q.tint.r == 255 && q.tint.g == 255 && q.tint.b == 255;
+    if (coded && (!faded || additive || coded->width() != tx1 - tx0 || coded->height() != ty1 - ty0 ||
                   q.texels.x != tx0 || q.texels.y != ty0))
         coded = nullptr;
     Texels texels{source.pixels, source.pitch, tx0, tx1 - 1, ty0, ty1 - 1, coded};

@@ -31,13 +31,17 @@ struct PictureQuad {
 class SoftwareBlitter {
 public:
     // Nothing outside `clip` (or outside the target) changes; a quad of no area draws nothing.
-    // `coded`, when given, is the part `quad.texels` coded as runs: rows of an untinted copy
-    // that shows the part's rows at their own width are drawn from it (the same pixels, faster).
+    // `coded`, when given, is the part `quad.texels` coded as runs: rows of a copy tinted in
+    // alpha at most that shows the part's rows at their own width are drawn from it (the same
+    // pixels, faster).
     static void draw(const PixelRows& target, const PixelBox& clip, const PixelRows& source, const PictureQuad& quad,
                      const RunLengthPicture* coded = nullptr);
 
-    // Untinted texels over pixels as `draw` blends them with BlendMode::Alpha.
-    static void blendRow(uint32_t* out, const uint32_t* texels, int n);
+    // Texels tinted only in alpha (faded to `alpha`) over pixels as `draw` blends them with
+    // BlendMode::Alpha.
+    static void blendRow(uint32_t* out, const uint32_t* texels, int n, uint8_t alpha = 255);
+    // The same for opaque texels only, faster: every pixel takes the same share of the texel.
+    static void fadeOpaqueRow(uint32_t* out, const uint32_t* texels, int n, uint8_t alpha);
 };
 
 }  // namespace eng
