@@ -31,7 +31,8 @@ inline uint32_t blendOne(uint32_t s, uint32_t d) {
     return ((0xFF000000u | rb | g) & ~(clear | full)) | (s & full) | (d & clear);
 }
 
-void blendMixed(uint32_t* out, const uint32_t* texels, int n) {
+// Inlined: a picture's rows hold many short runs, and a call for each costs as much as its blending.
+[[gnu::always_inline]] inline void blendMixed(uint32_t* out, const uint32_t* texels, int n) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), alphas = _mm_set1_epi32(int(0xFF000000u));
@@ -56,7 +57,7 @@ void blendMixed(uint32_t* out, const uint32_t* texels, int n) {
     for (; i < n; ++i) out[i] = blendOne(texels[i], out[i]);
 }
 
-void copyOpaque(uint32_t* out, const uint32_t* texels, int n) {
+[[gnu::always_inline]] inline void copyOpaque(uint32_t* out, const uint32_t* texels, int n) {
     std::memcpy(out, texels, size_t(n) * 4);
 }
 
