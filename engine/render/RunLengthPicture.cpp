@@ -1,13 +1,13 @@
 #include "engine/render/RunLengthPicture.h"
 
-#include "engine/render/SoftwareBlitter.h"
-
 #include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+#include "engine/render/SoftwareBlitter.h"
 
 namespace eng {
 

@@ -1,13 +1,13 @@
 #include "engine/render/SoftwareBlitter.h"
 
-#include "engine/render/RunLengthPicture.h"
-
 #include <algorithm>
 #include <cmath>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+#include "engine/render/RunLengthPicture.h"
 
 namespace eng {
 
@@ -149,7 +149,16 @@ void gather(const Span& s, const Texels& t, int from, int n, uint32_t* line) {
     }
 }
 
-void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tint) {
+// The texels of the last upright row gathered, kept while rows show the same ones: a copy
+// stretched upwards shows each picture row on several rows in turn.
+struct GatheredRow {
+    static constexpr int kMost = 256;
+    uint32_t texels[kMost];
+    int count = -1;
+    int64_t u = 0, du = 0, row = 0;
+};
+
+void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tint, GatheredRow& last) {
     int64_t lastU = (s.u + s.du * (s.count - 1)) >> 32, lastV = (s.v + s.dv * (s.count - 1)) >> 32;
     // Places change linearly along the row: both ends inside means every texel is.
     bool inside = t.holds(s.u >> 32, s.v >> 32) && t.holds(lastU, lastV);
@@ -162,12 +171,19 @@ void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tin
         paint(s.out, t.pixels + (s.v >> 32) * t.pitch + (s.u >> 32), s.count, tint);
         return;
     }
-    constexpr int kChunk = 256;
+    bool upright = s.dv == 0 && s.count <= GatheredRow::kMost;
+    if (upright && s.count == last.count && s.u == last.u && s.du == last.du && (s.v >> 32) == last.row) {
+        paint(s.out, last.texels, s.count, tint);
+        return;
+    }
+    constexpr int kChunk = GatheredRow::kMost;
     uint32_t line[kChunk];
+    uint32_t* into = upright ? last.texels : line;
+    if (upright) last.count = s.count, last.u = s.u, last.du = s.du, last.row = s.v >> 32;
     for (int from = 0; from < s.count; from += kChunk) {
         int n = std::min(kChunk, s.count - from);
-        gather(s, t, from, n, line);
-        paint(s.out + from, line, n, tint);
+        gather(s, t, from, n, into);
+        paint(s.out + from, into, n, tint);
     }
 }
 
@@ -239,6 +255,7 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
     int sFrom = x0, sTo = x1, tFrom = x0, tTo = x1;
     if (alongS.sameEveryRow()) alongS.narrow(y0, sFrom, sTo);
     if (alongT.sameEveryRow()) alongT.narrow(y0, tFrom, tTo);
+    GatheredRow gathered;
     for (int y = y0; y < y1; ++y) {
         int from = std::max(sFrom, tFrom), to = std::min(sTo, tTo);
         if (!alongS.sameEveryRow()) alongS.narrow(y, from, to);
@@ -253,7 +270,7 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
         double s = sx * (from + 0.5) + sy * y + sb, t = tx * (from + 0.5) + ty * y + tb;
         double u = c[0].u + du1 * s + du2 * t, v = c[0].v + dv1 * s + dv2 * t;
         Span span{target.pixels + size_t(y) * size_t(target.pitch) + from, to - from, toFixed(u), toFixed(v), du, dv};
-        paintSpan(span, texels, paint, tint);
+        paintSpan(span, texels, paint, tint, gathered);
     }
 }
 

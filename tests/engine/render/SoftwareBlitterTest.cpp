@@ -1,7 +1,5 @@
 #include "engine/render/SoftwareBlitter.h"
 
-#include "engine/render/RunLengthPicture.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/render/RunLengthPicture.h"
 
 using eng::BlendMode;
 using eng::Color4B;
