@@ -43,15 +43,21 @@ void Scheduler::unscheduleUpdate(void* target) {
 
 void Scheduler::schedule(ScheduleCallback callback, void* target, float interval, unsigned repeat, float delay,
                          bool paused, const std::string& key) {
-    if (Timer* t = findTimer(key, target)) {
+    Timer* t = findTimer(key, target);
+    // A timer that schedules its own key again from its callback starts afresh: otherwise a
+    // once-timer that asks to run again would end with the firing that asked.
+    if (t && t->firing) {
+        t->removed = true;
+        t = nullptr;
+    }
+    if (t) {
         t->interval = std::max(0.0f, interval);
         t->callback = std::make_shared<const ScheduleCallback>(std::move(callback));
         return;
     }
-    auto* t = new Timer{target, key, std::max(0.0f, interval), std::max(0.0f, delay), repeat, 0, 0.0,
-                        delay <= 0.0f, paused || isTargetPaused(target), false,
-                        std::make_shared<const ScheduleCallback>(std::move(callback))};
-    timers_.push_back(t);
+    timers_.push_back(new Timer{target, key, std::max(0.0f, interval), std::max(0.0f, delay), repeat, 0, 0.0,
+                                delay <= 0.0f, paused || isTargetPaused(target), false,
+                                std::make_shared<const ScheduleCallback>(std::move(callback))});
 }
 
 void Scheduler::schedule(ScheduleCallback callback, void* target, float interval, bool paused,
@@ -196,7 +202,9 @@ bool Scheduler::stepTimer(Timer& t, float dt) {
 bool Scheduler::fireTimer(Timer& t, float dt) {
     auto cb = t.callback;  // the callback may reschedule or unschedule itself
     ++t.fired;
+    t.firing = true;
     (*cb)(dt);
+    t.firing = false;
     if (t.removed) return false;
     if (t.repeat != kRepeatForever && t.fired > t.repeat) return false;
     return true;

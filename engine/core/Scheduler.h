@@ -74,6 +74,7 @@ private:
         bool paused;
         bool removed;
         std::shared_ptr<const ScheduleCallback> callback;
+        bool firing = false;  // its callback runs now
     };
 
     void runUpdates(float dt);

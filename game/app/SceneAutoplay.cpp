@@ -1,5 +1,6 @@
 #include "game/app/SceneAutoplay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <set>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/RefPtr.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Widget.h"
@@ -305,9 +307,6 @@ bool SceneAutoplay::stepTowards(int level) {
 
 bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud, std::map<std::string, int>& used) {
     for (int i = 0; i < PropLayer::kLanterns; ++i) {
-        // A yellow lantern shot can stay on the board as a bubble and never hand the touch
-        // back (level 18, seed 2, from a fresh store): the bot leaves it until that is mended.
-        if (i == PropLayer::kYellow) continue;
         PropLayer::Lantern& lantern = hud->lanterns[static_cast<size_t>(i)];
         if (!lantern.lanternReady || hud->lanternInUse || !lantern.button || !lantern.button->isVisible()) continue;
         if (!tapNode(lantern.button)) return false;
@@ -322,8 +321,7 @@ bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud, std::map<std
             }
             if (!frame()) return false;
         }
-        // The press takes the board's touch for a fixed 1.5 s and then gives it back whatever
-        // runs by then; a shot fired before that would have its end-of-shot sequence cut short.
+        // The lantern reaches the cannon 1.4 s after the press; the board takes no touch before.
         if (!wait(kLanternTouchSeconds)) return false;
         for (double t = 0; t < 5 && !board->isReadyForShot() && playing(board); t += frameSeconds_)
             if (!frame()) return false;
@@ -344,10 +342,15 @@ bool SceneAutoplay::fireLantern(BubbleLayer* board, PropLayer* hud, std::map<std
 // spends; one that does nothing when pressed is not tried again in this level.
 bool SceneAutoplay::takeBooster(BubbleLayer* board, PropLayer* hud, std::map<std::string, int>& used) {
     AutoAimer::Choice best = AutoAimer::choose(*board);
-    if (best.found && best.score > kNoPop) return false;
+    const bool plainShotPops = best.found && best.score > kNoPop;
+    // The free booster the first-use hand points at is taken as a player follows the hand.
+    const eng::Node* pointed =
+        hud->firstUsePointer && hud->firstUsePointer->isVisible() ? hud->firstUsePointer->getParent() : nullptr;
+    if (plainShotPops && !pointed) return false;
     for (const BotBoosters::Row& row : BotBoosters::rows()) {
         if (refused_.count(row.name) || !BotBoosters::isOffered(*hud, row)) continue;
         auto i = static_cast<size_t>(row.button);
+        if (plainShotPops && hud->boosters[i].button != pointed) continue;
         int coins = UserData::getInstance()->getGoldCount(), stock = row.stock();
         if (!tapNode(hud->boosters[i].button) || !wait(0.5)) return false;
         if (UserData::getInstance()->getGoldCount() < coins) eng::log("autoplay: %s was bought", row.name);
@@ -461,8 +464,15 @@ Autoplay::LevelReport SceneAutoplay::playLevel(int level) {
     if (playing(held.get()) && !closed_) abandonLevel();
     if (board->levelResult != BubbleLayer::LevelResult::Playing && report.why.empty()) {
         report.outcome = board->levelResult == BubbleLayer::LevelResult::Won ? Autoplay::Outcome::Won : Autoplay::Outcome::Lost;
-        // The won screen's bonus shots count for the score: wait for a dialog to come.
-        for (double t = 0; t < kEndSeconds && SceneProbe::openPopups().empty() && held->getParent(); t += frameSeconds_)
+        // The won screen's bonus shots count for the score: wait for the result's dialog, not
+        // for a tip that the last shot brought up and that stands over the finished board.
+        const std::vector<std::string> before = SceneProbe::openPopups();
+        auto resultShown = [&before] {
+            for (const std::string& popup : SceneProbe::openPopups())
+                if (std::find(before.begin(), before.end(), popup) == before.end()) return true;
+            return false;
+        };
+        for (double t = 0; t < kEndSeconds && !resultShown() && held->getParent(); t += frameSeconds_)
             if (!frame()) break;
     }
     report.shots = held->shotsFired;

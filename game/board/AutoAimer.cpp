@@ -111,6 +111,8 @@ AutoAimer::Choice AutoAimer::choose(const BubbleLayer& board, float stepDegrees)
         if (direction.y <= 0 || std::fabs(direction.x) > 0.9f) continue;
         BubbleLayer::ShotPrediction shot = board.predictShot(direction);
         if (!shot.found) continue;
+        // An armed fireball takes no wall bounce: the board refuses such an aim.
+        if (board.fireballArmed && shot.firstBounce != eng::Vec2::ZERO) continue;
         int score = ratings.of(shot.cell);
         if (!best.found || score > best.score) {
             best.found = true;

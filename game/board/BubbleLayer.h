@@ -236,6 +236,12 @@ public:
     // True while the board would take a shot now: a touch counts, the cannon is loaded and
     // the previous shot has been resolved.
     bool isReadyForShot() const;
+    // No shot in flight and every fired shot's end-of-shot sequence has run, in a level still
+    // being played: nothing of the board's own will give the touch back.
+    bool isBetweenShots() const {
+        return !shotFlying && !leftShotFlying && !rightShotFlying && shotsFinished >= shotsFired && !levelWon &&
+               levelResult == LevelResult::Playing;
+    }
 
     // --- the path of a shot ---
     // Where a bubble fired from the cannon in a direction stops and lands. The aim line and

@@ -97,7 +97,10 @@ bool GameScene::isLanternLoaded(BubbleType lantern) {
 void GameScene::setBoardTouchEnabled(bool enabled) {
     if (!bubbleLayer) return;
     if (enabled) {
-        bubbleLayer->setEnable();
+        // The lantern's fire effect gives the touch back at a fixed time; a shot still running
+        // then (or a lantern still on its way) gives it back at its own end instead, so no shot
+        // can start inside another's end-of-shot sequence.
+        if (bubbleLayer->isBetweenShots() && !propLayer->isLanternOnItsWay()) bubbleLayer->setEnable();
     } else {
         bubbleLayer->setDisable();
     }

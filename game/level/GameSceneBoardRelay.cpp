@@ -215,8 +215,9 @@ void GameScene::onMoveToLanternBar(BubbleType colour, eng::Vec2 from) {
 }
 
 bool GameScene::checkCanTouch() {
+    // A fired lantern holds the board until it is in the cannon, whatever ends meanwhile.
     return !(propLayer->checkPanelShowing() || propLayer->isToolIntroPanelVisible() ||
-             propLayer->checkToolFirstGuide() || notMatchActive || smileActive);
+             propLayer->checkToolFirstGuide() || notMatchActive || smileActive || propLayer->isLanternOnItsWay());
 }
 
 void GameScene::onColorCodeState() { propLayer->updateColorBubbleCount(); }

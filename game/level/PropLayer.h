@@ -299,6 +299,8 @@ public:
     // The lantern buttons' part in the lantern tutorials' tips (arrow n is tipsArrows[n - 1]).
     void hideLanternGuideArrow(int lantern);
     bool anyLanternTutorialCharged() const;
+    // A fired lantern has not reached the cannon yet.
+    bool isLanternOnItsWay() const;
     void endLanternTutorialTips(int lantern);
     // The play guide's page for a level index; -1 on levels without one.
     static int playGuideKindFor(int levelIndex);

@@ -343,6 +343,10 @@ void PropLayer::showLanternButtonParticle(int lantern, bool first) {
 
 void PropLayer::setToolLanternUse(bool inUse) { lanternInUse = inUse; }
 
+bool PropLayer::isLanternOnItsWay() const {
+    return std::any_of(lanterns.begin(), lanterns.end(), [](const Lantern& l) { return l.lanternOnItsWay; });
+}
+
 // --- charging --------------------------------------------------------------------------------
 
 void PropLayer::moveParticleToLanternBar(BubbleType colour, const eng::Vec2& from) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -122,6 +123,15 @@ TEST(SceneAutoplay, SwapsThroughTheSwapTipOfLevelThree) {
     EXPECT_NE(r.out.find("level 3: won"), std::string::npos) << r.output();
 }
 
+// Level 12 opens with the colour-bubble tip, which waits for the player to take the colour
+// bubble and has no button: the bot takes it and plays the level.
+TEST(SceneAutoplay, TakesTheColourBubbleThroughItsTipOfLevelTwelve) {
+    Player player;
+    ScriptedRun r = player.run("", "--headless --autoplay 12 --scene --seed 2 --data-dir '" + player.dataDir() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output();
+    EXPECT_NE(r.out.find("level 12: won"), std::string::npos) << r.output();
+}
+
 // Four colours so that no two neighbours match: no landing pops three, so the bot takes the
 // parrot that level 22 (index 21) gives for free.
 std::string noMatchLevel(Player& player) {
@@ -149,6 +159,46 @@ std::string noMatchLevel(Player& player) {
     }
     const unsigned char* bytes = level.record.data();
     return player.dir().write("nomatch.level", std::string(bytes, bytes + LevelRecord::kBytes));
+}
+
+// One colour only, the target among it: the first shot clears the board and wins, with every
+// other shot left for the bonus.
+std::string oneShotLevel(Player& player) {
+    LevelFixture level;
+    level.targets(1)
+        .header(LevelHeader::kShots, 20)
+        .header(LevelHeader::kStarOne, 1000)
+        .header(LevelHeader::kStarTwo, 2000)
+        .header(LevelHeader::kStarThree, 3000)
+        .header(LevelHeader::kFirstCannonColour, 1)
+        .header(LevelHeader::kSecondCannonColour, 1);
+    level.row(0, "1 1 1 1 1 1 1 1 1 1 1 1");
+    level.row(1, "1 1 1 1 1 1+52 1 1 1 1 1");
+    const unsigned char* bytes = level.record.data();
+    return player.dir().write("oneshot.level", std::string(bytes, bytes + LevelRecord::kBytes));
+}
+
+// A level won at the first shot, while a tip the shot brought up still stands: the report
+// waits for the won dialog, so the score holds the popped bubbles and the bonus shots.
+TEST(SceneAutoplay, ReportsTheScoreOfALevelWonAtTheFirstShotWithItsBonus) {
+    for (int levelNumber : {8, 9}) {
+        Player player;
+        std::string record = oneShotLevel(player);
+        std::string n = std::to_string(levelNumber);
+        ScriptedRun r = player.run("", "--headless --autoplay " + n + " --scene --seed 1 --data-dir '" + player.dataDir() +
+                                           "' --level-record " + n + "='" + record + "'");
+        ASSERT_EQ(r.exitCode, 0) << r.output();
+        int used = 0, given = 0, score = 0, stars = 0;
+        size_t at = r.out.find("level " + n + ": won, ");
+        ASSERT_NE(at, std::string::npos) << r.output();
+        ASSERT_EQ(std::sscanf(r.out.c_str() + at, "level %*d: won, %d of %d shots, score %d, %d stars", &used, &given,
+                              &score, &stars),
+                  4)
+            << r.output();
+        EXPECT_EQ(used, 1) << r.output();
+        EXPECT_GT(score, 500 * (given - used)) << "the bonus shots and the popped bubbles\n" << r.output();
+        EXPECT_GE(stars, 1) << r.output();
+    }
 }
 
 TEST(SceneAutoplay, TakesTheBoosterALevelIntroducesWhenNoShotPops) {

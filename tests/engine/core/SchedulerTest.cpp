@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineFixture.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Director.h"
@@ -75,6 +77,21 @@ TEST_F(SchedulerTest, OnceWithDelayFiresOnceAtTheRightFrame) {
     runner.advance(2.0);
     EXPECT_EQ(fired, 1);
     EXPECT_NEAR(when, 0.5, 1e-4);
+}
+
+// A once-timer that asks from its callback to run again under its own key (waiting for
+// something, a frame at a time) keeps running until it stops asking.
+TEST_F(SchedulerTest, AOnceTimerThatSchedulesItselfAgainRunsAgain) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    int fired = 0;
+    std::function<void(float)> step = [&](float) {
+        if (++fired < 5) node->scheduleOnce(step, 0.1f, "again");
+    };
+    node->scheduleOnce(step, 0.1f, "again");
+    runner.advance(2.0);
+    EXPECT_EQ(fired, 5);
+    EXPECT_FALSE(node->isScheduled("again"));
 }
 
 TEST_F(SchedulerTest, RepeatCountAndDelay) {

@@ -39,6 +39,30 @@ TEST_F(AutoAimerTest, ItNeverLandsBesideADeathBubbleEvenForATarget) {
     EXPECT_LT(AutoAimer::rateLanding(*board, {1, 9}, 2), AutoAimer::rateLanding(*board, {1, 0}, 1));
 }
 
+// The only pops stand against the walls, where the best landings come off a bounce; an armed
+// fireball refuses a bounced aim, so its choice must fly straight and the touch must fire it.
+TEST_F(AutoAimerTest, AnArmedFireballIsAimedWithoutAWallBounce) {
+    build(LevelFixture().parity(true).targets(1).rows({
+        "2 2 3 4 1 3 4 1 3 4+52 2 2",
+        "2 3 4 1 3 4 1 3 4 1 3",
+        "2 4 1 3 4 1 3 4 1 3 2 2",
+        ". . . . . . . . . . .",
+    }));
+    ASSERT_TRUE(waitUntilReady());
+    board->setReadyBubbleType(2);
+    AutoAimer::Choice plain = AutoAimer::choose(*board);
+    ASSERT_TRUE(plain.found);
+    board->onFireballBubble();
+    ASSERT_TRUE(board->fireballArmed);
+    AutoAimer::Choice choice = AutoAimer::choose(*board);
+    ASSERT_TRUE(choice.found);
+    EXPECT_EQ(predict(choice.touchPoint).firstBounce, eng::Vec2::ZERO);
+    runner.touchDown(choice.touchPoint);
+    runner.touchMove(choice.touchPoint);
+    runner.touchUp(choice.touchPoint);
+    EXPECT_TRUE(board->shotFlying) << "the fireball left";
+}
+
 // Generated levels played from the first shot to their result through the touch path; every
 // shot must run its end-of-shot sequence to the end.
 class AutoPlayTest : public PlayFixture {

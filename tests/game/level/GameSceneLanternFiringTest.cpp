@@ -34,5 +34,48 @@ TEST_F(GameSceneLanternFiringTest, AFullLanternFiredInTheLevelIsLoadedIntoTheCan
     EXPECT_EQ(board->getLanternCount(), 1);
 }
 
+// A lantern fired right after a shot has landed: the board takes no touch before the lantern is
+// in the cannon (1.4 s after the press) nor before that shot's effect has run, and then takes
+// the lantern shot.
+struct RunningShot {
+    const char* what;
+    void (*load)(GameScene*);  // what the shot carries
+    double earliest, latest;   // seconds from the press until the board takes a shot again
+};
+
+TEST_F(GameSceneLanternFiringTest, ALanternFiredDuringAShotLeavesTheTouchUntilBothAreDone) {
+    const RunningShot cases[] = {
+        {"a plain shot, over before the lantern arrives", [](GameScene*) {}, 1.4, 1.5 + 0.05},
+        {"the parrot's four lanterns, whose effect runs 4.1 s", [](GameScene* s) { s->onParrotButton(); }, 4.1, 6},
+    };
+    for (const RunningShot& k : cases) {
+        setIntSetting("levelId", 30);
+        GameScene* level = makeLevel();
+        ASSERT_NE(level, nullptr);
+        startPlay(level);
+        ASSERT_TRUE(level->levelRunning) << k.what;
+        passIntro(level);
+        BubbleLayer* board = level->bubbleLayer;
+        for (int frames = 0; frames < 600 && !board->isReadyForShot(); ++frames) runner.stepFrame();
+        ASSERT_TRUE(board->isReadyForShot()) << k.what;
+        k.load(level);
+        Bubble* shot = board->readyBubble;
+        runner.touchDown(eng::Vec2(363, 900));  // straight up
+        runner.stepFrame();
+        runner.touchUp(eng::Vec2(363, 900));
+        ASSERT_TRUE(board->shotFlying) << k.what;
+        for (int frames = 0; frames < 600 && board->readyBubble == shot; ++frames) runner.stepFrame();
+        ASSERT_NE(board->readyBubble, shot) << k.what << ": the shot never landed";
+        level->applyBoughtBooster(ShowBuyToolType::GreenLantern, 3);
+        double t = 0;
+        for (; t < 10 && !board->isReadyForShot(); t += 1.0 / 60) runner.stepFrame();
+        EXPECT_GE(t, k.earliest - 0.05) << k.what;
+        EXPECT_LE(t, k.latest) << k.what;
+        EXPECT_TRUE(board->greenLanternLoaded) << k.what << ": the next shot is the lantern's";
+        level->removeFromParentAndCleanup(true);
+        runner.stepFrame();
+    }
+}
+
 }  // namespace
 }  // namespace level_test

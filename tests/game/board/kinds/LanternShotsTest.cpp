@@ -310,6 +310,23 @@ TEST_F(LanternShotsTest, TheYellowShotBurstsWhereAllThreeBubblesLanded) {
     EXPECT_TRUE(board->isReadyForShot());
 }
 
+// The cannon bubble stops low on a pillar while its side bubbles fly on for many frames to the
+// rows above: the landing waits for them however long, then bursts at all three cells.
+TEST_F(LanternShotsTest, TheYellowShotWaitsForSideBubblesThatLandManyFramesLater) {
+    std::vector<Put> pillar;
+    for (int row = 4; row < 16; ++row) pillar.push_back({row, 5, "1"});
+    start(fullLevel(4, true, pillar));
+    board->onBtnYellowLantern();
+    ASSERT_TRUE(shootInto(16, 5));
+    ASSERT_TRUE(settle());
+    for (int r = 0; r < BubbleLayer::kRows; ++r)
+        for (int c = 0; c < BubbleLayer::kColumns; ++c)
+            if (const Bubble* bubble = board->board[r][c]) EXPECT_NE(bubble->getType(), 108) << r << ", " << c;
+    EXPECT_EQ(board->board[16][5], nullptr) << "the cannon bubble burst where it landed";
+    EXPECT_EQ(board->shotsFinished, board->shotsFired);
+    EXPECT_TRUE(board->isReadyForShot()) << "the board takes the next shot";
+}
+
 TEST_F(LanternShotsTest, ReColouringTheCannonLeavesBoostersAlone) {
     for (BubbleType kind : {105, 106, 107, 108, 109}) {
         start(fullLevel(4, true));
