@@ -278,9 +278,7 @@ bool SceneAutoplay::stepTowards(int level) {
     // A finished level whose scene shows nothing to tap and never moves on: note it, and go
     // back to the map by hand so the run goes on.
     if (screen == "GameScene" && !playing(SceneProbe::runningBoard())) {
-        // The planet offer after a loss is a popup the probe does not list: its close button.
         deadSceneSeconds_ += 0.1;
-        if (deadSceneSeconds_ > 2 && deadSceneSeconds_ < 3 && tap("btn_close")) return wait(0.5);
         if (deadSceneSeconds_ > kDeadSceneSeconds) {
             std::string what;
             for (const SceneProbe::Touchable& t : SceneProbe::touchables()) what += " " + t.name;

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/board/BubbleLayer.h"
+#include "game/common/LayoutPopup.h"
 #include "game/common/SettingLayer.h"
 #include "game/dialogs/BuyLivesLayer.h"
 #include "game/dialogs/GamePassLayer.h"
@@ -89,6 +90,10 @@ void collectLevelDialogs(const GameScene* level, std::vector<std::string>& out) 
 
 void collectPopups(const eng::Node* node, std::vector<std::string>& out) {
     if (!node->isVisible()) return;
+    if (std::string popup = layout_popup::popupNameOf(node); !popup.empty()) {
+        out.push_back(popup);
+        return;  // what a popup holds is the popup's own
+    }
     if (const auto* jackpot = dynamic_cast<const GameJackpotScene*>(node)) {
         if (jackpot->getPrizePanel() && shown(jackpot->getPrizePanel())) out.push_back("GameJackpotScene/prize");
     }

@@ -49,4 +49,14 @@ void remove(eng::Node*& root, eng::Timeline*& timeline) {
     timeline = nullptr;
 }
 
+void nameAsPopup(eng::Node* root, const std::string& popup) {
+    if (root) root->setName(kNamePrefix + popup);
+}
+
+std::string popupNameOf(const eng::Node* node) {
+    const std::string& name = node->getName();
+    const std::string prefix = kNamePrefix;
+    return name.compare(0, prefix.size(), prefix) == 0 ? name.substr(prefix.size()) : "";
+}
+
 }  // namespace layout_popup

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace eng {
 class Node;
@@ -23,5 +24,12 @@ eng::Timeline* rearm(eng::Node* root, int entry);
 void play(eng::Timeline* timeline, int from, int to);
 // Removes the tree with cleanup and forgets both pointers.
 void remove(eng::Node*& root, eng::Timeline*& timeline);
+
+// A popup's root named so that whoever looks at the scene (the state dump, the autoplay bot)
+// finds it open while it is shown, without a list of every popup: "popup:" and its name.
+constexpr char kNamePrefix[] = "popup:";
+void nameAsPopup(eng::Node* root, const std::string& popup);
+// The popup's name of a root named by nameAsPopup; "" for any other node.
+std::string popupNameOf(const eng::Node* node);
 
 }  // namespace layout_popup

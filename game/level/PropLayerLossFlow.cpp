@@ -9,6 +9,7 @@
 #include "game/common/ButtonTouch.h"
 #include "game/common/GameLayout.h"
 #include "game/common/HostMessages.h"
+#include "game/common/LayoutPopup.h"
 #include "game/common/LocalizedText.h"
 #include "game/common/Settings.h"
 #include "game/common/Sound.h"
@@ -155,6 +156,7 @@ void PropLayer::showPlanetGift() {
         return;
     }
     addChild(planetGift, 5);
+    layout_popup::nameAsPopup(planetGift, "PropLayer/planetGift");
     planetGiftTimeline = createLayoutTimeline(getUiName(entry::planetGift));
     if (planetGiftTimeline) {
         planetGift->runAction(planetGiftTimeline);
