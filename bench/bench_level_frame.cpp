@@ -22,8 +22,10 @@
 
 namespace {
 
-// The map after the start-up loading screen, its level button, the level in place.
-constexpr const char* kToLevelOne = "wait 5\ntap level_button\nwait 3\n";
+// The map after the start-up loading screen, its level button, the level in place, its
+// "Ready? Go!" over, and the first level's play guide closed by its Play button: the board in
+// play, nothing over it.
+constexpr const char* kToLevelOne = "wait 5\ntap level_button\nwait 8\ntap level_button\nwait 2\n";
 
 bool run(const std::string& script, std::string& error) {
     auto steps = ScriptParser::parse(script, error);

@@ -58,7 +58,7 @@ public:
     void setGlobalZ(float z) { globalZ_ = z; }
     float getGlobalZ() const { return globalZ_; }
 
-    size_t submittedCount() const { return commands_.size(); }
+    size_t submittedCount() const { return used_; }
 
 protected:
     virtual void onBeginFrame(const Color4B& clearColor) { (void)clearColor; }
@@ -66,8 +66,9 @@ protected:
     virtual void onEndFrame() {}
 
 private:
-    void submit(DrawCommand command);
-    std::vector<DrawCommand> commands_;
+    DrawCommand& next(DrawCommand::Kind kind);
+    std::vector<DrawCommand> commands_;  // this frame's are the first `used_`
+    size_t used_ = 0;
     float globalZ_ = 0;
     uint64_t nextOrder_ = 0;
 };

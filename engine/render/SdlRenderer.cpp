@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/platform/Log.h"
+#include "engine/render/RunLengthPicture.h"
 #include "engine/render/SoftwareBlitter.h"
 #include "engine/render/Texture2D.h"
 
@@ -25,24 +26,30 @@ struct SdlTextureUpload {
     SDL_Rect scaledFrom{};
     int scaledW = 0, scaledH = 0;
     // Offscreen: the picture, and each part of it copied whole straight onto the output,
-    // run-length coded (a part of its own: a coded picture is walked from its top to a part).
+    // run-length coded.
     SDL_Surface* picture = nullptr;
-    std::map<uint64_t, SDL_Surface*> runs;
+    std::map<uint64_t, RunLengthPicture> runs;
     // Offscreen, each part of a sheet drawn turned, scaled or tinted, as a picture of its own:
     // its rows next to each other rather than a sheet's width apart.
     std::map<uint64_t, std::vector<uint32_t>> parts;
     SDL_Surface* stretched = nullptr;  // offscreen, the scaled copy as a picture of its own
+    uint64_t stretchVersion = 0;       // counts the stretches made
+    // The stretched copy as it lands over the whole output at (landedX, landedY), rows as
+    // far apart as the output's.
+    std::vector<uint32_t> landed;
+    int landedX = 0, landedY = 0;
+    uint64_t landedVersion = 0;
 
     void destroy() {
         if (texture) SDL_DestroyTexture(texture);
         if (scaled) SDL_DestroyTexture(scaled);
         if (picture) SDL_FreeSurface(picture);
         if (stretched) SDL_FreeSurface(stretched);
-        for (auto& part : runs) SDL_FreeSurface(part.second);
         texture = scaled = nullptr;
         picture = stretched = nullptr;
         runs.clear();
         parts.clear();
+        landed.clear();
     }
 
     static uint64_t keyOf(const SDL_Rect& part) {
@@ -64,20 +71,14 @@ struct SdlTextureUpload {
         return copy;
     }
 
-    SDL_Surface* runsOf(const SDL_Rect& part) {
-        uint64_t key = keyOf(part);
-        auto it = runs.find(key);
-        if (it != runs.end()) return it->second;
-        SDL_Surface* coded = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, picture->format->format);
-        if (coded) {
-            SDL_Rect from = part;
-            SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-            SDL_BlitSurface(picture, &from, coded, nullptr);
-            // Set once: a change would code the runs again.
-            SDL_SetSurfaceBlendMode(coded, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetSurfaceRLE(coded, 1);
+    // The part coded once as runs; `part` lies inside the picture.
+    const RunLengthPicture& runsOf(const SDL_Rect& part) {
+        auto [it, fresh] = runs.try_emplace(keyOf(part));
+        if (fresh) {
+            uint32_t* pixels = static_cast<uint32_t*>(picture->pixels) + size_t(part.y) * size_t(picture->pitch / 4) + size_t(part.x);
+            it->second = RunLengthPicture(PixelRows{pixels, part.w, part.h, picture->pitch / 4});
         }
-        return runs[key] = coded;
+        return it->second;
     }
 };
 
@@ -423,7 +424,7 @@ bool SdlRenderer::copyQuad(const SDL_Vertex* quad, const DrawCommand& c, SdlText
             src = nullptr;
         }
     }
-    if (src && blitRuns(picture, copy, cover, c.blend, color)) return true;
+    if (src && blitRuns(picture, copy, c.blend, color)) return true;
     if (src && blitQuad(quad, copy.src, copy.angle == 0 ? &copy.dst : nullptr, c.blend, picture)) return true;
     SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : sdlBlend(c.blend));
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -432,27 +433,32 @@ bool SdlRenderer::copyQuad(const SDL_Vertex* quad, const DrawCommand& c, SdlText
     return true;
 }
 
-// An untinted copy at the picture's own size onto the offscreen output is blitted from the
-// run-length coded picture: clear runs are skipped and opaque ones copied, and only the edge
-// pixels in between are blended. SDL makes such a copy the same blit, from its own picture.
-bool SdlRenderer::blitRuns(SdlTextureUpload& picture, const QuadCopy& copy, bool cover, BlendMode blend,
-                           const SDL_Color& color) {
+// An untinted copy at the picture's own size onto our own surface is drawn from the part
+// coded as runs, as SDL's run-length blit draws such a copy (see RunLengthPicture): clear runs
+// skipped, opaque ones copied, only the rest blended.
+bool SdlRenderer::blitRuns(SdlTextureUpload& picture, const QuadCopy& copy, BlendMode blend, const SDL_Color& color) {
     if (!picture.picture || targets_.size() != 1 || blend != BlendMode::Alpha) return false;
     if (copy.angle != 0 || copy.flip != SDL_FLIP_NONE) return false;
     if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) return false;
     // SDL cuts a copy's place to whole pixels towards zero; at the picture's size it is a blit.
     SDL_Rect dst{int(copy.dst.x), int(copy.dst.y), int(copy.dst.w), int(copy.dst.h)};
     if (dst.w != copy.src.w || dst.h != copy.src.h) return false;
-    SDL_RenderFlush(renderer_);  // what SDL holds queued is drawn first
-    const Target& output = targets_.back();
-    SDL_SetClipRect(surface_, output.clips.empty() ? nullptr : &output.clips.back());
-    (void)cover;  // an opaque picture's runs are copied whole anyway
     SDL_Rect whole = SDL_Rect{0, 0, picture.picture->w, picture.picture->h}, part;
     if (!SDL_IntersectRect(&copy.src, &whole, &part) || !SDL_RectEquals(&part, &copy.src)) return false;
-    SDL_Surface* runs = picture.runsOf(part);
-    if (!runs) return false;
-    SDL_BlitSurface(runs, nullptr, surface_, &dst);
+    SDL_RenderFlush(renderer_);  // what SDL holds queued is drawn first
+    picture.runsOf(part).draw(surfaceRows(), outputClip(), dst.x, dst.y);
     return true;
+}
+
+PixelRows SdlRenderer::surfaceRows() const {
+    return PixelRows{static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
+}
+
+PixelBox SdlRenderer::outputClip() const {
+    const Target& output = targets_.back();
+    if (output.clips.empty()) return PixelBox{0, 0, surface_->w, surface_->h};
+    const SDL_Rect& r = output.clips.back();
+    return PixelBox{r.x, r.y, r.w, r.h};
 }
 
 // Onto a surface of our own (offscreen, or a window drawn at canvas size), a quad is drawn
@@ -484,24 +490,26 @@ bool SdlRenderer::blitQuad(const SDL_Vertex* quad, const SDL_Rect& texels, const
     q.tint = Color4B(color.r, color.g, color.b, color.a);
     q.blend = blend;
     SDL_RenderFlush(renderer_);  // what SDL holds queued is drawn first
-    const Target& output = targets_.back();
-    PixelBox clip{0, 0, surface_->w, surface_->h};
-    if (!output.clips.empty()) {
-        const SDL_Rect& r = output.clips.back();
-        clip = PixelBox{r.x, r.y, r.w, r.h};
-    }
-    PixelRows to{static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
+    PixelBox clip = outputClip();
+    PixelRows to = surfaceRows();
     PixelRows from{static_cast<uint32_t*>(picture.picture->pixels), picture.picture->w, picture.picture->h,
                    picture.picture->pitch / 4};
     SDL_Rect whole{0, 0, picture.picture->w, picture.picture->h}, part;
-    if (texels.w < whole.w / 2 && SDL_IntersectRect(&texels, &whole, &part) && SDL_RectEquals(&part, &texels)) {
+    bool within = SDL_IntersectRect(&texels, &whole, &part) && SDL_RectEquals(&part, &texels);
+    // An upright copy at the part's own width (a panel fitted to a height, a picture fading),
+    // untinted but in alpha, shows whole rows of the part, drawn from the part coded as runs.
+    const RunLengthPicture* coded = nullptr;
+    bool faded = color.r == 255 && color.g == 255 && color.b == 255;
+    if (within && upright && std::trunc(upright->w) == texels.w && faded && blend == BlendMode::Alpha)
+        coded = &picture.runsOf(part);
+    if (texels.w < whole.w / 2 && within) {
         // A small part of a sheet: read from a copy of its own, nearer in memory.
         std::vector<uint32_t>& own = picture.pixelsOf(part);
         from = PixelRows{own.data(), part.w, part.h, part.w};
         for (auto& k : q.corners) k.u -= part.x, k.v -= part.y;
         q.texels = PixelBox{0, 0, part.w, part.h};
     }
-    SoftwareBlitter::draw(to, clip, from, q);
+    SoftwareBlitter::draw(to, clip, from, q, coded);
     return true;
 }
 
@@ -544,13 +552,39 @@ bool SdlRenderer::blitStretched(SdlTextureUpload& picture, const QuadCopy& copy)
         SDL_SetSurfaceBlendMode(picture.picture, SDL_BLENDMODE_NONE);
         SDL_BlitScaled(picture.picture, &from, picture.stretched, nullptr);
         SDL_SetSurfaceBlendMode(picture.stretched, SDL_BLENDMODE_NONE);
+        ++picture.stretchVersion;
     }
     SDL_RenderFlush(renderer_);
     const Target& output = targets_.back();
-    SDL_SetClipRect(surface_, output.clips.empty() ? nullptr : &output.clips.back());
     SDL_Rect dst{int(copy.dst.x), int(copy.dst.y), w, h};
+    if (output.clips.empty() && dst.x <= 0 && dst.y <= 0 && dst.x + w >= surface_->w && dst.y + h >= surface_->h) {
+        copyLanded(picture, dst);
+        return true;
+    }
+    SDL_SetClipRect(surface_, output.clips.empty() ? nullptr : &output.clips.back());
     SDL_BlitSurface(picture.stretched, nullptr, surface_, &dst);
     return true;
+}
+
+// A stretched picture over the whole output (a background) is kept as the output shows it,
+// its rows as close as the output's, and copied in a few long pieces rather than row by row.
+void SdlRenderer::copyLanded(SdlTextureUpload& picture, const SDL_Rect& dst) {
+    int w = surface_->w, h = surface_->h;
+    size_t pitch = size_t(surface_->pitch) / 4;
+    if (picture.landed.size() != pitch * size_t(h) || picture.landedX != dst.x || picture.landedY != dst.y ||
+        picture.landedVersion != picture.stretchVersion) {
+        picture.landed.assign(pitch * size_t(h), 0);
+        const auto* from = static_cast<const uint8_t*>(picture.stretched->pixels);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(picture.landed.data() + size_t(y) * pitch,
+                        from + size_t(y - dst.y) * size_t(picture.stretched->pitch) + size_t(-dst.x) * 4, size_t(w) * 4);
+        picture.landedX = dst.x, picture.landedY = dst.y, picture.landedVersion = picture.stretchVersion;
+    }
+    // Pieces small enough to be written through the cache, where the pictures drawn next read them.
+    constexpr size_t kPiece = size_t(128) * 1024 / 4;
+    auto* to = static_cast<uint32_t*>(surface_->pixels);
+    for (size_t at = 0; at < picture.landed.size(); at += kPiece)
+        std::memcpy(to + at, picture.landed.data() + at, std::min(kPiece, picture.landed.size() - at) * 4);
 }
 
 SDL_Texture* SdlRenderer::prescaled(SdlTextureUpload& picture, const SDL_Rect& src, int w, int h) {

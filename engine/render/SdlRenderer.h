@@ -8,6 +8,7 @@
 
 #include "engine/render/CanvasMapping.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareBlitter.h"
 
 namespace eng {
 
@@ -87,9 +88,13 @@ private:
     bool copyQuad(const SDL_Vertex* quad, const DrawCommand& command, Upload& picture);
     SDL_Texture* prescaled(Upload& picture, const SDL_Rect& src, int w, int h);
     bool blitStretched(Upload& picture, const QuadCopy& copy);
+    void copyLanded(Upload& picture, const SDL_Rect& dst);
     bool blitQuad(const SDL_Vertex* quad, const SDL_Rect& texels, const SDL_FRect* upright, BlendMode blend, Upload& picture);
     bool blitSkewed(const SDL_Vertex* quad, BlendMode blend, Upload& picture);
-    bool blitRuns(Upload& picture, const QuadCopy& copy, bool cover, BlendMode blend, const SDL_Color& color);
+    bool blitRuns(Upload& picture, const QuadCopy& copy, BlendMode blend, const SDL_Color& color);
+    // Our own surface (offscreen or drawn for a window) as rows, and the output's clip on it.
+    PixelRows surfaceRows() const;
+    PixelBox outputClip() const;
     static bool planQuadCopy(const SDL_Vertex* quad, float textureWidth, float textureHeight, QuadCopy& out);
     void drawSoftwareTriangles(Upload& picture, BlendMode blend, size_t from, size_t to);
     bool visible(const SDL_Vertex* points, size_t count, float margin) const;

@@ -7,6 +7,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/render/RunLengthPicture.h"
+
 namespace eng {
 
 namespace {
@@ -63,9 +65,10 @@ inline void paintOne(uint32_t& d, uint32_t s, const Tint& tint) {
 }
 
 #if defined(__SSE2__)
+// The same as div255 for x up to 255 * 255: (y + (y >> 8)) >> 8 and (y * 257) >> 16 agree for
+// y = x + 128 below 65536.
 inline __m128i div255x8(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // Two pixels as eight 16-bit lanes (b, g, r, a, b, g, r, a) blended as paintOne does.
@@ -120,6 +123,7 @@ struct Texels {
     const uint32_t* pixels;
     int pitch;
     int64_t x0, x1, y0, y1;  // inclusive texel indices
+    const RunLengthPicture* coded;  // the same texels as runs, for untinted Alpha copies; or null
 
     bool holds(int64_t x, int64_t y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
     int64_t clampX(int64_t x) const { return std::clamp(x, x0, x1); }
@@ -145,20 +149,41 @@ void gather(const Span& s, const Texels& t, int from, int n, uint32_t* line) {
     }
 }
 
-void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tint) {
+// The texels of the last upright row gathered, kept while rows show the same ones: a copy
+// stretched upwards shows each picture row on several rows in turn.
+struct GatheredRow {
+    static constexpr int kMost = 256;
+    uint32_t texels[kMost];
+    int count = -1;
+    int64_t u = 0, du = 0, row = 0;
+};
+
+void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tint, GatheredRow& last) {
     int64_t lastU = (s.u + s.du * (s.count - 1)) >> 32, lastV = (s.v + s.dv * (s.count - 1)) >> 32;
     // Places change linearly along the row: both ends inside means every texel is.
     bool inside = t.holds(s.u >> 32, s.v >> 32) && t.holds(lastU, lastV);
-    if (inside && s.dv == 0 && s.du == int64_t(1) << 32) {  // at the picture's own size: its row as it stands
+    if (inside && s.dv == 0 && s.du == int64_t(1) << 32) {  // at the picture's own width: its row as it stands
+        if (t.coded) {
+            int from = int((s.u >> 32) - t.x0);
+            t.coded->drawRow(s.out, int((s.v >> 32) - t.y0), from, from + s.count, RunBlend::LikeBlitter, uint8_t(tint.a));
+            return;
+        }
         paint(s.out, t.pixels + (s.v >> 32) * t.pitch + (s.u >> 32), s.count, tint);
         return;
     }
-    constexpr int kChunk = 256;
+    bool upright = s.dv == 0 && s.count <= GatheredRow::kMost;
+    if (upright && s.count == last.count && s.u == last.u && s.du == last.du && (s.v >> 32) == last.row) {
+        paint(s.out, last.texels, s.count, tint);
+        return;
+    }
+    constexpr int kChunk = GatheredRow::kMost;
     uint32_t line[kChunk];
+    uint32_t* into = upright ? last.texels : line;
+    if (upright) last.count = s.count, last.u = s.u, last.du = s.du, last.row = s.v >> 32;
     for (int from = 0; from < s.count; from += kChunk) {
         int n = std::min(kChunk, s.count - from);
-        gather(s, t, from, n, line);
-        paint(s.out + from, line, n, tint);
+        gather(s, t, from, n, into);
+        paint(s.out + from, into, n, tint);
     }
 }
 
@@ -230,6 +255,7 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
     int sFrom = x0, sTo = x1, tFrom = x0, tTo = x1;
     if (alongS.sameEveryRow()) alongS.narrow(y0, sFrom, sTo);
     if (alongT.sameEveryRow()) alongT.narrow(y0, tFrom, tTo);
+    GatheredRow gathered;
     for (int y = y0; y < y1; ++y) {
         int from = std::max(sFrom, tFrom), to = std::min(sTo, tTo);
         if (!alongS.sameEveryRow()) alongS.narrow(y, from, to);
@@ -244,13 +270,47 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
         double s = sx * (from + 0.5) + sy * y + sb, t = tx * (from + 0.5) + ty * y + tb;
         double u = c[0].u + du1 * s + du2 * t, v = c[0].v + dv1 * s + dv2 * t;
         Span span{target.pixels + size_t(y) * size_t(target.pitch) + from, to - from, toFixed(u), toFixed(v), du, dv};
-        paintSpan(span, texels, paint, tint);
+        paintSpan(span, texels, paint, tint, gathered);
     }
 }
 
 }  // namespace
 
-void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const PixelRows& source, const PictureQuad& q) {
+void SoftwareBlitter::blendRow(uint32_t* out, const uint32_t* texels, int n, uint8_t alpha) {
+    if (alpha == 255) {
+        composite<false, false>(out, texels, n, Tint{255, 255, 255, 255});
+    } else {
+        composite<true, false>(out, texels, n, Tint{255, 255, 255, alpha});
+    }
+}
+
+// A fade leaves the colours as they are (c * 255 / 255 rounds back to c) and makes an opaque
+// texel's alpha `alpha`, which then blends every pixel alike: composite<true, false> without
+// the per-texel alpha.
+void SoftwareBlitter::fadeOpaqueRow(uint32_t* out, const uint32_t* texels, int n, uint8_t alpha) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), a = _mm_set1_epi16(short(alpha)), rest = _mm_set1_epi16(short(255 - alpha));
+    const __m128i full = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0), colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    auto two = [&](__m128i s, __m128i d) {
+        s = _mm_or_si128(_mm_and_si128(s, colour), full);
+        return div255x8(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, rest)));
+    };
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        auto* at = reinterpret_cast<__m128i*>(out + i);
+        __m128i d = _mm_loadu_si128(at);
+        __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    const Tint tint{255, 255, 255, alpha};
+    for (; i < n; ++i) paintOne<true, false>(out[i], texels[i], tint);
+}
+
+void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const PixelRows& source, const PictureQuad& q,
+                           const RunLengthPicture* coded) {
     PixelBox area;
     area.x = std::max(0, clip.x), area.y = std::max(0, clip.y);
     area.w = std::min(target.width, clip.x + clip.w) - area.x;
@@ -258,8 +318,13 @@ void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const 
     int tx0 = std::max(0, q.texels.x), ty0 = std::max(0, q.texels.y);
     int tx1 = std::min(source.width, q.texels.x + q.texels.w), ty1 = std::min(source.height, q.texels.y + q.texels.h);
     if (area.w <= 0 || area.h <= 0 || tx1 <= tx0 || ty1 <= ty0 || q.tint.a == 0 || !target.pixels || !source.pixels) return;
-    Texels texels{source.pixels, source.pitch, tx0, tx1 - 1, ty0, ty1 - 1};
     bool tinted = !(q.tint == Color4B::WHITE), additive = q.blend == BlendMode::Additive;
+    // Coded texels stand for the part only when they are the part, and serve only fades.
+    bool faded = q.tint.r == 255 && q.tint.g == 255 && q.tint.b == 255;
+    if (coded && (!faded || additive || coded->width() != tx1 - tx0 || coded->height() != ty1 - ty0 ||
+                  q.texels.x != tx0 || q.texels.y != ty0))
+        coded = nullptr;
+    Texels texels{source.pixels, source.pitch, tx0, tx1 - 1, ty0, ty1 - 1, coded};
     Compositor paint = tinted ? (additive ? composite<true, true> : composite<true, false>)
                               : (additive ? composite<false, true> : composite<false, false>);
     drawRows(target, area, texels, q, paint);

@@ -2,21 +2,12 @@
 #include <cstdint>
 
 #include "engine/core/Color.h"
+#include "engine/render/PixelRows.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
 
-// 32-bit pixels, alpha in the top byte, then red, green, blue (SDL's ARGB8888), in rows
-// `pitch` pixels apart. Not owned.
-struct PixelRows {
-    uint32_t* pixels = nullptr;
-    int width = 0, height = 0, pitch = 0;
-};
-
-// Whole pixels: [x, x + w) x [y, y + h).
-struct PixelBox {
-    int x = 0, y = 0, w = 0, h = 0;
-};
+class RunLengthPicture;
 
 // One part of a picture on a parallelogram of the target (turned, scaled, mirrored or
 // skewed), given by a corner and its two neighbours; the fourth corner lies opposite the first
@@ -40,7 +31,17 @@ struct PictureQuad {
 class SoftwareBlitter {
 public:
     // Nothing outside `clip` (or outside the target) changes; a quad of no area draws nothing.
-    static void draw(const PixelRows& target, const PixelBox& clip, const PixelRows& source, const PictureQuad& quad);
+    // `coded`, when given, is the part `quad.texels` coded as runs: rows of a copy tinted in
+    // alpha at most that shows the part's rows at their own width are drawn from it (the same
+    // pixels, faster).
+    static void draw(const PixelRows& target, const PixelBox& clip, const PixelRows& source, const PictureQuad& quad,
+                     const RunLengthPicture* coded = nullptr);
+
+    // Texels tinted only in alpha (faded to `alpha`) over pixels as `draw` blends them with
+    // BlendMode::Alpha.
+    static void blendRow(uint32_t* out, const uint32_t* texels, int n, uint8_t alpha = 255);
+    // The same for opaque texels only, faster: every pixel takes the same share of the texel.
+    static void fadeOpaqueRow(uint32_t* out, const uint32_t* texels, int n, uint8_t alpha);
 };
 
 }  // namespace eng

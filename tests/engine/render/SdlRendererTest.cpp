@@ -404,6 +404,36 @@ TEST_F(SdlRendererTest, ALargeScaledPictureFollowsItsScaleItsPlaceAndItsPixels) 
     EXPECT_TRUE(near(at(355, 400), kWhite)) << "new pixels";
 }
 
+TEST_F(SdlRendererTest, ABackgroundOverTheWholeCanvasFollowsItsPlaceItsPixelsAndItsSize) {
+    // An opaque picture stretched over the whole canvas and past it, red left of its middle
+    // and blue right of it: the middle moves with it, new pixels show, and once it no longer
+    // covers the canvas the clear shows beside it.
+    Texture2D* halves = painted(100, 100, [](int x, int) { return x < 50 ? kRed : kBlue; });
+    Sprite* s = Sprite::createWithTexture(halves);
+    s->setAnchorPoint(Vec2::ZERO);
+    s->setScale(15);
+    s->setPosition(-400, -100);
+    scene->addChild(s);
+    renderAt(720, 1280);
+    EXPECT_TRUE(near(at(345, 640), kRed));
+    EXPECT_TRUE(near(at(355, 640), kBlue));
+    EXPECT_TRUE(near(at(1, 1), kRed));
+    EXPECT_TRUE(near(at(719, 1279), kBlue));
+    s->setPosition(-380, -100);
+    runner.stepFrame();
+    EXPECT_TRUE(near(at(365, 640), kRed)) << "moved right";
+    EXPECT_TRUE(near(at(375, 640), kBlue));
+    halves->updatePixels(100, 100, std::vector<uint8_t>(100 * 100 * 4, 255));
+    runner.stepFrame();
+    EXPECT_TRUE(near(at(355, 640), kWhite)) << "new pixels";
+    s->setScale(5);
+    s->setPosition(100, 100);
+    runner.stepFrame();
+    EXPECT_TRUE(near(at(355, 400), kWhite));
+    EXPECT_TRUE(near(at(605, 400), Color4B::BLACK)) << "past its new right edge";
+    EXPECT_TRUE(near(at(300, 99), Color4B::BLACK)) << "below it";
+}
+
 TEST_F(SdlRendererTest, CharactersOfOneLabelShowTheirOwnCellsToTheEdge) {
     // A character map of two rows of three 10 x 14 cells: '0'..'2' all magenta above, and
     // '3'..'5' each its own colour with a white first and last row. Each of "345" must show

@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "engine/render/RunLengthPicture.h"
 
 using eng::BlendMode;
 using eng::Color4B;
 using eng::PictureQuad;
 using eng::PixelBox;
 using eng::PixelRows;
+using eng::RunLengthPicture;
 using eng::SoftwareBlitter;
 
 namespace {
@@ -195,6 +199,58 @@ TEST(SoftwareBlitter, EveryTransformStyleAndClipDrawsWhatTheSlowWayDraws) {
                 drawn += checkAgainstReference(q, clip, t.name + "/" + style.name + " clip " + std::to_string(clip.x) + "," +
                                                             std::to_string(clip.y));
             EXPECT_GT(drawn, 0) << t.name << "/" << style.name << " drew nothing to compare";
+        }
+}
+
+TEST(SoftwareBlitter, RowsDrawnFromThePartCodedAsRunsAreTheRowsDrawnFromThePicture) {
+    // The part with alphas changing texel by texel, and the same made opaque (whole rows of
+    // opaque texels, which a fade blends alike).
+    Picture soft = source(), opaque = source();
+    for (int y = kPart.y; y < kPart.y + kPart.h; ++y)
+        for (int x = kPart.x; x < kPart.x + kPart.w; ++x) opaque.at(x, y) |= 0xFF000000u;
+    // Runs of other texels of the part's size show where the coded rows are used.
+    Picture green(kPart.w, kPart.h, argb(255, 0, 255, 0));
+    RunLengthPicture other(green.rows());
+    RunLengthPicture wrongSize(PixelRows{green.pixels.data(), kPart.w - 1, kPart.h, kPart.w});
+    std::map<int, int> used;  // copies drawn from the runs, by the alpha of their fade
+    for (Picture* src : {&soft, &opaque}) {
+        RunLengthPicture coded(
+            PixelRows{src->pixels.data() + size_t(kPart.y) * size_t(src->w) + size_t(kPart.x), kPart.w, kPart.h, src->w});
+        for (const Transform& t : transforms())
+            for (const Style& style : kStyles)
+                for (const PixelBox& clip : kClips) {
+                    PictureQuad q = t.quad;
+                    q.tint = style.tint;
+                    q.blend = style.blend;
+                    std::string what = std::string(src == &soft ? "soft " : "opaque ") + t.name + "/" + style.name +
+                                       " clip " + std::to_string(clip.x) + "," + std::to_string(clip.y);
+                    Picture plain = backdrop(), fromRuns = backdrop(), fromOther = backdrop(), fromWrong = backdrop();
+                    SoftwareBlitter::draw(plain.rows(), clip, src->rows(), q);
+                    SoftwareBlitter::draw(fromRuns.rows(), clip, src->rows(), q, &coded);
+                    SoftwareBlitter::draw(fromOther.rows(), clip, src->rows(), q, &other);
+                    SoftwareBlitter::draw(fromWrong.rows(), clip, src->rows(), q, &wrongSize);
+                    EXPECT_EQ(fromRuns.pixels, plain.pixels) << what;
+                    EXPECT_EQ(fromWrong.pixels, plain.pixels) << what << ": runs of another size were used";
+                    // Runs serve copies tinted in alpha only (faded), blended over what is there.
+                    bool faded = style.tint.r == 255 && style.tint.g == 255 && style.tint.b == 255 &&
+                                 style.blend == BlendMode::Alpha;
+                    if (!faded) EXPECT_EQ(fromOther.pixels, plain.pixels) << what << ": runs were used for a tinted or added copy";
+                    if (faded && fromOther.pixels != plain.pixels) ++used[style.tint.a];
+                }
+    }
+    EXPECT_GT(used[255], 0) << "no untinted copy drew its rows from the runs";
+    EXPECT_GT(used[200], 0) << "no faded copy drew its rows from the runs";
+}
+
+TEST(SoftwareBlitter, OpaqueTexelsFadedAlikeBlendAsEachFadedTexelBlends) {
+    Picture texels(13, 1), under = backdrop();
+    for (int x = 0; x < 13; ++x) texels.at(x, 0) = argb(255, x * 19, 250 - x * 7, (x * 71) % 256);
+    for (int alpha : {1, 77, 128, 200, 254})
+        for (int n = 1; n <= 13; ++n) {
+            Picture fast = under, each = under;
+            SoftwareBlitter::fadeOpaqueRow(fast.pixels.data(), texels.pixels.data(), n, uint8_t(alpha));
+            SoftwareBlitter::blendRow(each.pixels.data(), texels.pixels.data(), n, uint8_t(alpha));
+            EXPECT_EQ(fast.pixels, each.pixels) << "alpha " << alpha << ", " << n << " texels";
         }
 }
 
