@@ -38,6 +38,7 @@ constexpr float kReach = 200;
 constexpr double kLanternTouchSeconds = 1.6;
 constexpr double kDeadSceneSeconds = 30;
 constexpr double kAwaitSeconds = 10;    // longest wait for an awaited dialog button
+constexpr int kMaxBoosterUses = 3;      // uses of one bar booster in a level
 
 eng::EventDispatcher* input() { return eng::Director::getInstance()->getEventDispatcher(); }
 
@@ -138,38 +139,6 @@ std::optional<eng::Vec2> lanternAim(const BubbleLayer& board, LanternEffect effe
             targets += bubble && bubble->getSubType() == BubbleKinds::kRescueTarget;
         }
         std::pair<int, int> worth{targets, static_cast<int>(cells.size())};
-        if (worth > bestWorth) bestWorth = worth, best = point;
-    }
-    return best;
-}
-
-// An armed fireball refuses an aim that meets a wall before it lands; it burns through the
-// lowest rows along its line. The straight aim whose line crosses most rescue targets there,
-// then most bubbles.
-std::optional<eng::Vec2> fireballAim(const BubbleLayer& board) {
-    constexpr int kBurnRows = 13;
-    constexpr float kBurnWidth = 35;
-    std::optional<eng::Vec2> best;
-    std::pair<int, int> bestWorth{-1, -1};
-    eng::Vec2 from = board.readyBubble ? board.readyBubble->getPosition() : ShotConstants::kCannon;
-    int lowest = board.getMaxRow();
-    for (float degrees = -kMaxDegrees; degrees <= kMaxDegrees; degrees += 1.0f) {
-        float radians = degrees / 57.29578f;
-        eng::Vec2 point = ShotConstants::kCannon + eng::Vec2(std::sin(radians), std::cos(radians)) * kReach;
-        eng::Vec2 d = (point - from).normalized();
-        BubbleLayer::ShotPrediction shot = board.predictShot(d);
-        if (!shot.found || shot.firstBounce != eng::Vec2::ZERO) continue;
-        std::pair<int, int> worth{0, 0};
-        for (int row = std::max(0, lowest - kBurnRows); row <= lowest; ++row) {
-            for (int c = 0; c < LevelRecord::kColumns; ++c) {
-                const Bubble* bubble = board.board[row][c];
-                if (!bubble) continue;
-                eng::Vec2 at = board.getPointByRowCol(row, c) - from;
-                if (std::fabs(at.x * d.y - at.y * d.x) > kBurnWidth) continue;
-                worth.first += bubble->getSubType() == BubbleKinds::kRescueTarget;
-                ++worth.second;
-            }
-        }
         if (worth > bestWorth) bestWorth = worth, best = point;
     }
     return best;
@@ -345,8 +314,15 @@ bool SceneAutoplay::takeBooster(BubbleLayer* board, PropLayer* hud, std::map<std
     const eng::Node* pointed =
         hud->firstUsePointer && hud->firstUsePointer->isVisible() ? hud->firstUsePointer->getParent() : nullptr;
     if (plainShotPops && !pointed) return false;
+    // The board takes the next shot before the last one's end-of-shot sequence is over, and
+    // that sequence's last step disarms the board's aimed boosters while the bar still holds
+    // them armed: a booster is pressed only once the shots before it are over.
+    for (double t = 0; board->shotsFinished < board->shotsFired; t += frameSeconds_)
+        if (t > kShotWaitSeconds || !frame() || !board->isReadyForShot()) return false;
     for (const BotBoosters::Row& row : BotBoosters::rows()) {
-        if (refused_.count(row.name) || !BotBoosters::isOffered(*hud, row)) continue;
+        // A free booster of its introducing level is unlimited and its shot costs none: a few
+        // a level, or a board it cannot clear would take it for ever.
+        if (refused_.count(row.name) || used[row.name] >= kMaxBoosterUses || !BotBoosters::isOffered(*hud, row)) continue;
         auto i = static_cast<size_t>(row.button);
         if (plainShotPops && hud->boosters[i].button != pointed) continue;
         int coins = UserData::getInstance()->getGoldCount(), stock = row.stock();
@@ -409,12 +385,8 @@ void SceneAutoplay::playShots(BubbleLayer* rawBoard, Autoplay::LevelReport& repo
         // A booster taken goes with this shot: the next one is the booster's or a plain one.
         if (hud) takeBooster(board.get(), hud, used);
         if (!playing(board.get())) break;
-        BotPlayer::Outcome outcome = BotPlayer::Outcome::NoAim;
-        if (board->fireballArmed) {
-            if (std::optional<eng::Vec2> aim = fireballAim(*board)) outcome = bot.fireAt(board.get(), *aim);
-        } else {
-            outcome = bot.shoot(board.get(), BotAimer::Mode::Best, kShotWaitSeconds);
-        }
+        // The aimer keeps an armed fireball clear of the walls, which the board refuses.
+        BotPlayer::Outcome outcome = bot.shoot(board.get(), BotAimer::Mode::Best, kShotWaitSeconds);
         if (outcome == BotPlayer::Outcome::Refused) tapWaitingBubble();
         // Only a shot taken resets the wait: a board that looks ready but refuses every shot
         // is stuck, not played for ever.
