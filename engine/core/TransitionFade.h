@@ -13,6 +13,7 @@ class LayerColor;
 class TransitionFade : public Scene {
 public:
     static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B(0, 0, 0));
+    using Scene::init;
     bool init(float duration, Scene* scene, const Color3B& color);
 
     Scene* getInScene() const { return inScene_.get(); }

@@ -11,6 +11,7 @@ class PhysicsBody;
 class PhysicsBodyLink : public Node {
 public:
     static PhysicsBodyLink* create(PhysicsBody* body);
+    using Node::init;
     bool init(PhysicsBody* body);
     ~PhysicsBodyLink() override;
 

@@ -22,6 +22,7 @@ public:
 
     // Start-up passes mode 2 with the map; every other caller mode 0.
     static LoadingLayer* createWithTargetScene(TargetScenes target, int mode);
+    using eng::Scene::init;
     bool init(TargetScenes target, int mode);
 
     void update(float dt) override;

@@ -13,6 +13,7 @@ class Sprite3D;
 // CoinEffect and CardEffect differ only in model, size and how they fall.
 class BurstItem : public eng::Node {
 public:
+    using eng::Node::init;
     bool init(const eng::Vec2& position, const eng::Vec3& velocity, const eng::Vec3& rotation,
               const eng::Vec3& spin, float life);
     void update(float dt) override;

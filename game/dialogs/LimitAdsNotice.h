@@ -21,6 +21,7 @@ public:
 
     // Null when the layout cannot be read.
     static LimitAdsNotice* create(std::function<void()> onClosed, int kind = kNoVideo);
+    using eng::Node::init;
     bool init(std::function<void()> onClosed, int kind);
 
     void onBtnLimitAdsOk(eng::Ref* sender, eng::Widget::TouchEventType type);

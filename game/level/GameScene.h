@@ -72,9 +72,9 @@ public:
 
     // --- level loop and lifecycle (GameSceneLoop.cpp) ---
     void UpdateVar(float dt);
-    void stopSchedule();
+    void stopSchedule() override;
     void pauseNodeTree(eng::Node* node, OperateFlag flag);
-    void onBtnNext();
+    void onBtnNext() override;
     void onBackKey(eng::KeyCode key, eng::Event* event);
 
     // --- board events (GameSceneBoardRelay.cpp) ---
@@ -194,7 +194,7 @@ public:
     // --- coins and rewards (GameSceneCoins.cpp) ---
     void addGoldNum(int amount, bool quiet, bool starterPack, bool adsBonus, bool piggyBank) override;
     void grantPurchaseReward(int pack) override;
-    void updateCoinsLabels();
+    void updateCoinsLabels() override;
     void updateToolStateAfterBuy(ShowBuyToolType kind, int price) override;
     void showCoinsBonusLayer();
     void closeCoinsBonusLayer();
@@ -234,7 +234,7 @@ public:
     void onBoostersBuyOkClosed(ShowBuyToolType kind, int packTag) override;
     // Takes the purchase confirmation out of the scene (without cleanup) and forgets it.
     void detachBoostersBuyOkLayer();
-    void showLimitAdsLayer(int kind);
+    void showLimitAdsLayer(int kind) override;
     void onBtnLimitAdsOk(eng::Ref* sender, eng::Widget::TouchEventType type);
     void showPiggyBankFull() override;
     void showPiggyBankSuccess(int paid);

@@ -20,6 +20,7 @@ public:
     static constexpr float kCloseAfter = 3.3333333f;
 
     static DailyLoginPanel* create(MapLevelLayer* map);
+    using eng::Layer::init;
     bool init(MapLevelLayer* map);
 
     void onBtnDailyCollect(eng::Ref* sender, eng::Widget::TouchEventType type);

@@ -26,6 +26,7 @@ public:
 
     // Null when the layout cannot be read.
     static FreeCoinsPanel* create(MapLevelLayer* map);
+    using eng::Layer::init;
     bool init(MapLevelLayer* map);
 
     void onBtnFreeCoinsAndMoreItem(eng::Ref* sender, eng::Widget::TouchEventType type);

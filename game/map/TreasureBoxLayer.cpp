@@ -41,7 +41,6 @@ const eng::Vec2 kBurstPlace(360, 660);
 const eng::Vec2 kOpenBoxPlace(0.24f, -28.99f);
 const eng::Vec2 kCoinsFrom(360, 640);
 const eng::Vec2 kCoinsTo(458.72f, 1240.44f);
-const eng::Color3B kWhite(255, 255, 255);
 
 namespace entry {
 constexpr int mainPanel = 233;

@@ -21,6 +21,7 @@ public:
     static constexpr int kColourBubbleVideo = 5;
 
     static WatchVideoPanel* create(MapLevelLayer* map);
+    using eng::Layer::init;
     bool init(MapLevelLayer* map);
 
     void showLimitState();

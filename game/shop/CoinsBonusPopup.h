@@ -39,6 +39,7 @@ public:
     // The popup built into `scene` (which is `host`) at the style's z-order; null when the
     // layout cannot be read.
     static CoinsBonusPopup* open(eng::Node* scene, PopupHost* host, const CoinsBonusStyle& style);
+    using eng::Layer::init;
     bool init(PopupHost* host, const CoinsBonusStyle& style);
 
     // Shows the rows of the product and plays the opening; a popup that was closing stays.

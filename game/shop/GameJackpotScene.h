@@ -32,6 +32,7 @@ public:
     static constexpr float kDropTimeOut = 20;
 
     static eng::Scene* createScene();
+    using eng::Layer::init;
     bool init(eng::PhysicsWorld* world);
     ~GameJackpotScene() override;
 

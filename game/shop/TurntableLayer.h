@@ -20,6 +20,7 @@ public:
 
     // Null when the layout cannot be read.
     static TurntableLayer* create(TurntableHost* host);
+    using eng::Layer::init;
     bool init(TurntableHost* host);
 
     void onBtnSpin(eng::Ref* sender, eng::Widget::TouchEventType type);

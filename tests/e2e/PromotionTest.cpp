@@ -25,7 +25,7 @@ std::string reachLevelNine() {
 }
 
 TEST(Promotion, WithoutAServerTheMapALevelAndTheJackpotRun) {
-    for (const std::string env : {std::string(""), std::string("QUILLON_PROMO_SERVER=http://127.0.0.1:9")}) {
+    for (const std::string& env : {std::string(""), std::string("QUILLON_PROMO_SERVER=http://127.0.0.1:9")}) {
         Player player;
         ScriptedRun level = player.play(kIntoLevelOne, "--seed 1", env);
         ASSERT_EQ(level.exitCode, 0) << env << level.output();

@@ -234,7 +234,7 @@ TEST(SoftwareBlitter, RowsDrawnFromThePartCodedAsRunsAreTheRowsDrawnFromThePictu
                     // Runs serve copies tinted in alpha only (faded), blended over what is there.
                     bool faded = style.tint.r == 255 && style.tint.g == 255 && style.tint.b == 255 &&
                                  style.blend == BlendMode::Alpha;
-                    if (!faded) EXPECT_EQ(fromOther.pixels, plain.pixels) << what << ": runs were used for a tinted or added copy";
+                    if (!faded) { EXPECT_EQ(fromOther.pixels, plain.pixels) << what << ": runs were used for a tinted or added copy"; }
                     if (faded && fromOther.pixels != plain.pixels) ++used[style.tint.a];
                 }
     }

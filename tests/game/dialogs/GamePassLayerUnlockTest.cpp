@@ -86,7 +86,7 @@ TEST_F(GamePassLayerExtrasTest, TheUnlockAndIconTables) {
         for (int u = 0; u < P::kNewUnlockCount; ++u) {
             const bool expected = std::find(c.newOnes.begin(), c.newOnes.end(), u) != c.newOnes.end();
             EXPECT_EQ(pass->isNewUnlock(P::NewUnlock(u)), expected) << "unlock " << u;
-            if (expected) EXPECT_TRUE(getBoolSetting(kUnlockKeys[u], 0));
+            if (expected) { EXPECT_TRUE(getBoolSetting(kUnlockKeys[u], 0)); }
         }
         EXPECT_EQ(pass->isUnlockPending(), c.popup);
         EXPECT_EQ(pass->getUnlockPopup(), nullptr);  // not before the count-ups

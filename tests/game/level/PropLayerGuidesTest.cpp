@@ -143,7 +143,7 @@ TEST_F(PropLayerGuidesTest, PlayGuidesDimAndTimeOutExceptOnTheFirstShotLevels) {
         hud->levelIndex = c.levelId;
         hud->showPlayGuide(PropLayer::playGuideKindFor(c.levelId));
         ASSERT_TRUE(hud->isPlayGuideOpen()) << c.levelId;
-        if (*c.statistic) EXPECT_TRUE(statisticSent(c.statistic)) << c.levelId;
+        if (*c.statistic) { EXPECT_TRUE(statisticSent(c.statistic)) << c.levelId; }
         runner.advance(0.3);
         EXPECT_EQ(hud->playGuideDim->getOpacity(), c.patient ? 0 : 100) << c.levelId;
         EXPECT_TRUE(hud->checkPanelShowing()) << c.levelId;  // a board touch is refused

@@ -321,7 +321,7 @@ TEST_F(LanternShotsTest, TheYellowShotWaitsForSideBubblesThatLandManyFramesLater
     ASSERT_TRUE(settle());
     for (int r = 0; r < BubbleLayer::kRows; ++r)
         for (int c = 0; c < BubbleLayer::kColumns; ++c)
-            if (const Bubble* bubble = board->board[r][c]) EXPECT_NE(bubble->getType(), 108) << r << ", " << c;
+            if (const Bubble* bubble = board->board[r][c]) { EXPECT_NE(bubble->getType(), 108) << r << ", " << c; }
     EXPECT_EQ(board->board[16][5], nullptr) << "the cannon bubble burst where it landed";
     EXPECT_EQ(board->shotsFinished, board->shotsFired);
     EXPECT_TRUE(board->isReadyForShot()) << "the board takes the next shot";

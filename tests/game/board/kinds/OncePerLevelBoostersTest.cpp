@@ -82,7 +82,7 @@ TEST_F(OncePerLevelBoostersTest, ACountdownBecomesPlainGlassWithoutItsNumber) {
     board->onBtnDarkPowers();
     runner.advance(2.5);
     EXPECT_EQ(countdown->getType(), BubbleKinds::kGlass);
-    if (eng::Node* number = countdown->getChildByTag(kind)) EXPECT_FALSE(number->isVisible());
+    if (eng::Node* number = countdown->getChildByTag(kind)) { EXPECT_FALSE(number->isVisible()); }
 }
 
 TEST_F(OncePerLevelBoostersTest, WithNothingToTakeOnlyTheFlagIsSetAndGlassBreaksFromThenOn) {
