@@ -44,7 +44,11 @@ bool decodeImageBytes(const std::string& bytes, int maxSide, int& width, int& he
     if (png && !pngChunksFit(bytes)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return false;
-    SDL_Surface* image = IMG_Load_RW(rw, 1);
+    // Only the decoder of the format the header named reads the bytes: left to guess, SDL_image
+    // also tries every format whose mark appears anywhere near the start (an SVG parser among
+    // them) on bytes that are no such picture.
+    SDL_Surface* image = png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
     SDL_Surface* converted = image ? SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (image) SDL_FreeSurface(image);
     if (!converted) return false;

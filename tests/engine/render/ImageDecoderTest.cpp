@@ -11,6 +11,17 @@ std::string withLength(std::string png, size_t chunkAt, uint32_t length) {
     return png;
 }
 
+// The start of a JPEG followed by bytes another decoder of SDL_image claims (found by fuzzing:
+// that decoder leaked on them).
+std::string jpegMarkOverMarkup() {
+    std::string bytes = "\xff\xd8\xff\xce\x89";
+    bytes += std::string(44, '\x02');
+    bytes += "<svg";
+    bytes += std::string(5, '\x02');
+    bytes += std::string("P\x1f\xe8\x01\x00\x00", 6);
+    return bytes;
+}
+
 // Downloaded bytes decode only when they are a whole PNG or JPEG within the size limit; a
 // chunk that claims more bytes than the file holds is refused before the decoder reads on.
 TEST(ImageDecoder, OnlyWholePicturesWithinTheLimitDecode) {
@@ -31,6 +42,7 @@ TEST(ImageDecoder, OnlyWholePicturesWithinTheLimitDecode) {
         {"without its closing chunk", good.substr(0, good.size() - 12)},
         {"a chunk longer than the file", withLength(good, firstAfterHeader, 0x00630006)},
         {"a chunk length past 2^31", withLength(good, firstAfterHeader, 0xFFFFFFF0u)},
+        {"a JPEG mark over other markup", jpegMarkOverMarkup()},
     };
     for (const auto& [what, bytes] : refused) EXPECT_FALSE(eng::decodeImageBytes(bytes, 64, w, h, rgba)) << what;
     EXPECT_FALSE(eng::decodeImageBytes(good, 32, w, h, rgba)) << "wider than the limit";
