@@ -803,6 +803,9 @@ public:
     bool fireballArmed = false;
     bool colourBubbleEveryShot = false;
     bool boosterShot = false;
+    // The shot in play left with an aimed booster armed: only its own end disarms it, so one
+    // armed while that end is still running waits for the next shot.
+    bool aimedBoosterShot = false;
     bool shotFlying = false, leftShotFlying = false, rightShotFlying = false;
     std::array<Bubble*, 2> yellowShotBubbles{};
     BoardCellFlag landingCell;

@@ -64,13 +64,14 @@ void BubbleLayer::runEndOfShotSequence(float wait, float obstacleDelay, float sh
         }),
         eng::DelayTime::create(0.1f),
         eng::CallFunc::create([this, readyGrowSeconds] {
-            if ((isBoosterArmed() || boosterShot) && !levelWon && readyBubble) {
+            if ((aimedBoosterShot || boosterShot) && !levelWon && readyBubble) {
                 readyBubble->setScale(0.1f);
                 readyBubble->setPosition(kCannon);
                 readyBubble->setVisible(true);
                 readyBubble->runAction(eng::ScaleTo::create(readyGrowSeconds, 1.0f));
             }
-            deleteFiveArmed = sparklingBlastArmed = fireballArmed = boosterShot = false;
+            if (aimedBoosterShot) deleteFiveArmed = sparklingBlastArmed = fireballArmed = false;
+            aimedBoosterShot = boosterShot = false;
             ++shotsFinished;
         }),
     }));

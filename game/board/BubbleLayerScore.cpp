@@ -170,6 +170,10 @@ void BubbleLayer::applyRemainingCountChange(eng::Node* sign) {
     if (waitBubbles[0]) waitBubbles[0]->setVisible(shots >= 2);
     if (waitBubbles[1]) waitBubbles[1]->setVisible(superSwapOn && shots > 2);
     if (listener) listener->onRemainingBubblesChanged(shots, levelWon);
+    // A sign from a bubble that fell late in the shot can land after the shot's result check:
+    // taking the last shots then decides the level here, or it would wait for a shot never fired.
+    bool checkAlreadyRan = endOfShotScheduled && !passCheckPending;
+    if (!add && shots < 1 && checkAlreadyRan && levelResult == LevelResult::Playing) checkGameResult();
 }
 
 void BubbleLayer::bubbleAction(Bubble* bubble, float delay, bool dropped, bool force) {

@@ -168,7 +168,7 @@ void BubbleLayer::resetLevelFields() {
     tips4Toggle = false;
     loadedLanternCount = 0;
     colourModeOn = toolModeOn = deleteFiveArmed = sparklingBlastArmed = fireballArmed = false;
-    colourBubbleEveryShot = boosterShot = false;
+    colourBubbleEveryShot = boosterShot = aimedBoosterShot = false;
     shotFlying = leftShotFlying = rightShotFlying = false;
     landingCell = BoardCellFlag{};
     placeholderReplaced = false;

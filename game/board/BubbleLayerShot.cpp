@@ -42,6 +42,7 @@ void BubbleLayer::onTouch(const eng::Vec2& point) {
     // The countdowns of this shot count in the lowest rows as the board stands now.
     lowestTypedRow = getMaxRow();
     ++shotsFired;
+    aimedBoosterShot = isBoosterArmed();
     if (deleteFiveArmed) {
         launchDeleteFiveShot();
     } else if (sparklingBlastArmed) {

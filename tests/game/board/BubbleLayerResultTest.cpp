@@ -114,6 +114,38 @@ TEST_F(BubbleLayerResultTest, OutOfShotsLosesOnceAndAContinuePlaysOn) {
     EXPECT_EQ(hostMessages(2 + 30001) + hostMessages(2 + 40001), 1) << "the result goes to the host once an attempt";
 }
 
+// A bubble that falls late in a shot sends its "take shots" sign after the shot's result
+// check; taking the last shot then must still end the level, not leave it waiting for a shot.
+TEST_F(BubbleLayerResultTest, ATakeShotsSignLandingAfterTheChecksLosesTheLevel) {
+    build(oneTargetLevel(), 2, 2);
+    miss();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(board->remainingBubbleCount, 1);
+    ASSERT_EQ(board->levelResult, BubbleLayer::LevelResult::Playing);
+    eng::RefPtr<eng::Node> sign(eng::Node::create());
+    sign->setUserInt(0);
+    board->applyRemainingCountChange(sign.get());
+    EXPECT_EQ(board->remainingBubbleCount, 0);
+    EXPECT_EQ(board->levelResult, BubbleLayer::LevelResult::Lost);
+    runner.advance(1.5);
+    EXPECT_EQ(listener.gameOvers, std::vector<GameOverType>{GameOverOutOfShots});
+}
+
+// While the shot's own check is still to come, the sign leaves the result to it: one loss.
+TEST_F(BubbleLayerResultTest, ATakeShotsSignBeforeTheChecksLeavesTheResultToThem) {
+    build(oneTargetLevel(), 2, 2);
+    miss();
+    ASSERT_TRUE(board->endOfShotScheduled && board->passCheckPending) << "the shot's check is still to come";
+    eng::RefPtr<eng::Node> sign(eng::Node::create());
+    sign->setUserInt(0);
+    board->applyRemainingCountChange(sign.get());
+    EXPECT_EQ(board->levelResult, BubbleLayer::LevelResult::Playing);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(board->levelResult, BubbleLayer::LevelResult::Lost);
+    runner.advance(3);
+    EXPECT_EQ(listener.gameOvers.size(), 1u);
+}
+
 TEST_F(BubbleLayerResultTest, AContinueWithoutShotsAsksForThePanelAgain) {
     build(oneTargetLevel(), 0, 1);
     miss();
