@@ -408,6 +408,13 @@ void ClothesScene::onBtnWearTypesTouch(eng::Ref* sender, eng::Widget::TouchEvent
     updateCosType();
 }
 
+// Choosing a top or a bottom while the full skirt is worn puts back the other half worn before it.
+void ClothesScene::leaveFullSkirt(int otherHalf, const char* otherHalfKey) {
+    if (getIntSetting("skirt_full_", 0) == 0) return;
+    wear(outfitSkeleton_, info(otherHalf).slot, getIntSetting(otherHalfKey, 0));
+    setIntSetting("skirt_full_", 0);
+}
+
 void ClothesScene::updateCosType() {
     const int n = selectedItem_;
     const CategoryInfo& c = info(category_);
@@ -425,12 +432,10 @@ void ClothesScene::updateCosType() {
                 wearHint_->removeFromParent();
                 wearHint_ = nullptr;
             }
-            if (getIntSetting("skirt_full_", 0) != 0) {
-                wear(outfitSkeleton_, info(kShorts).slot, getIntSetting("down_full_", 0));
-                setIntSetting("skirt_full_", 0);
-            }
+            leaveFullSkirt(kShorts, "down_full_");
             break;
         case kHair:
+        case kBoots:
             wear(outfitSkeleton_, c.slot, n);
             wear(dressSkeleton_, c.slot, n);
             setIntSetting(c.worn, n);
@@ -439,15 +444,7 @@ void ClothesScene::updateCosType() {
             wear(outfitSkeleton_, c.slot, n);
             setIntSetting(c.worn, n);
             showOutfit(true);
-            if (getIntSetting("skirt_full_", 0) != 0) {
-                wear(outfitSkeleton_, info(kJacket).slot, getIntSetting("up_full_", 0));
-                setIntSetting("skirt_full_", 0);
-            }
-            break;
-        case kBoots:
-            wear(outfitSkeleton_, c.slot, n);
-            wear(dressSkeleton_, c.slot, n);
-            setIntSetting(c.worn, n);
+            leaveFullSkirt(kJacket, "up_full_");
             break;
         case kSkirt:
             showOutfit(false);

@@ -37,6 +37,7 @@ public:
     void showCosPlayBuyType(int index);
     void updateButton();
     void updateCosType();
+    void leaveFullSkirt(int otherHalf, const char* otherHalfKey);
     // Puts the skin's attachment for the slot on the skeleton; false, nothing changed, when
     // the name is empty or the slot, the skin or its attachment is missing.
     static bool replacementParts(eng::SkeletonAnimation* skeleton, const std::string& skin, const std::string& slot);
