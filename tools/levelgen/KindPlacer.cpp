@@ -1,4 +1,4 @@
-#include "SpecialPlacer.h"
+#include "KindPlacer.h"
 
 #include <algorithm>
 #include <functional>
@@ -60,7 +60,7 @@ bool isShifted(int row, bool parity) { return parity ? (row % 2 != 0) : (row % 2
 
 class Cells {
 public:
-    explicit Cells(const SpecialPlacer::Board& b) : b_(b) {}
+    explicit Cells(const KindPlacer::Board& b) : b_(b) {}
 
     bool inside(int r, int c) const {
         return r >= 0 && r < b_.rows && c >= 0 && c < 12 && !(isShifted(r, b_.parity) && c == 11);
@@ -82,10 +82,10 @@ public:
     }
 
 private:
-    const SpecialPlacer::Board& b_;
+    const KindPlacer::Board& b_;
 };
 
-bool placeOne(const KindShape& kind, BubbleType value, const SpecialPlacer::Board& b, LevelGenerator::Random& random) {
+bool placeOne(const KindShape& kind, BubbleType value, const KindPlacer::Board& b, LevelGenerator::Random& random) {
     Cells cells(b);
     LevelRecordData& rec = b.record;
     auto any = [](int, int) { return true; };
@@ -144,9 +144,9 @@ bool bagOpensIntoSomething(int levelIndex, BubbleType bag) {
 }
 }  // namespace
 
-bool SpecialPlacer::knows(const std::string& name) { return shapeOf(name) != nullptr; }
+bool KindPlacer::knows(const std::string& name) { return shapeOf(name) != nullptr; }
 
-bool SpecialPlacer::inList(const std::string& list, int levelIndex) {
+bool KindPlacer::inList(const std::string& list, int levelIndex) {
     if (list == "gift_bags") {
         std::vector<int> levels = GiftBagOutcomes::levels();
         return std::find(levels.begin(), levels.end(), levelIndex) != levels.end();
@@ -155,7 +155,7 @@ bool SpecialPlacer::inList(const std::string& list, int levelIndex) {
     return false;
 }
 
-std::vector<BubbleType> SpecialPlacer::variants(const std::string& name, int levelIndex) {
+std::vector<BubbleType> KindPlacer::variants(const std::string& name, int levelIndex) {
     const KindShape* kind = shapeOf(name);
     if (!kind) return {};
     std::vector<BubbleType> out;
@@ -167,7 +167,7 @@ std::vector<BubbleType> SpecialPlacer::variants(const std::string& name, int lev
     return kind->values;
 }
 
-int SpecialPlacer::place(const std::string& name, const Board& board, int count, bool everyVariant,
+int KindPlacer::place(const std::string& name, const Board& board, int count, bool everyVariant,
                          LevelGenerator::Random& random) {
     const KindShape* kind = shapeOf(name);
     std::vector<BubbleType> values = variants(name, board.levelIndex);

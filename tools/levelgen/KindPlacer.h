@@ -8,7 +8,7 @@
 // Puts the special kinds of the level content on a board of plain colours. Every kind goes
 // on plain-colour cells that carry nothing (so rescue targets stay where they are) and below
 // the top row; a kind's variants are the type-layer or attachment values it can take.
-class SpecialPlacer {
+class KindPlacer {
 public:
     struct Board {
         LevelRecordData& record;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "SpecialPlacer.h"
+#include "KindPlacer.h"
 #include "game/board/LevelValidator.h"
 #include "game/dialogs/HardLevels.h"
 
@@ -66,7 +66,7 @@ GeneratedLevel LevelGenerator::generate(int levelIndex) const {
 std::vector<std::string> LevelGenerator::unknownKinds() const {
     std::vector<std::string> unknown;
     for (const KindRule& kind : rules_.kinds)
-        if (!SpecialPlacer::knows(kind.name)) unknown.push_back(kind.name);
+        if (!KindPlacer::knows(kind.name)) unknown.push_back(kind.name);
     return unknown;
 }
 
@@ -90,16 +90,16 @@ std::array<int, 6> LevelGenerator::paletteFor(int levelIndex, int& colours, Rand
 }
 
 void LevelGenerator::placeSpecials(GeneratedLevel& out, int levelIndex, int rows, bool parity, Random& random) const {
-    SpecialPlacer::Board board{out.record, levelIndex, rows, parity};
+    KindPlacer::Board board{out.record, levelIndex, rows, parity};
     for (const KindRule& kind : rules_.kinds) {
         if (levelIndex < kind.first || levelIndex > kind.last) continue;
-        if (!kind.only.empty() && !SpecialPlacer::inList(kind.only, levelIndex)) continue;
+        if (!kind.only.empty() && !KindPlacer::inList(kind.only, levelIndex)) continue;
         if (auto off = rules_.noKinds.find(levelIndex); off != rules_.noKinds.end() && off->second.count(kind.name)) continue;
         bool first = levelIndex == kind.first;
-        bool always = !kind.always.empty() && SpecialPlacer::inList(kind.always, levelIndex);
+        bool always = !kind.always.empty() && KindPlacer::inList(kind.always, levelIndex);
         if (!first && !always && !random.chance(kind.chance)) continue;
         int count = kind.countMin + random.below(kind.countMax - kind.countMin + 1);
-        if (SpecialPlacer::place(kind.name, board, count, first, random) > 0) out.kinds.insert(kind.name);
+        if (KindPlacer::place(kind.name, board, count, first, random) > 0) out.kinds.insert(kind.name);
     }
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "SpecialsFixture.h"
+#include "KindsFixture.h"
 #include "engine/core/EventListener.h"
 
 namespace {
 
 // Delete-five, the sparkling blast and the fireball.
-class AimedBoostersTest : public SpecialsFixture {
+class AimedBoostersTest : public KindsFixture {
 protected:
     static std::string fullRow(const char* cell) {
         std::string line;

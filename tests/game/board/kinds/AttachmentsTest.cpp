@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <set>
 
-#include "SpecialsFixture.h"
+#include "KindsFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonClip.h"
 #include "engine/anim/TrackEntry.h"
 
-class AttachmentsTest : public SpecialsFixture {
+class AttachmentsTest : public KindsFixture {
 protected:
     std::string diceFace(int row, int column) {
         auto* dice = dynamic_cast<eng::SkeletonAnimation*>(at(row, column)->getChildByTag(BubbleKinds::kDice));

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "SpecialsFixture.h"
+#include "KindsFixture.h"
 #include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -10,10 +10,10 @@
 
 // Draws the board offscreen the way the player sees it, and keeps the pictures where
 // QUILLON_TEST_PICTURES points (when set) for people to look at.
-class BoardPicturesFixture : public SpecialsFixture {
+class BoardPicturesFixture : public KindsFixture {
 protected:
     void SetUp() override {
-        SpecialsFixture::SetUp();
+        KindsFixture::SetUp();
         useBuiltResources();
         for (const char* sheet : {"eh_mul_cascading.plist", "eh_unb_shy.plist", "praise/oran_examination.plist"})
             eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
@@ -25,7 +25,7 @@ protected:
     void TearDown() override {
         eng::SpriteFrameCache::destroyInstance();
         eng::TextureCache::destroyInstance();
-        SpecialsFixture::TearDown();
+        KindsFixture::TearDown();
     }
 
     void save(const std::string& name) { ASSERT_TRUE(renderer->savePng(testPicturePath(dir.path(), name))); }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SpecialsFixture.h"
+#include "KindsFixture.h"
 #include "game/board/kinds/ChainWalk.h"
 
 TEST(ChainWalkTable, EachLinkFollowsItsLineThroughItsOwnPieces) {
@@ -31,7 +31,7 @@ TEST(ChainWalkTable, EachLinkFollowsItsLineThroughItsOwnPieces) {
     EXPECT_EQ(ChainWalk::step({1, 4}, false, ChainWalk::Direction::UpRight), (GridCell{0, 5}));
 }
 
-class ChainsTest : public SpecialsFixture {
+class ChainsTest : public KindsFixture {
 protected:
     std::vector<int> brokenColumns(int row) {
         std::vector<int> columns;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "SpecialsFixture.h"
+#include "KindsFixture.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
@@ -12,7 +12,7 @@
 namespace {
 
 // The colour bubble: arming it, and what it takes where it lands.
-class ColourBubbleTest : public SpecialsFixture {
+class ColourBubbleTest : public KindsFixture {
 protected:
     // Arms the booster and lands the colour bubble in the cell, then resolves it.
     void landColourBubble(int row, int column) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "SpecialsFixture.h"
+#include "KindsFixture.h"
 
 namespace {
 // What a lantern effect leaves of a special bubble it reaches, when the reaction is over.
@@ -29,7 +29,7 @@ struct KindCase {
 };
 }  // namespace
 
-class EffectReachTest : public SpecialsFixture {
+class EffectReachTest : public KindsFixture {
 protected:
     // Every kind of the table, reached by effect `e`: what the reaction leaves, and that the
     // shot's wait covers it.

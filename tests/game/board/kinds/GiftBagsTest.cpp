@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "SpecialsFixture.h"
+#include "KindsFixture.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/board/kinds/GiftBagOutcomes.h"
 
@@ -93,7 +93,7 @@ TEST(GiftBagOutcomesTable, EveryCellOfTheSixtySixLevelsSharesOutAllDraws) {
     }
 }
 
-class GiftBagsTest : public SpecialsFixture {
+class GiftBagsTest : public KindsFixture {
 protected:
     // A bag of the kind, opened and rolled in the level of the built board.
     Bubble* roll(BubbleType bag) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "SpecialsFixture.h"
+#include "KindsFixture.h"
 #include "engine/render/ParticleSystem.h"
 
-class GlassAndDeathTest : public SpecialsFixture {
+class GlassAndDeathTest : public KindsFixture {
 protected:
     // Pops the group of the landed colour from the landing cell, as a plain shot does.
     void popFrom(int row, int column) {

@@ -23,9 +23,9 @@ const std::vector<std::string> kEveryKind = {
 };
 }  // namespace
 
-using SpecialBoardPicturesTest = BoardPicturesFixture;
+using KindBoardPicturesTest = BoardPicturesFixture;
 
-TEST_F(SpecialBoardPicturesTest, EveryKindDrawsBeforeARedBlastAndItsRingIsClearedAfter) {
+TEST_F(KindBoardPicturesTest, EveryKindDrawsBeforeARedBlastAndItsRingIsClearedAfter) {
     buildRows(kEveryKind);
     board->changeToGlassBubble(nullptr, CellActionData::make(5, 4));
     runner.advance(2);

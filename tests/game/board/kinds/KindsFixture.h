@@ -10,7 +10,7 @@
 
 // Boards of special bubbles built from text, with a shot put straight into a landing cell so
 // that one reaction at a time can be watched; and a real shot where the whole road matters.
-class SpecialsFixture : public playtest::PlayFixture {
+class KindsFixture : public playtest::PlayFixture {
 protected:
     void TearDown() override {
         PlayFixture::TearDown();

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "SpecialsFixture.h"
+#include "KindsFixture.h"
 
 namespace {
 struct OrderCase {
@@ -51,7 +51,7 @@ TEST(ReactionOrder, NeighboursAreVisitedAboveThenBelowThenBeside) {
     }
 }
 
-class NeighbourReactionsTest : public SpecialsFixture {};
+class NeighbourReactionsTest : public KindsFixture {};
 
 TEST_F(NeighbourReactionsTest, EachKindBesideTheLandingReactsByItsRule) {
     // The landing is (1, 5) on a shifted row; the neighbour sits above it at (0, 5).

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "SpecialsFixture.h"
+#include "KindsFixture.h"
 
 namespace {
 
 // Bad boon, death and dark powers: one sweep each per level, outward from cell (0, 0).
-class OncePerLevelBoostersTest : public SpecialsFixture {
+class OncePerLevelBoostersTest : public KindsFixture {
 protected:
     // Death bubbles at (0, 0) and (10, 11), dark powers and a countdown, bad boons between.
     void buildSpreadBoard() {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "SpecialsFixture.h"
+#include "KindsFixture.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/board/ShotConstants.h"
 
-class SmallEffectsTest : public SpecialsFixture {};
+class SmallEffectsTest : public KindsFixture {};
 
 TEST_F(SmallEffectsTest, ACloudPopsAtOnceAndItsBurstPlaysForSevenTenths) {
     buildRows({". . . . . 64 . . . . . 4", ". . . . . . . . . . . ."});
