@@ -14,26 +14,26 @@
 
 namespace {
 
-struct Spec {
+struct Override {
     int levelIndex = 0;
     std::string file;
 };
 
-std::optional<Spec> readSpec(const std::string& flag, const std::string& spec, std::string& error) {
-    size_t equals = spec.find('=');
-    std::string level = spec.substr(0, equals);
-    Spec out;
+std::optional<Override> readOverride(const std::string& flag, const std::string& given, std::string& error) {
+    size_t equals = given.find('=');
+    std::string level = given.substr(0, equals);
+    Override out;
     int number = 0;
     bool digits = !level.empty() && level.size() <= 4 && level.find_first_not_of("0123456789") == std::string::npos;
     if (digits) number = std::stoi(level);
-    if (equals == std::string::npos || equals + 1 == spec.size() || !digits || number < 1 ||
+    if (equals == std::string::npos || equals + 1 == given.size() || !digits || number < 1 ||
         number > LevelTable::kLevelCount) {
         error = flag + " takes LEVEL=FILE with LEVEL from 1 to " + std::to_string(LevelTable::kLevelCount) +
-                ", not '" + spec + "'";
+                ", not '" + given + "'";
         return std::nullopt;
     }
     out.levelIndex = number - 1;
-    out.file = spec.substr(equals + 1);
+    out.file = given.substr(equals + 1);
     return out;
 }
 
@@ -57,8 +57,8 @@ LevelOverrides::~LevelOverrides() {
     if (!helps_.empty()) LevelHelpFile::setReader(nullptr);
 }
 
-bool LevelOverrides::addRecord(const std::string& spec, std::string& error) {
-    std::optional<Spec> s = readSpec("--level-record", spec, error);
+bool LevelOverrides::addRecord(const std::string& given, std::string& error) {
+    std::optional<Override> s = readOverride("--level-record", given, error);
     std::optional<std::string> bytes = s ? readFile("--level-record", s->file, error) : std::nullopt;
     if (!bytes) return false;
     if (bytes->size() != LevelRecord::kBytes) {
@@ -70,8 +70,8 @@ bool LevelOverrides::addRecord(const std::string& spec, std::string& error) {
     return true;
 }
 
-bool LevelOverrides::addHelp(const std::string& spec, std::string& error) {
-    std::optional<Spec> s = readSpec("--level-help", spec, error);
+bool LevelOverrides::addHelp(const std::string& given, std::string& error) {
+    std::optional<Override> s = readOverride("--level-help", given, error);
     std::optional<std::string> text = s ? readFile("--level-help", s->file, error) : std::nullopt;
     if (!text) return false;
     std::string wrong;

@@ -18,8 +18,8 @@ public:
 
     // "LEVEL=FILE" with LEVEL from 1 as the map shows it; false with `error` on a bad word, a
     // file that cannot be read, a record of the wrong size or a damaged help file.
-    bool addRecord(const std::string& spec, std::string& error);
-    bool addHelp(const std::string& spec, std::string& error);
+    bool addRecord(const std::string& given, std::string& error);
+    bool addHelp(const std::string& given, std::string& error);
     bool empty() const { return records_.empty() && helps_.empty(); }
 
     // The board reads these levels from the files from now on; the destructor restores the

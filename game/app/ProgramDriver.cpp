@@ -47,10 +47,10 @@ std::string ProgramDriver::checkOptions() {
         return "--autoplay: the levels run from 1 to " + std::to_string(LevelTable::kLevelCount) + ", not " +
                std::to_string(o.autoplayFrom) + "-" + std::to_string(o.autoplayTo);
     }
-    for (const std::string& spec : o.levelRecords)
-        if (!levels_.addRecord(spec, error)) return error;
-    for (const std::string& spec : o.levelHelps)
-        if (!levels_.addHelp(spec, error)) return error;
+    for (const std::string& given : o.levelRecords)
+        if (!levels_.addRecord(given, error)) return error;
+    for (const std::string& given : o.levelHelps)
+        if (!levels_.addHelp(given, error)) return error;
     // Opened last: a run refused for another reason leaves the file alone.
     if (!o.report.empty()) {
         report_.reset(std::fopen(o.report.c_str(), "w"));
