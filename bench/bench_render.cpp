@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "CanvasCopy.h"
@@ -69,8 +71,12 @@ static void BM_OffscreenFrame300Sprites20Labels(benchmark::State& state) {
     eng::Director::destroyInstance();
     eng::Director* director = eng::Director::getInstance();
     director->runWithScene(busyScene());
-    director->setRenderer(eng::SdlRenderer::createOffscreen(720, 1280));
+    std::unique_ptr<eng::SdlRenderer> renderer = eng::SdlRenderer::createOffscreen(720, 1280);
+    eng::SdlRenderer* drawing = renderer.get();
+    director->setRenderer(std::move(renderer));
     director->mainLoop(1.0f / 60);  // first frame uploads the textures
+    // To look at the frame being timed: QUILLON_BENCH_PNG=file.png
+    if (const char* png = std::getenv("QUILLON_BENCH_PNG"); png && drawing) drawing->savePng(png);
     timeFramesAgainstCopy(state, [director] { director->drawScene(); });
     eng::Director::destroyInstance();
 }
