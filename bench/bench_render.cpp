@@ -75,9 +75,9 @@ static void BM_OffscreenFrame300Sprites20Labels(benchmark::State& state) {
     eng::SdlRenderer* drawing = renderer.get();
     director->setRenderer(std::move(renderer));
     director->mainLoop(1.0f / 60);  // first frame uploads the textures
-    // To look at the frame being timed: QUILLON_BENCH_PNG=file.png
-    if (const char* png = std::getenv("QUILLON_BENCH_PNG"); png && drawing) drawing->savePng(png);
     timeFramesAgainstCopy(state, [director] { director->drawScene(); });
+    // To look at the last frame timed: QUILLON_BENCH_PNG=file.png
+    if (const char* png = std::getenv("QUILLON_BENCH_PNG"); png && drawing) drawing->savePng(png);
     eng::Director::destroyInstance();
 }
 BENCHMARK(BM_OffscreenFrame300Sprites20Labels)->Unit(benchmark::kMillisecond)->UseManualTime();
