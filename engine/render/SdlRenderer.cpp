@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 
 #include "engine/platform/Log.h"
+#include "engine/render/GatheredQuad.h"
 #include "engine/render/RunLengthPicture.h"
 #include "engine/render/SoftwareBlitter.h"
 #include "engine/render/Texture2D.h"
@@ -39,6 +41,14 @@ struct SdlTextureUpload {
     std::vector<uint32_t> landed;
     int landedX = 0, landedY = 0;
     uint64_t landedVersion = 0;
+    // Offscreen, the texels of its turned or scaled copies, by where each was drawn: a copy
+    // drawn again in the same place (standing still) blends them as they were found.
+    struct Gathered {
+        GatheredQuad quad;
+        uint64_t lastFrame = 0;
+    };
+    static constexpr size_t kMostGathered = 64;
+    std::unordered_map<uint64_t, Gathered> gathered;
 
     void destroy() {
         if (texture) SDL_DestroyTexture(texture);
@@ -50,6 +60,24 @@ struct SdlTextureUpload {
         runs.clear();
         parts.clear();
         landed.clear();
+        gathered.clear();
+    }
+
+    // Where a copy keeps its texels, by the hash of where it is drawn; null for a copy not
+    // seen in that place before (one that moves every frame keeps nothing), or when too many
+    // copies drawn lately are kept.
+    GatheredQuad* gatheredFor(uint64_t place, uint64_t frame) {
+        auto it = gathered.find(place);
+        if (it != gathered.end()) {
+            it->second.lastFrame = frame;
+            return &it->second.quad;
+        }
+        if (gathered.size() >= kMostGathered) {
+            std::erase_if(gathered, [frame](const auto& kept) { return kept.second.lastFrame + 1 < frame; });
+            if (gathered.size() >= kMostGathered) return nullptr;
+        }
+        gathered.emplace(place, Gathered{{}, frame});
+        return nullptr;
     }
 
     static uint64_t keyOf(const SDL_Rect& part) {
@@ -220,6 +248,7 @@ Size SdlRenderer::getOutputSize() const {
 
 void SdlRenderer::onBeginFrame(const Color4B& clearColor) {
     mapping_.setOutputSize(getOutputSize());  // the window may have been resized
+    ++frame_;
     targets_.clear();
     targets_.push_back(Target{nullptr, mapping_, {}});
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -461,6 +490,28 @@ PixelBox SdlRenderer::outputClip() const {
     return PixelBox{r.x, r.y, r.w, r.h};
 }
 
+namespace {
+// A hash of where and how a quad is drawn from which texels, to find its gathered texels by
+// (SoftwareBlitter checks the whole place before using them).
+uint64_t placeOf(const PictureQuad& q, const PixelRows& from, const PixelBox& clip) {
+    uint64_t h = 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](uint64_t word) {
+        h ^= word + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xFF51AFD7ED558CCDull;
+    };
+    for (const auto& k : q.corners)
+        for (double d : {k.x, k.y, k.u, k.v}) {
+            uint64_t bits;
+            std::memcpy(&bits, &d, 8);
+            mix(bits);
+        }
+    for (int i : {q.texels.x, q.texels.y, q.texels.w, q.texels.h, clip.x, clip.y, clip.w, clip.h, from.pitch})
+        mix(uint64_t(uint32_t(i)));
+    mix(uint64_t(reinterpret_cast<uintptr_t>(from.pixels)));
+    return h;
+}
+}  // namespace
+
 // Onto a surface of our own (offscreen, or a window drawn at canvas size), a quad is drawn
 // straight from the picture's pixels: SDL would turn, scale and tint each copy through
 // temporary surfaces. An upright copy lands where SDL puts one, on whole pixels cut towards
@@ -509,7 +560,7 @@ bool SdlRenderer::blitQuad(const SDL_Vertex* quad, const SDL_Rect& texels, const
         for (auto& k : q.corners) k.u -= part.x, k.v -= part.y;
         q.texels = PixelBox{0, 0, part.w, part.h};
     }
-    SoftwareBlitter::draw(to, clip, from, q, coded);
+    SoftwareBlitter::draw(to, clip, from, q, coded, picture.gatheredFor(placeOf(q, from, clip), frame_));
     return true;
 }
 

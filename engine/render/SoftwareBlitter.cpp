@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/render/GatheredQuad.h"
 #include "engine/render/RunLengthPicture.h"
 
 namespace eng {
@@ -158,7 +159,32 @@ struct GatheredRow {
     int64_t u = 0, du = 0, row = 0;
 };
 
-void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tint, GatheredRow& last) {
+// Keeps each row's texels in a GatheredQuad as they are found, up to its limit; rows showing
+// the same texels as the row before share them.
+struct Recorder {
+    GatheredQuad* quad = nullptr;
+    int y = 0, from = 0;  // the span being drawn
+    size_t lastAt = 0;
+    int64_t lastU = 0, lastDu = 0, lastRow = -1;
+    int lastCount = -1;
+
+    // Where the span's texels go, or null once the quad would grow past its limit.
+    uint32_t* place(const Span& s) {
+        size_t at = quad->texels.size();
+        if (at + size_t(s.count) > GatheredQuad::kMostTexels) {
+            quad->valid = false;
+            quad->rows.clear(), quad->texels.clear();
+            quad->texels.shrink_to_fit(), quad->rows.shrink_to_fit();
+            quad = nullptr;
+            return nullptr;
+        }
+        quad->texels.resize(at + size_t(s.count));
+        quad->rows.push_back(GatheredQuad::Row{y, from, s.count, at});
+        return quad->texels.data() + at;
+    }
+};
+
+void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tint, GatheredRow& last, Recorder& record) {
     int64_t lastU = (s.u + s.du * (s.count - 1)) >> 32, lastV = (s.v + s.dv * (s.count - 1)) >> 32;
     // Places change linearly along the row: both ends inside means every texel is.
     bool inside = t.holds(s.u >> 32, s.v >> 32) && t.holds(lastU, lastV);
@@ -170,6 +196,22 @@ void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tin
         }
         paint(s.out, t.pixels + (s.v >> 32) * t.pitch + (s.u >> 32), s.count, tint);
         return;
+    }
+    if (record.quad) {
+        bool again = s.dv == 0 && s.count == record.lastCount && s.u == record.lastU && s.du == record.lastDu &&
+                     (s.v >> 32) == record.lastRow;
+        if (again) {
+            record.quad->rows.push_back(GatheredQuad::Row{record.y, record.from, s.count, record.lastAt});
+            paint(s.out, record.quad->texels.data() + record.lastAt, s.count, tint);
+            return;
+        }
+        if (uint32_t* into = record.place(s)) {
+            record.lastAt = size_t(into - record.quad->texels.data());
+            record.lastCount = s.count, record.lastU = s.u, record.lastDu = s.du, record.lastRow = s.v >> 32;
+            gather(s, t, 0, s.count, into);
+            paint(s.out, into, s.count, tint);
+            return;
+        }
     }
     bool upright = s.dv == 0 && s.count <= GatheredRow::kMost;
     if (upright && s.count == last.count && s.u == last.u && s.du == last.du && (s.v >> 32) == last.row) {
@@ -230,7 +272,8 @@ private:
     double a_, step_ = 0, lo_ = 0, hi_ = 0, by_ = 0, b0_ = 0;
 };
 
-void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texels, const PictureQuad& q, Compositor paint) {
+void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texels, const PictureQuad& q, Compositor paint,
+              GatheredQuad* gathered) {
     const auto& c = q.corners;
     const Tint tint{q.tint.r, q.tint.g, q.tint.b, q.tint.a};
     for (const auto& k : c)
@@ -243,6 +286,12 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
     double du1 = c[1].u - c[0].u, dv1 = c[1].v - c[0].v, du2 = c[2].u - c[0].u, dv2 = c[2].v - c[0].v;
     double uPerX = du1 * sx + du2 * tx, vPerX = dv1 * sx + dv2 * tx;
     int64_t du = toFixed(uPerX), dv = toFixed(vPerX);
+    // Rows at the picture's own width are read as they stand: nothing to keep.
+    Recorder record;
+    if (gathered && !(dv == 0 && du == int64_t(1) << 32)) {
+        record.quad = gathered;
+        gathered->valid = true;
+    }
 
     double minY = std::min({c[0].y, c[1].y, c[2].y, c[1].y + e2y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[1].y + e2y});
     double minX = std::min({c[0].x, c[1].x, c[2].x, c[1].x + e2x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[1].x + e2x});
@@ -255,7 +304,7 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
     int sFrom = x0, sTo = x1, tFrom = x0, tTo = x1;
     if (alongS.sameEveryRow()) alongS.narrow(y0, sFrom, sTo);
     if (alongT.sameEveryRow()) alongT.narrow(y0, tFrom, tTo);
-    GatheredRow gathered;
+    GatheredRow last;
     for (int y = y0; y < y1; ++y) {
         int from = std::max(sFrom, tFrom), to = std::min(sTo, tTo);
         if (!alongS.sameEveryRow()) alongS.narrow(y, from, to);
@@ -270,7 +319,8 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
         double s = sx * (from + 0.5) + sy * y + sb, t = tx * (from + 0.5) + ty * y + tb;
         double u = c[0].u + du1 * s + du2 * t, v = c[0].v + dv1 * s + dv2 * t;
         Span span{target.pixels + size_t(y) * size_t(target.pitch) + from, to - from, toFixed(u), toFixed(v), du, dv};
-        paintSpan(span, texels, paint, tint, gathered);
+        record.y = y, record.from = from;
+        paintSpan(span, texels, paint, tint, last, record);
     }
 }
 
@@ -310,7 +360,7 @@ void SoftwareBlitter::fadeOpaqueRow(uint32_t* out, const uint32_t* texels, int n
 }
 
 void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const PixelRows& source, const PictureQuad& q,
-                           const RunLengthPicture* coded) {
+                           const RunLengthPicture* coded, GatheredQuad* gathered) {
     PixelBox area;
     area.x = std::max(0, clip.x), area.y = std::max(0, clip.y);
     area.w = std::min(target.width, clip.x + clip.w) - area.x;
@@ -327,7 +377,25 @@ void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const 
     Texels texels{source.pixels, source.pitch, tx0, tx1 - 1, ty0, ty1 - 1, coded};
     Compositor paint = tinted ? (additive ? composite<true, true> : composite<true, false>)
                               : (additive ? composite<false, true> : composite<false, false>);
-    drawRows(target, area, texels, q, paint);
+    if (gathered) {
+        GatheredQuad::Key key{area, source.pixels, source.pitch, PixelBox{tx0, ty0, tx1 - tx0, ty1 - ty0}, {}};
+        for (int k = 0; k < 3; ++k) {
+            const PictureQuad::Corner& c = q.corners[k];
+            key.corners[4 * k] = c.x, key.corners[4 * k + 1] = c.y, key.corners[4 * k + 2] = c.u, key.corners[4 * k + 3] = c.v;
+        }
+        if (gathered->valid && gathered->key == key) {
+            const Tint tint{q.tint.r, q.tint.g, q.tint.b, q.tint.a};
+            for (const GatheredQuad::Row& row : gathered->rows)
+                paint(target.pixels + size_t(row.y) * size_t(target.pitch) + row.from, gathered->texels.data() + row.at,
+                      row.count, tint);
+            return;
+        }
+        gathered->key = key;
+        gathered->valid = false;
+        gathered->rows.clear();
+        gathered->texels.clear();
+    }
+    drawRows(target, area, texels, q, paint, gathered);
 }
 
 }  // namespace eng

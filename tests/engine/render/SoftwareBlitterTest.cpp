@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/GatheredQuad.h"
 #include "engine/render/RunLengthPicture.h"
 
 using eng::BlendMode;
 using eng::Color4B;
+using eng::GatheredQuad;
 using eng::PictureQuad;
 using eng::PixelBox;
 using eng::PixelRows;
@@ -240,6 +242,79 @@ TEST(SoftwareBlitter, RowsDrawnFromThePartCodedAsRunsAreTheRowsDrawnFromThePictu
     }
     EXPECT_GT(used[255], 0) << "no untinted copy drew its rows from the runs";
     EXPECT_GT(used[200], 0) << "no faded copy drew its rows from the runs";
+}
+
+std::string nameOf(const Transform& t, const Style& style, const PixelBox& clip) {
+    return t.name + "/" + style.name + " clip " + std::to_string(clip.x) + "," + std::to_string(clip.y);
+}
+
+// Kept texels made unlike any the source has, so that a copy drawn from them shows it.
+void spoil(GatheredQuad& kept) { std::fill(kept.texels.begin(), kept.texels.end(), argb(255, 0, 255, 0)); }
+
+TEST(SoftwareBlitter, AQuadDrawnAgainFromTheTexelsItKeptDrawsWhatItDrewFirst) {
+    Picture src = source();
+    int fromKept = 0;
+    for (const Transform& t : transforms())
+        for (const Style& style : kStyles)
+            for (const PixelBox& clip : kClips) {
+                PictureQuad q = t.quad;
+                q.tint = style.tint;
+                q.blend = style.blend;
+                std::string what = nameOf(t, style, clip);
+                Picture plain = backdrop(), first = backdrop(), again = backdrop(), spoiled = backdrop();
+                GatheredQuad kept;
+                SoftwareBlitter::draw(plain.rows(), clip, src.rows(), q);
+                SoftwareBlitter::draw(first.rows(), clip, src.rows(), q, nullptr, &kept);
+                SoftwareBlitter::draw(again.rows(), clip, src.rows(), q, nullptr, &kept);
+                EXPECT_EQ(first.pixels, plain.pixels) << what << ": while keeping its texels";
+                EXPECT_EQ(again.pixels, plain.pixels) << what << ": from the kept texels";
+                // The second copy came from the kept texels, not from the picture.
+                if (!kept.valid || kept.rows.empty()) continue;
+                spoil(kept);
+                SoftwareBlitter::draw(spoiled.rows(), clip, src.rows(), q, nullptr, &kept);
+                EXPECT_NE(spoiled.pixels, plain.pixels) << what << ": the kept texels were not used";
+                ++fromKept;
+            }
+    EXPECT_GT(fromKept, 0) << "no copy kept its texels";
+}
+
+TEST(SoftwareBlitter, TexelsKeptForOneQuadAreNotUsedForAnother) {
+    // Each copy keeps its texels (spoiled afterwards, so that using them would show); then a
+    // copy moved a hair, clipped otherwise, of another part or from another source draws
+    // what it draws without them, and keeps its own.
+    Picture src = source(), other = source();
+    for (uint32_t& p : other.pixels) p ^= 0x00FFFFFFu;
+    struct Change {
+        std::string name;
+        void (*apply)(PictureQuad& q, PixelBox& clip, bool& fromOther);
+    };
+    const Change changes[] = {
+        {"MovedAHair", [](PictureQuad& q, PixelBox&, bool&) { q.corners[0].x += 1e-9, q.corners[1].x += 1e-9, q.corners[2].x += 1e-9; }},
+        {"ReadFurther", [](PictureQuad& q, PixelBox&, bool&) { q.corners[1].u += 0.5; }},
+        {"ClippedOtherwise", [](PictureQuad&, PixelBox& clip, bool&) { clip.w -= 3; }},
+        {"AnotherPart", [](PictureQuad& q, PixelBox&, bool&) { q.texels.w -= 2; }},
+        {"AnotherSource", [](PictureQuad&, PixelBox&, bool& fromOther) { fromOther = true; }},
+    };
+    const Style& faded = kStyles[1];
+    for (const Transform& t : transforms())
+        for (const Change& change : changes) {
+            PictureQuad q = t.quad, changed = t.quad;
+            q.tint = changed.tint = faded.tint;
+            PixelBox clip = kClips[0], changedClip = kClips[0];
+            bool fromOther = false;
+            change.apply(changed, changedClip, fromOther);
+            Picture& changedSource = fromOther ? other : src;
+            std::string what = t.name + " " + change.name;
+            GatheredQuad kept;
+            Picture scratch = backdrop(), plain = backdrop(), drawn = backdrop(), again = backdrop();
+            SoftwareBlitter::draw(scratch.rows(), clip, src.rows(), q, nullptr, &kept);
+            spoil(kept);
+            SoftwareBlitter::draw(plain.rows(), changedClip, changedSource.rows(), changed);
+            SoftwareBlitter::draw(drawn.rows(), changedClip, changedSource.rows(), changed, nullptr, &kept);
+            SoftwareBlitter::draw(again.rows(), changedClip, changedSource.rows(), changed, nullptr, &kept);
+            EXPECT_EQ(drawn.pixels, plain.pixels) << what;
+            EXPECT_EQ(again.pixels, plain.pixels) << what << ": drawn again from its own kept texels";
+        }
 }
 
 TEST(SoftwareBlitter, OpaqueTexelsFadedAlikeBlendAsEachFadedTexelBlends) {
