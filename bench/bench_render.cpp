@@ -67,17 +67,35 @@ eng::Scene* busyScene() {
 }
 }  // namespace
 
-static void BM_OffscreenFrame300Sprites20Labels(benchmark::State& state) {
+// The busy screen drawn offscreen, `move` called before each frame.
+template <typename Move>
+void timeBusyFrames(benchmark::State& state, Move&& move) {
     eng::Director::destroyInstance();
     eng::Director* director = eng::Director::getInstance();
-    director->runWithScene(busyScene());
+    eng::Scene* scene = busyScene();
+    director->runWithScene(scene);
     std::unique_ptr<eng::SdlRenderer> renderer = eng::SdlRenderer::createOffscreen(720, 1280);
     eng::SdlRenderer* drawing = renderer.get();
     director->setRenderer(std::move(renderer));
     director->mainLoop(1.0f / 60);  // first frame uploads the textures
-    timeFramesAgainstCopy(state, [director] { director->drawScene(); });
+    int frame = 0;
+    timeFramesAgainstCopy(state, [&] {
+        move(*scene, frame++);
+        director->drawScene();
+    });
     // To look at the last frame timed: QUILLON_BENCH_PNG=file.png
     if (const char* png = std::getenv("QUILLON_BENCH_PNG"); png && drawing) drawing->savePng(png);
     eng::Director::destroyInstance();
 }
+
+static void BM_OffscreenFrame300Sprites20Labels(benchmark::State& state) {
+    timeBusyFrames(state, [](eng::Scene&, int) {});
+}
 BENCHMARK(BM_OffscreenFrame300Sprites20Labels)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same with everything moving by a fraction of a pixel each frame: no copy is drawn
+// twice in one place, so none blends texels it kept (the cost of a screen in motion).
+static void BM_MovingFrame300Sprites20Labels(benchmark::State& state) {
+    timeBusyFrames(state, [](eng::Scene& scene, int frame) { scene.setPosition(float(frame % 97) * 0.37f, 0); });
+}
+BENCHMARK(BM_MovingFrame300Sprites20Labels)->Unit(benchmark::kMillisecond)->UseManualTime();
