@@ -93,9 +93,16 @@ static void BM_OffscreenFrame300Sprites20Labels(benchmark::State& state) {
 }
 BENCHMARK(BM_OffscreenFrame300Sprites20Labels)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The same with everything moving by a fraction of a pixel each frame: no copy is drawn
+// The same with every sprite moving by a fraction of a pixel each frame: no copy is drawn
 // twice in one place, so none blends texels it kept (the cost of a screen in motion).
 static void BM_MovingFrame300Sprites20Labels(benchmark::State& state) {
-    timeBusyFrames(state, [](eng::Scene& scene, int frame) { scene.setPosition(float(frame % 97) * 0.37f, 0); });
+    std::vector<float> home;
+    timeBusyFrames(state, [&home](eng::Scene& scene, int frame) {
+        const auto& children = scene.getChildren();  // the colour layer first, which stays
+        for (size_t i = 1; i < children.size(); ++i) {
+            if (home.size() < i) home.push_back(children[i]->getPositionX());
+            children[i]->setPositionX(home[i - 1] + float(frame % 97) * 0.37f);
+        }
+    });
 }
 BENCHMARK(BM_MovingFrame300Sprites20Labels)->Unit(benchmark::kMillisecond)->UseManualTime();

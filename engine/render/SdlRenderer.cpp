@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <map>
-#include <unordered_map>
 
 #include "engine/platform/Log.h"
 #include "engine/render/GatheredQuad.h"
@@ -41,14 +40,15 @@ struct SdlTextureUpload {
     std::vector<uint32_t> landed;
     int landedX = 0, landedY = 0;
     uint64_t landedVersion = 0;
-    // Offscreen, the texels of its turned or scaled copies, by where each was drawn: a copy
-    // drawn again in the same place (standing still) blends them as they were found.
-    struct Gathered {
-        GatheredQuad quad;
-        uint64_t lastFrame = 0;
-    };
+    // Offscreen, the texels of its turned or scaled copies, by where each was drawn (a hash
+    // of it) and when last: a copy drawn again in the same place (standing still) blends them
+    // as they were found.
     static constexpr size_t kMostGathered = 64;
-    std::unordered_map<uint64_t, Gathered> gathered;
+    std::vector<GatheredQuad> gathered;
+    std::vector<uint64_t> gatheredPlaces, gatheredFrames;
+    // Places of copies drawn once, this frame and the one before, not (yet) kept.
+    std::vector<uint64_t> seenNow, seenBefore;
+    uint64_t seenFrame = 0;
 
     void destroy() {
         if (texture) SDL_DestroyTexture(texture);
@@ -61,23 +61,51 @@ struct SdlTextureUpload {
         parts.clear();
         landed.clear();
         gathered.clear();
+        gatheredPlaces.clear();
+        gatheredFrames.clear();
+        seenNow.clear();
+        seenBefore.clear();
     }
 
     // Where a copy keeps its texels, by the hash of where it is drawn; null for a copy not
-    // seen in that place before (one that moves every frame keeps nothing), or when too many
-    // copies drawn lately are kept.
+    // drawn in that place in this frame or the one before (one that moves every frame keeps
+    // nothing), or when too many copies drawn lately are kept.
     GatheredQuad* gatheredFor(uint64_t place, uint64_t frame) {
-        auto it = gathered.find(place);
-        if (it != gathered.end()) {
-            it->second.lastFrame = frame;
-            return &it->second.quad;
+        for (size_t i = 0; i < gatheredPlaces.size(); ++i)
+            if (gatheredPlaces[i] == place) {
+                gatheredFrames[i] = frame;
+                return &gathered[i];
+            }
+        if (seenFrame != frame) {
+            if (seenFrame + 1 == frame) {
+                seenBefore.swap(seenNow);
+            } else {
+                seenBefore.clear();
+            }
+            seenNow.clear();
+            seenFrame = frame;
+        }
+        auto seen = [place](const std::vector<uint64_t>& places) {
+            return std::find(places.begin(), places.end(), place) != places.end();
+        };
+        if (!seen(seenBefore) && !seen(seenNow)) {
+            seenNow.push_back(place);
+            return nullptr;
         }
         if (gathered.size() >= kMostGathered) {
-            std::erase_if(gathered, [frame](const auto& kept) { return kept.second.lastFrame + 1 < frame; });
+            for (size_t i = 0; i < gathered.size();) {
+                if (gatheredFrames[i] + 1 >= frame) {
+                    ++i;
+                    continue;
+                }
+                std::swap(gathered[i], gathered.back()), gathered.pop_back();
+                gatheredPlaces[i] = gatheredPlaces.back(), gatheredPlaces.pop_back();
+                gatheredFrames[i] = gatheredFrames.back(), gatheredFrames.pop_back();
+            }
             if (gathered.size() >= kMostGathered) return nullptr;
         }
-        gathered.emplace(place, Gathered{{}, frame});
-        return nullptr;
+        gatheredPlaces.push_back(place), gatheredFrames.push_back(frame);
+        return &gathered.emplace_back();
     }
 
     static uint64_t keyOf(const SDL_Rect& part) {
@@ -560,7 +588,9 @@ bool SdlRenderer::blitQuad(const SDL_Vertex* quad, const SDL_Rect& texels, const
         for (auto& k : q.corners) k.u -= part.x, k.v -= part.y;
         q.texels = PixelBox{0, 0, part.w, part.h};
     }
-    SoftwareBlitter::draw(to, clip, from, q, coded, picture.gatheredFor(placeOf(q, from, clip), frame_));
+    // Rows at the part's own width are read as they stand, with nothing to keep.
+    bool ownWidth = upright && std::trunc(upright->w) == texels.w;
+    SoftwareBlitter::draw(to, clip, from, q, coded, ownWidth ? nullptr : picture.gatheredFor(placeOf(q, from, clip), frame_));
     return true;
 }
 

@@ -134,7 +134,7 @@ struct Texels {
 // The texels a run of target pixels shows, into `line`. Places change linearly along the
 // row, so only pixels at its ends can land a hair outside the part: those take the nearest
 // texel inside, and the rest are read as they come.
-void gather(const Span& s, const Texels& t, int from, int n, uint32_t* line) {
+[[gnu::always_inline]] inline void gather(const Span& s, const Texels& t, int from, int n, uint32_t* line) {
     auto uAt = [&](int i) { return (s.u + s.du * (from + i)) >> 32; };
     auto vAt = [&](int i) { return (s.v + s.dv * (from + i)) >> 32; };
     auto nearest = [&](int i) { return t.pixels[t.clampY(vAt(i)) * t.pitch + t.clampX(uAt(i))]; };
