@@ -160,13 +160,27 @@ struct GatheredRow {
 };
 
 // Keeps each row's texels in a GatheredQuad as they are found, up to its limit; rows showing
-// the same texels as the row before share them.
+// the same texels as the row before share them. A row is kept without the clear texels at its
+// ends, which leave their pixels as they are.
 struct Recorder {
     GatheredQuad* quad = nullptr;
     int y = 0, from = 0;  // the span being drawn
     size_t lastAt = 0;
     int64_t lastU = 0, lastDu = 0, lastRow = -1;
     int lastCount = -1;
+    int lastSkip = 0, lastKept = 0;  // the last row's clear texels first, and the texels after up to its last not clear
+
+    // Keeps the row whose texels lie at lastAt: found just now, or the same as the last one.
+    void keepRow(bool again) {
+        if (!again) {
+            const uint32_t* row = quad->texels.data() + lastAt;
+            int first = 0, end = lastCount;
+            while (first < end && (row[first] >> 24) == 0) ++first;
+            while (end > first && (row[end - 1] >> 24) == 0) --end;
+            lastSkip = first, lastKept = end - first;
+        }
+        if (lastKept > 0) quad->rows.push_back(GatheredQuad::Row{y, from + lastSkip, lastKept, lastAt + size_t(lastSkip)});
+    }
 
     // Where the span's texels go, or null once the quad would grow past its limit.
     uint32_t* place(const Span& s) {
@@ -179,7 +193,6 @@ struct Recorder {
             return nullptr;
         }
         quad->texels.resize(at + size_t(s.count));
-        quad->rows.push_back(GatheredQuad::Row{y, from, s.count, at});
         return quad->texels.data() + at;
     }
 };
@@ -201,7 +214,7 @@ void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tin
         bool again = s.dv == 0 && s.count == record.lastCount && s.u == record.lastU && s.du == record.lastDu &&
                      (s.v >> 32) == record.lastRow;
         if (again) {
-            record.quad->rows.push_back(GatheredQuad::Row{record.y, record.from, s.count, record.lastAt});
+            record.keepRow(true);
             paint(s.out, record.quad->texels.data() + record.lastAt, s.count, tint);
             return;
         }
@@ -209,6 +222,7 @@ void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tin
             record.lastAt = size_t(into - record.quad->texels.data());
             record.lastCount = s.count, record.lastU = s.u, record.lastDu = s.du, record.lastRow = s.v >> 32;
             gather(s, t, 0, s.count, into);
+            record.keepRow(false);
             paint(s.out, into, s.count, tint);
             return;
         }
