@@ -204,6 +204,19 @@ TEST(SoftwareBlitter, EveryTransformStyleAndClipDrawsWhatTheSlowWayDraws) {
         }
 }
 
+// Calls check(quad, clip, name) for every transform in every style within every clip.
+template <typename Check>
+void forEveryCase(Check&& check) {
+    for (const Transform& t : transforms())
+        for (const Style& style : kStyles)
+            for (const PixelBox& clip : kClips) {
+                PictureQuad q = t.quad;
+                q.tint = style.tint;
+                q.blend = style.blend;
+                check(q, clip, t.name + "/" + style.name + " clip " + std::to_string(clip.x) + "," + std::to_string(clip.y));
+            }
+}
+
 TEST(SoftwareBlitter, RowsDrawnFromThePartCodedAsRunsAreTheRowsDrawnFromThePicture) {
     // The part with alphas changing texel by texel, and the same made opaque (whole rows of
     // opaque texels, which a fade blends alike).
@@ -218,34 +231,23 @@ TEST(SoftwareBlitter, RowsDrawnFromThePartCodedAsRunsAreTheRowsDrawnFromThePictu
     for (Picture* src : {&soft, &opaque}) {
         RunLengthPicture coded(
             PixelRows{src->pixels.data() + size_t(kPart.y) * size_t(src->w) + size_t(kPart.x), kPart.w, kPart.h, src->w});
-        for (const Transform& t : transforms())
-            for (const Style& style : kStyles)
-                for (const PixelBox& clip : kClips) {
-                    PictureQuad q = t.quad;
-                    q.tint = style.tint;
-                    q.blend = style.blend;
-                    std::string what = std::string(src == &soft ? "soft " : "opaque ") + t.name + "/" + style.name +
-                                       " clip " + std::to_string(clip.x) + "," + std::to_string(clip.y);
-                    Picture plain = backdrop(), fromRuns = backdrop(), fromOther = backdrop(), fromWrong = backdrop();
-                    SoftwareBlitter::draw(plain.rows(), clip, src->rows(), q);
-                    SoftwareBlitter::draw(fromRuns.rows(), clip, src->rows(), q, &coded);
-                    SoftwareBlitter::draw(fromOther.rows(), clip, src->rows(), q, &other);
-                    SoftwareBlitter::draw(fromWrong.rows(), clip, src->rows(), q, &wrongSize);
-                    EXPECT_EQ(fromRuns.pixels, plain.pixels) << what;
-                    EXPECT_EQ(fromWrong.pixels, plain.pixels) << what << ": runs of another size were used";
-                    // Runs serve copies tinted in alpha only (faded), blended over what is there.
-                    bool faded = style.tint.r == 255 && style.tint.g == 255 && style.tint.b == 255 &&
-                                 style.blend == BlendMode::Alpha;
-                    if (!faded) { EXPECT_EQ(fromOther.pixels, plain.pixels) << what << ": runs were used for a tinted or added copy"; }
-                    if (faded && fromOther.pixels != plain.pixels) ++used[style.tint.a];
-                }
+        forEveryCase([&](const PictureQuad& q, const PixelBox& clip, const std::string& name) {
+            std::string what = (src == &soft ? "soft " : "opaque ") + name;
+            Picture plain = backdrop(), fromRuns = backdrop(), fromOther = backdrop(), fromWrong = backdrop();
+            SoftwareBlitter::draw(plain.rows(), clip, src->rows(), q);
+            SoftwareBlitter::draw(fromRuns.rows(), clip, src->rows(), q, &coded);
+            SoftwareBlitter::draw(fromOther.rows(), clip, src->rows(), q, &other);
+            SoftwareBlitter::draw(fromWrong.rows(), clip, src->rows(), q, &wrongSize);
+            EXPECT_EQ(fromRuns.pixels, plain.pixels) << what;
+            EXPECT_EQ(fromWrong.pixels, plain.pixels) << what << ": runs of another size were used";
+            // Runs serve copies tinted in alpha only (faded), blended over what is there.
+            bool faded = q.tint.r == 255 && q.tint.g == 255 && q.tint.b == 255 && q.blend == BlendMode::Alpha;
+            if (!faded) { EXPECT_EQ(fromOther.pixels, plain.pixels) << what << ": runs were used for a tinted or added copy"; }
+            if (faded && fromOther.pixels != plain.pixels) ++used[q.tint.a];
+        });
     }
     EXPECT_GT(used[255], 0) << "no untinted copy drew its rows from the runs";
     EXPECT_GT(used[200], 0) << "no faded copy drew its rows from the runs";
-}
-
-std::string nameOf(const Transform& t, const Style& style, const PixelBox& clip) {
-    return t.name + "/" + style.name + " clip " + std::to_string(clip.x) + "," + std::to_string(clip.y);
 }
 
 // Kept texels made unlike any the source has, so that a copy drawn from them shows it.
@@ -254,27 +256,21 @@ void spoil(GatheredQuad& kept) { std::fill(kept.texels.begin(), kept.texels.end(
 TEST(SoftwareBlitter, AQuadDrawnAgainFromTheTexelsItKeptDrawsWhatItDrewFirst) {
     Picture src = source();
     int fromKept = 0;
-    for (const Transform& t : transforms())
-        for (const Style& style : kStyles)
-            for (const PixelBox& clip : kClips) {
-                PictureQuad q = t.quad;
-                q.tint = style.tint;
-                q.blend = style.blend;
-                std::string what = nameOf(t, style, clip);
-                Picture plain = backdrop(), first = backdrop(), again = backdrop(), spoiled = backdrop();
-                GatheredQuad kept;
-                SoftwareBlitter::draw(plain.rows(), clip, src.rows(), q);
-                SoftwareBlitter::draw(first.rows(), clip, src.rows(), q, nullptr, &kept);
-                SoftwareBlitter::draw(again.rows(), clip, src.rows(), q, nullptr, &kept);
-                EXPECT_EQ(first.pixels, plain.pixels) << what << ": while keeping its texels";
-                EXPECT_EQ(again.pixels, plain.pixels) << what << ": from the kept texels";
-                // The second copy came from the kept texels, not from the picture.
-                if (!kept.valid || kept.rows.empty()) continue;
-                spoil(kept);
-                SoftwareBlitter::draw(spoiled.rows(), clip, src.rows(), q, nullptr, &kept);
-                EXPECT_NE(spoiled.pixels, plain.pixels) << what << ": the kept texels were not used";
-                ++fromKept;
-            }
+    forEveryCase([&](const PictureQuad& q, const PixelBox& clip, const std::string& what) {
+        Picture plain = backdrop(), first = backdrop(), again = backdrop(), spoiled = backdrop();
+        GatheredQuad kept;
+        SoftwareBlitter::draw(plain.rows(), clip, src.rows(), q);
+        SoftwareBlitter::draw(first.rows(), clip, src.rows(), q, nullptr, &kept);
+        SoftwareBlitter::draw(again.rows(), clip, src.rows(), q, nullptr, &kept);
+        EXPECT_EQ(first.pixels, plain.pixels) << what << ": while keeping its texels";
+        EXPECT_EQ(again.pixels, plain.pixels) << what << ": from the kept texels";
+        // The second copy came from the kept texels, not from the picture.
+        if (!kept.valid || kept.rows.empty()) return;
+        spoil(kept);
+        SoftwareBlitter::draw(spoiled.rows(), clip, src.rows(), q, nullptr, &kept);
+        EXPECT_NE(spoiled.pixels, plain.pixels) << what << ": the kept texels were not used";
+        ++fromKept;
+    });
     EXPECT_GT(fromKept, 0) << "no copy kept its texels";
 }
 
