@@ -113,6 +113,13 @@ void composite(uint32_t* out, const uint32_t* texels, int n, const Tint& tint) {
 
 using Compositor = void (*)(uint32_t*, const uint32_t*, int, const Tint&);
 
+// The target's rows lie far apart in memory: each row's pixels are asked for two rows before
+// they are drawn.
+inline void askForPixels(const uint32_t* pixels, int n) {
+    for (int x = 0; x < n; x += 16) __builtin_prefetch(pixels + x, 1);
+    __builtin_prefetch(pixels + n - 1, 1);
+}
+
 // One row's run of target pixels and where its first centre lands on the picture.
 struct Span {
     uint32_t* out;
@@ -324,12 +331,7 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
         if (!alongS.sameEveryRow()) alongS.narrow(y, from, to);
         if (!alongT.sameEveryRow()) alongT.narrow(y, from, to);
         if (from >= to) continue;
-        // The target's rows lie far apart: ask for the row after next while this one is drawn.
-        if (y + 2 < y1) {
-            const uint32_t* ahead = target.pixels + size_t(y + 2) * size_t(target.pitch);
-            for (int x = from; x < to; x += 16) __builtin_prefetch(ahead + x, 1);
-            __builtin_prefetch(ahead + to - 1, 1);
-        }
+        if (y + 2 < y1) askForPixels(target.pixels + size_t(y + 2) * size_t(target.pitch) + from, to - from);
         double s = sx * (from + 0.5) + sy * y + sb, t = tx * (from + 0.5) + ty * y + tb;
         double u = c[0].u + du1 * s + du2 * t, v = c[0].v + dv1 * s + dv2 * t;
         Span span{target.pixels + size_t(y) * size_t(target.pitch) + from, to - from, toFixed(u), toFixed(v), du, dv};
@@ -399,9 +401,12 @@ void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const 
         }
         if (gathered->valid && gathered->key == key) {
             const Tint tint{q.tint.r, q.tint.g, q.tint.b, q.tint.a};
-            for (const GatheredQuad::Row& row : gathered->rows)
-                paint(target.pixels + size_t(row.y) * size_t(target.pitch) + row.from, gathered->texels.data() + row.at,
-                      row.count, tint);
+            const std::vector<GatheredQuad::Row>& rows = gathered->rows;
+            auto pixelsOf = [&](const GatheredQuad::Row& row) { return target.pixels + size_t(row.y) * size_t(target.pitch) + row.from; };
+            for (size_t i = 0; i < rows.size(); ++i) {
+                if (i + 2 < rows.size()) askForPixels(pixelsOf(rows[i + 2]), rows[i + 2].count);
+                paint(pixelsOf(rows[i]), gathered->texels.data() + rows[i].at, rows[i].count, tint);
+            }
             return;
         }
         gathered->key = key;
