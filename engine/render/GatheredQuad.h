@@ -41,6 +41,7 @@ struct GatheredQuad {
 
     Key key;
     bool valid = false;
+    bool tooLarge = false;  // the quad of `key` would pass kMostTexels: it is drawn without keeping any
     std::vector<Row> rows;
     std::vector<uint32_t> texels;
 };

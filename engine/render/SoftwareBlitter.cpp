@@ -194,6 +194,7 @@ struct Recorder {
         size_t at = quad->texels.size();
         if (at + size_t(s.count) > GatheredQuad::kMostTexels) {
             quad->valid = false;
+            quad->tooLarge = true;
             quad->rows.clear(), quad->texels.clear();
             quad->texels.shrink_to_fit(), quad->rows.shrink_to_fit();
             quad = nullptr;
@@ -399,7 +400,9 @@ void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const 
             const PictureQuad::Corner& c = q.corners[k];
             key.corners[4 * k] = c.x, key.corners[4 * k + 1] = c.y, key.corners[4 * k + 2] = c.u, key.corners[4 * k + 3] = c.v;
         }
-        if (gathered->valid && gathered->key == key) {
+        bool same = gathered->key == key;
+        if (same && gathered->tooLarge) gathered = nullptr;
+        if (gathered && gathered->valid && same) {
             const Tint tint{q.tint.r, q.tint.g, q.tint.b, q.tint.a};
             const std::vector<GatheredQuad::Row>& rows = gathered->rows;
             auto pixelsOf = [&](const GatheredQuad::Row& row) { return target.pixels + size_t(row.y) * size_t(target.pitch) + row.from; };
@@ -409,10 +412,12 @@ void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const 
             }
             return;
         }
-        gathered->key = key;
-        gathered->valid = false;
-        gathered->rows.clear();
-        gathered->texels.clear();
+        if (gathered) {
+            gathered->key = key;
+            gathered->valid = gathered->tooLarge = false;
+            gathered->rows.clear();
+            gathered->texels.clear();
+        }
     }
     drawRows(target, area, texels, q, paint, gathered);
 }

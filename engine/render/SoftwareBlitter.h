@@ -35,8 +35,8 @@ public:
     // `coded`, when given, is the part `quad.texels` coded as runs: rows of a copy tinted in
     // alpha at most that shows the part's rows at their own width are drawn from it (the same
     // pixels, faster). `gathered`, when given, keeps the texels a turned or scaled quad shows;
-    // drawn again the same (same target, clip, source, part and corners; any tint or blend),
-    // the quad blends the kept texels (the same pixels, faster).
+    // drawn again the same (the same clip on a target of the same size, the same source, part
+    // and corners; any tint or blend), the quad blends the kept texels (the same pixels, faster).
     static void draw(const PixelRows& target, const PixelBox& clip, const PixelRows& source, const PictureQuad& quad,
                      const RunLengthPicture* coded = nullptr, GatheredQuad* gathered = nullptr);
 

@@ -313,6 +313,25 @@ TEST(SoftwareBlitter, TexelsKeptForOneQuadAreNotUsedForAnother) {
         }
 }
 
+TEST(SoftwareBlitter, AQuadTooLargeToKeepKeepsNothingAndDrawsAsAPlainCopy) {
+    // The part stretched and turned over 300 x 300 pixels: more texels than are kept.
+    Picture src = source();
+    PictureQuad q = turned(10, 23, 150, 150);
+    q.tint = Color4B(255, 255, 255, 200);
+    const PixelBox clip{0, 0, 300, 300};
+    Picture plain(300, 300, argb(255, 20, 40, 60));
+    SoftwareBlitter::draw(plain.rows(), clip, src.rows(), q);
+    GatheredQuad kept;
+    for (int frame = 0; frame < 3; ++frame) {
+        Picture drawn(300, 300, argb(255, 20, 40, 60));
+        SoftwareBlitter::draw(drawn.rows(), clip, src.rows(), q, nullptr, &kept);
+        EXPECT_EQ(drawn.pixels, plain.pixels) << "frame " << frame;
+        EXPECT_FALSE(kept.valid) << "frame " << frame;
+        EXPECT_TRUE(kept.tooLarge) << "frame " << frame;
+        EXPECT_EQ(kept.texels.capacity(), 0u) << "frame " << frame << ": texels held";
+    }
+}
+
 TEST(SoftwareBlitter, OpaqueTexelsFadedAlikeBlendAsEachFadedTexelBlends) {
     Picture texels(13, 1), under = backdrop();
     for (int x = 0; x < 13; ++x) texels.at(x, 0) = argb(255, x * 19, 250 - x * 7, (x * 71) % 256);
