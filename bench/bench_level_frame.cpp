@@ -84,9 +84,9 @@ void timeLevelOne(benchmark::State& state, MakeRenderer&& makeRenderer) {
     eng::Director* director = eng::Director::getInstance();
     director->setRenderer(std::move(renderer));
     director->drawScene();  // the first frame makes the textures
-    // To look at the frame being timed: QUILLON_BENCH_PNG=file.png
-    if (const char* png = std::getenv("QUILLON_BENCH_PNG"); png && drawing->isOffscreen()) drawing->savePng(png);
     timeFramesAgainstCopy(state, [director] { director->drawScene(); });
+    // To look at the last frame timed: QUILLON_BENCH_PNG=file.png
+    if (const char* png = std::getenv("QUILLON_BENCH_PNG"); png && drawing->isOffscreen()) drawing->savePng(png);
     director->setRenderer(nullptr);
 }
 

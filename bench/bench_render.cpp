@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "CanvasCopy.h"
@@ -65,13 +67,42 @@ eng::Scene* busyScene() {
 }
 }  // namespace
 
-static void BM_OffscreenFrame300Sprites20Labels(benchmark::State& state) {
+// The busy screen drawn offscreen, `move` called before each frame.
+template <typename Move>
+void timeBusyFrames(benchmark::State& state, Move&& move) {
     eng::Director::destroyInstance();
     eng::Director* director = eng::Director::getInstance();
-    director->runWithScene(busyScene());
-    director->setRenderer(eng::SdlRenderer::createOffscreen(720, 1280));
+    eng::Scene* scene = busyScene();
+    director->runWithScene(scene);
+    std::unique_ptr<eng::SdlRenderer> renderer = eng::SdlRenderer::createOffscreen(720, 1280);
+    eng::SdlRenderer* drawing = renderer.get();
+    director->setRenderer(std::move(renderer));
     director->mainLoop(1.0f / 60);  // first frame uploads the textures
-    timeFramesAgainstCopy(state, [director] { director->drawScene(); });
+    int frame = 0;
+    timeFramesAgainstCopy(state, [&] {
+        move(*scene, frame++);
+        director->drawScene();
+    });
+    // To look at the last frame timed: QUILLON_BENCH_PNG=file.png
+    if (const char* png = std::getenv("QUILLON_BENCH_PNG"); png && drawing) drawing->savePng(png);
     eng::Director::destroyInstance();
 }
+
+static void BM_OffscreenFrame300Sprites20Labels(benchmark::State& state) {
+    timeBusyFrames(state, [](eng::Scene&, int) {});
+}
 BENCHMARK(BM_OffscreenFrame300Sprites20Labels)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same with every sprite moving by a fraction of a pixel each frame: no copy is drawn
+// twice in one place, so none blends texels it kept (the cost of a screen in motion).
+static void BM_MovingFrame300Sprites20Labels(benchmark::State& state) {
+    std::vector<float> home;
+    timeBusyFrames(state, [&home](eng::Scene& scene, int frame) {
+        const auto& children = scene.getChildren();  // the colour layer first, which stays
+        for (size_t i = 1; i < children.size(); ++i) {
+            if (home.size() < i) home.push_back(children[i]->getPositionX());
+            children[i]->setPositionX(home[i - 1] + float(frame % 97) * 0.37f);
+        }
+    });
+}
+BENCHMARK(BM_MovingFrame300Sprites20Labels)->Unit(benchmark::kMillisecond)->UseManualTime();

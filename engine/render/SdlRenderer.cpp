@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/platform/Log.h"
+#include "engine/render/GatheredQuad.h"
 #include "engine/render/RunLengthPicture.h"
 #include "engine/render/SoftwareBlitter.h"
 #include "engine/render/Texture2D.h"
@@ -39,6 +40,15 @@ struct SdlTextureUpload {
     std::vector<uint32_t> landed;
     int landedX = 0, landedY = 0;
     uint64_t landedVersion = 0;
+    // Offscreen, the texels of its turned or scaled copies, by where each was drawn (a hash
+    // of it) and when last: a copy drawn again in the same place (standing still) blends them
+    // as they were found.
+    static constexpr size_t kMostGathered = 64;
+    std::vector<GatheredQuad> gathered;
+    std::vector<uint64_t> gatheredPlaces, gatheredFrames;
+    // Places of copies drawn once, this frame and the one before, not (yet) kept.
+    std::vector<uint64_t> seenNow, seenBefore;
+    uint64_t seenFrame = 0;
 
     void destroy() {
         if (texture) SDL_DestroyTexture(texture);
@@ -50,6 +60,52 @@ struct SdlTextureUpload {
         runs.clear();
         parts.clear();
         landed.clear();
+        gathered.clear();
+        gatheredPlaces.clear();
+        gatheredFrames.clear();
+        seenNow.clear();
+        seenBefore.clear();
+    }
+
+    // Where a copy keeps its texels, by the hash of where it is drawn; null for a copy not
+    // drawn in that place in this frame or the one before (one that moves every frame keeps
+    // nothing), or when too many copies drawn lately are kept.
+    GatheredQuad* gatheredFor(uint64_t place, uint64_t frame) {
+        for (size_t i = 0; i < gatheredPlaces.size(); ++i)
+            if (gatheredPlaces[i] == place) {
+                gatheredFrames[i] = frame;
+                return &gathered[i];
+            }
+        if (seenFrame != frame) {
+            if (seenFrame + 1 == frame) {
+                seenBefore.swap(seenNow);
+            } else {
+                seenBefore.clear();
+            }
+            seenNow.clear();
+            seenFrame = frame;
+        }
+        auto seen = [place](const std::vector<uint64_t>& places) {
+            return std::find(places.begin(), places.end(), place) != places.end();
+        };
+        if (!seen(seenBefore) && !seen(seenNow)) {
+            seenNow.push_back(place);
+            return nullptr;
+        }
+        if (gathered.size() >= kMostGathered) {
+            for (size_t i = 0; i < gathered.size();) {
+                if (gatheredFrames[i] + 1 >= frame) {
+                    ++i;
+                    continue;
+                }
+                std::swap(gathered[i], gathered.back()), gathered.pop_back();
+                gatheredPlaces[i] = gatheredPlaces.back(), gatheredPlaces.pop_back();
+                gatheredFrames[i] = gatheredFrames.back(), gatheredFrames.pop_back();
+            }
+            if (gathered.size() >= kMostGathered) return nullptr;
+        }
+        gatheredPlaces.push_back(place), gatheredFrames.push_back(frame);
+        return &gathered.emplace_back();
     }
 
     static uint64_t keyOf(const SDL_Rect& part) {
@@ -220,6 +276,7 @@ Size SdlRenderer::getOutputSize() const {
 
 void SdlRenderer::onBeginFrame(const Color4B& clearColor) {
     mapping_.setOutputSize(getOutputSize());  // the window may have been resized
+    ++frame_;
     targets_.clear();
     targets_.push_back(Target{nullptr, mapping_, {}});
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -461,6 +518,28 @@ PixelBox SdlRenderer::outputClip() const {
     return PixelBox{r.x, r.y, r.w, r.h};
 }
 
+namespace {
+// A hash of where and how a quad is drawn from which texels, to find its gathered texels by
+// (SoftwareBlitter checks the whole place before using them).
+uint64_t placeOf(const PictureQuad& q, const PixelRows& from, const PixelBox& clip) {
+    uint64_t h = 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](uint64_t word) {
+        h ^= word + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xFF51AFD7ED558CCDull;
+    };
+    for (const auto& k : q.corners)
+        for (double d : {k.x, k.y, k.u, k.v}) {
+            uint64_t bits;
+            std::memcpy(&bits, &d, 8);
+            mix(bits);
+        }
+    for (int i : {q.texels.x, q.texels.y, q.texels.w, q.texels.h, clip.x, clip.y, clip.w, clip.h, from.pitch})
+        mix(uint64_t(uint32_t(i)));
+    mix(uint64_t(reinterpret_cast<uintptr_t>(from.pixels)));
+    return h;
+}
+}  // namespace
+
 // Onto a surface of our own (offscreen, or a window drawn at canvas size), a quad is drawn
 // straight from the picture's pixels: SDL would turn, scale and tint each copy through
 // temporary surfaces. An upright copy lands where SDL puts one, on whole pixels cut towards
@@ -509,7 +588,9 @@ bool SdlRenderer::blitQuad(const SDL_Vertex* quad, const SDL_Rect& texels, const
         for (auto& k : q.corners) k.u -= part.x, k.v -= part.y;
         q.texels = PixelBox{0, 0, part.w, part.h};
     }
-    SoftwareBlitter::draw(to, clip, from, q, coded);
+    // Rows at the part's own width are read as they stand, with nothing to keep.
+    bool ownWidth = upright && std::trunc(upright->w) == texels.w;
+    SoftwareBlitter::draw(to, clip, from, q, coded, ownWidth ? nullptr : picture.gatheredFor(placeOf(q, from, clip), frame_));
     return true;
 }
 

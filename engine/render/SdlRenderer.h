@@ -128,6 +128,7 @@ private:
     std::vector<int> indexScratch_;
     Color4B clearColor_;
     bool clearPending_ = false;
+    uint64_t frame_ = 0;  // frames begun: the kept texels of copies not drawn lately are let go
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/render/GatheredQuad.h"
 #include "engine/render/RunLengthPicture.h"
 
 namespace eng {
@@ -112,6 +113,13 @@ void composite(uint32_t* out, const uint32_t* texels, int n, const Tint& tint) {
 
 using Compositor = void (*)(uint32_t*, const uint32_t*, int, const Tint&);
 
+// The target's rows lie far apart in memory: each row's pixels are asked for two rows before
+// they are drawn.
+inline void askForPixels(const uint32_t* pixels, int n) {
+    for (int x = 0; x < n; x += 16) __builtin_prefetch(pixels + x, 1);
+    __builtin_prefetch(pixels + n - 1, 1);
+}
+
 // One row's run of target pixels and where its first centre lands on the picture.
 struct Span {
     uint32_t* out;
@@ -133,7 +141,7 @@ struct Texels {
 // The texels a run of target pixels shows, into `line`. Places change linearly along the
 // row, so only pixels at its ends can land a hair outside the part: those take the nearest
 // texel inside, and the rest are read as they come.
-void gather(const Span& s, const Texels& t, int from, int n, uint32_t* line) {
+[[gnu::always_inline]] inline void gather(const Span& s, const Texels& t, int from, int n, uint32_t* line) {
     auto uAt = [&](int i) { return (s.u + s.du * (from + i)) >> 32; };
     auto vAt = [&](int i) { return (s.v + s.dv * (from + i)) >> 32; };
     auto nearest = [&](int i) { return t.pixels[t.clampY(vAt(i)) * t.pitch + t.clampX(uAt(i))]; };
@@ -158,7 +166,46 @@ struct GatheredRow {
     int64_t u = 0, du = 0, row = 0;
 };
 
-void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tint, GatheredRow& last) {
+// Keeps each row's texels in a GatheredQuad as they are found, up to its limit; rows showing
+// the same texels as the row before share them. A row is kept without the clear texels at its
+// ends, which leave their pixels as they are.
+struct Recorder {
+    GatheredQuad* quad = nullptr;
+    int y = 0, from = 0;  // the span being drawn
+    size_t lastAt = 0;
+    int64_t lastU = 0, lastDu = 0, lastRow = -1;
+    int lastCount = -1;
+    int lastSkip = 0, lastKept = 0;  // the last row's clear texels first, and the texels after up to its last not clear
+
+    // Keeps the row whose texels lie at lastAt: found just now, or the same as the last one.
+    void keepRow(bool again) {
+        if (!again) {
+            const uint32_t* row = quad->texels.data() + lastAt;
+            int first = 0, end = lastCount;
+            while (first < end && (row[first] >> 24) == 0) ++first;
+            while (end > first && (row[end - 1] >> 24) == 0) --end;
+            lastSkip = first, lastKept = end - first;
+        }
+        if (lastKept > 0) quad->rows.push_back(GatheredQuad::Row{y, from + lastSkip, lastKept, lastAt + size_t(lastSkip)});
+    }
+
+    // Where the span's texels go, or null once the quad would grow past its limit.
+    uint32_t* place(const Span& s) {
+        size_t at = quad->texels.size();
+        if (at + size_t(s.count) > GatheredQuad::kMostTexels) {
+            quad->valid = false;
+            quad->tooLarge = true;
+            quad->rows.clear(), quad->texels.clear();
+            quad->texels.shrink_to_fit(), quad->rows.shrink_to_fit();
+            quad = nullptr;
+            return nullptr;
+        }
+        quad->texels.resize(at + size_t(s.count));
+        return quad->texels.data() + at;
+    }
+};
+
+void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tint, GatheredRow& last, Recorder& record) {
     int64_t lastU = (s.u + s.du * (s.count - 1)) >> 32, lastV = (s.v + s.dv * (s.count - 1)) >> 32;
     // Places change linearly along the row: both ends inside means every texel is.
     bool inside = t.holds(s.u >> 32, s.v >> 32) && t.holds(lastU, lastV);
@@ -170,6 +217,23 @@ void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tin
         }
         paint(s.out, t.pixels + (s.v >> 32) * t.pitch + (s.u >> 32), s.count, tint);
         return;
+    }
+    if (record.quad) {
+        bool again = s.dv == 0 && s.count == record.lastCount && s.u == record.lastU && s.du == record.lastDu &&
+                     (s.v >> 32) == record.lastRow;
+        if (again) {
+            record.keepRow(true);
+            paint(s.out, record.quad->texels.data() + record.lastAt, s.count, tint);
+            return;
+        }
+        if (uint32_t* into = record.place(s)) {
+            record.lastAt = size_t(into - record.quad->texels.data());
+            record.lastCount = s.count, record.lastU = s.u, record.lastDu = s.du, record.lastRow = s.v >> 32;
+            gather(s, t, 0, s.count, into);
+            record.keepRow(false);
+            paint(s.out, into, s.count, tint);
+            return;
+        }
     }
     bool upright = s.dv == 0 && s.count <= GatheredRow::kMost;
     if (upright && s.count == last.count && s.u == last.u && s.du == last.du && (s.v >> 32) == last.row) {
@@ -230,7 +294,8 @@ private:
     double a_, step_ = 0, lo_ = 0, hi_ = 0, by_ = 0, b0_ = 0;
 };
 
-void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texels, const PictureQuad& q, Compositor paint) {
+void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texels, const PictureQuad& q, Compositor paint,
+              GatheredQuad* gathered) {
     const auto& c = q.corners;
     const Tint tint{q.tint.r, q.tint.g, q.tint.b, q.tint.a};
     for (const auto& k : c)
@@ -243,6 +308,12 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
     double du1 = c[1].u - c[0].u, dv1 = c[1].v - c[0].v, du2 = c[2].u - c[0].u, dv2 = c[2].v - c[0].v;
     double uPerX = du1 * sx + du2 * tx, vPerX = dv1 * sx + dv2 * tx;
     int64_t du = toFixed(uPerX), dv = toFixed(vPerX);
+    // Rows at the picture's own width are read as they stand: nothing to keep.
+    Recorder record;
+    if (gathered && !(dv == 0 && du == int64_t(1) << 32)) {
+        record.quad = gathered;
+        gathered->valid = true;
+    }
 
     double minY = std::min({c[0].y, c[1].y, c[2].y, c[1].y + e2y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[1].y + e2y});
     double minX = std::min({c[0].x, c[1].x, c[2].x, c[1].x + e2x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[1].x + e2x});
@@ -255,22 +326,18 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
     int sFrom = x0, sTo = x1, tFrom = x0, tTo = x1;
     if (alongS.sameEveryRow()) alongS.narrow(y0, sFrom, sTo);
     if (alongT.sameEveryRow()) alongT.narrow(y0, tFrom, tTo);
-    GatheredRow gathered;
+    GatheredRow last;
     for (int y = y0; y < y1; ++y) {
         int from = std::max(sFrom, tFrom), to = std::min(sTo, tTo);
         if (!alongS.sameEveryRow()) alongS.narrow(y, from, to);
         if (!alongT.sameEveryRow()) alongT.narrow(y, from, to);
         if (from >= to) continue;
-        // The target's rows lie far apart: ask for the row after next while this one is drawn.
-        if (y + 2 < y1) {
-            const uint32_t* ahead = target.pixels + size_t(y + 2) * size_t(target.pitch);
-            for (int x = from; x < to; x += 16) __builtin_prefetch(ahead + x, 1);
-            __builtin_prefetch(ahead + to - 1, 1);
-        }
+        if (y + 2 < y1) askForPixels(target.pixels + size_t(y + 2) * size_t(target.pitch) + from, to - from);
         double s = sx * (from + 0.5) + sy * y + sb, t = tx * (from + 0.5) + ty * y + tb;
         double u = c[0].u + du1 * s + du2 * t, v = c[0].v + dv1 * s + dv2 * t;
         Span span{target.pixels + size_t(y) * size_t(target.pitch) + from, to - from, toFixed(u), toFixed(v), du, dv};
-        paintSpan(span, texels, paint, tint, gathered);
+        record.y = y, record.from = from;
+        paintSpan(span, texels, paint, tint, last, record);
     }
 }
 
@@ -310,7 +377,7 @@ void SoftwareBlitter::fadeOpaqueRow(uint32_t* out, const uint32_t* texels, int n
 }
 
 void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const PixelRows& source, const PictureQuad& q,
-                           const RunLengthPicture* coded) {
+                           const RunLengthPicture* coded, GatheredQuad* gathered) {
     PixelBox area;
     area.x = std::max(0, clip.x), area.y = std::max(0, clip.y);
     area.w = std::min(target.width, clip.x + clip.w) - area.x;
@@ -327,7 +394,32 @@ void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const 
     Texels texels{source.pixels, source.pitch, tx0, tx1 - 1, ty0, ty1 - 1, coded};
     Compositor paint = tinted ? (additive ? composite<true, true> : composite<true, false>)
                               : (additive ? composite<false, true> : composite<false, false>);
-    drawRows(target, area, texels, q, paint);
+    if (gathered) {
+        GatheredQuad::Key key{area, source.pixels, source.pitch, PixelBox{tx0, ty0, tx1 - tx0, ty1 - ty0}, {}};
+        for (int k = 0; k < 3; ++k) {
+            const PictureQuad::Corner& c = q.corners[k];
+            key.corners[4 * k] = c.x, key.corners[4 * k + 1] = c.y, key.corners[4 * k + 2] = c.u, key.corners[4 * k + 3] = c.v;
+        }
+        bool same = gathered->key == key;
+        if (same && gathered->tooLarge) gathered = nullptr;
+        if (gathered && gathered->valid && same) {
+            const Tint tint{q.tint.r, q.tint.g, q.tint.b, q.tint.a};
+            const std::vector<GatheredQuad::Row>& rows = gathered->rows;
+            auto pixelsOf = [&](const GatheredQuad::Row& row) { return target.pixels + size_t(row.y) * size_t(target.pitch) + row.from; };
+            for (size_t i = 0; i < rows.size(); ++i) {
+                if (i + 2 < rows.size()) askForPixels(pixelsOf(rows[i + 2]), rows[i + 2].count);
+                paint(pixelsOf(rows[i]), gathered->texels.data() + rows[i].at, rows[i].count, tint);
+            }
+            return;
+        }
+        if (gathered) {
+            gathered->key = key;
+            gathered->valid = gathered->tooLarge = false;
+            gathered->rows.clear();
+            gathered->texels.clear();
+        }
+    }
+    drawRows(target, area, texels, q, paint, gathered);
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 
 namespace eng {
 
+struct GatheredQuad;
 class RunLengthPicture;
 
 // One part of a picture on a parallelogram of the target (turned, scaled, mirrored or
@@ -33,9 +34,11 @@ public:
     // Nothing outside `clip` (or outside the target) changes; a quad of no area draws nothing.
     // `coded`, when given, is the part `quad.texels` coded as runs: rows of a copy tinted in
     // alpha at most that shows the part's rows at their own width are drawn from it (the same
-    // pixels, faster).
+    // pixels, faster). `gathered`, when given, keeps the texels a turned or scaled quad shows;
+    // drawn again the same (the same clip on a target of the same size, the same source, part
+    // and corners; any tint or blend), the quad blends the kept texels (the same pixels, faster).
     static void draw(const PixelRows& target, const PixelBox& clip, const PixelRows& source, const PictureQuad& quad,
-                     const RunLengthPicture* coded = nullptr);
+                     const RunLengthPicture* coded = nullptr, GatheredQuad* gathered = nullptr);
 
     // Texels tinted only in alpha (faded to `alpha`) over pixels as `draw` blends them with
     // BlendMode::Alpha.

@@ -509,6 +509,78 @@ TEST_F(SdlRendererTest, PartsOfOnePictureCopiedWholeShowTheirOwnPixelsBlendedAnd
     for (const Probe& p : probes) EXPECT_TRUE(near(at(p.at.x, p.at.y), p.want, 2)) << p.what;
 }
 
+TEST_F(SdlRendererTest, TurnedAndScaledSpritesDrawnAgainDrawWhatAFreshRendererDraws) {
+    // Copies standing still frame after frame blend the texels they kept. Through a series of
+    // changes (moved by less than a pixel, the picture repainted, clipped otherwise), each
+    // drawn for some frames by one renderer, every frame must be the one a renderer drawing
+    // the scene for the first time makes.
+    auto paint = [](int seed) {
+        std::vector<uint8_t> rgba(20 * 20 * 4);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                uint8_t* p = &rgba[size_t(y * 20 + x) * 4];
+                p[0] = uint8_t(x * 12 + seed), p[1] = uint8_t(y * 12), p[2] = uint8_t((x * y + seed) % 256);
+                p[3] = uint8_t(x + y < 6 ? 0 : 60 + x * 9);
+            }
+        return rgba;
+    };
+    Texture2D* tex = Texture2D::createWithPixels(20, 20, paint(0));
+    scene->addChild(eng::LayerColor::create(kBackdrop));
+    Sprite* turned = Sprite::createWithTexture(tex);
+    turned->setRotation(33);
+    turned->setScale(2.3f);
+    turned->setOpacity(200);
+    Sprite* scaled = Sprite::createWithTexture(tex);
+    scaled->setScale(1.7f);
+    eng::ClippingNode* clip = clipTo(Rect(200, 100, 100, 400));  // its right edge through the scaled copy
+    clip->addChild(scaled);
+    scene->addChild(turned);
+    scene->addChild(clip);
+    struct Step {
+        const char* what;
+        float shift;  // canvas points, under half an output pixel
+        int seed;     // of the picture's pixels
+        float clipX;
+    };
+    const Step steps[] = {
+        {"standing still", 0, 0, 200}, {"moved", 1.3f, 0, 200}, {"repainted", 1.3f, 90, 200}, {"clipped otherwise", 1.3f, 90, 210}};
+    int shownSeed = 0;
+    auto show = [&](const Step& step) {
+        turned->setPosition(100.3f + step.shift, 200.7f + step.shift);
+        scaled->setPosition(300.6f + step.shift, 200.2f);
+        if (step.seed != shownSeed) tex->updatePixels(20, 20, paint(step.seed));
+        shownSeed = step.seed;
+        clip->getStencil()->setPositionX(step.clipX);
+    };
+    auto pixels = [this] {
+        std::vector<uint32_t> all;
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 180; ++x) {
+                Color4B c = renderer->readPixel(x, y);
+                all.push_back(uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+            }
+        return all;
+    };
+    std::vector<std::vector<uint32_t>> firstFrames;
+    for (const Step& step : steps) {
+        show(step);
+        renderAt(180, 320);
+        firstFrames.push_back(pixels());
+        if (firstFrames.size() > 1) {
+            EXPECT_NE(firstFrames.back(), firstFrames[firstFrames.size() - 2]) << step.what << " shows";
+        }
+    }
+    show(steps[0]);
+    renderAt(180, 320);
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        show(steps[i]);
+        for (int frame = 0; frame < 3; ++frame) {
+            runner.stepFrame();
+            EXPECT_EQ(pixels(), firstFrames[i]) << steps[i].what << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(SdlRendererTest, AWindowShowsTheWholeCanvasFittedToItsSize) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();  // the dummy driver
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 360, 640, 0);

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/GatheredQuad.h"
 #include "engine/render/RunLengthPicture.h"
 
 using eng::BlendMode;
 using eng::Color4B;
+using eng::GatheredQuad;
 using eng::PictureQuad;
 using eng::PixelBox;
 using eng::PixelRows;
@@ -202,6 +204,19 @@ TEST(SoftwareBlitter, EveryTransformStyleAndClipDrawsWhatTheSlowWayDraws) {
         }
 }
 
+// Calls check(quad, clip, name) for every transform in every style within every clip.
+template <typename Check>
+void forEveryCase(Check&& check) {
+    for (const Transform& t : transforms())
+        for (const Style& style : kStyles)
+            for (const PixelBox& clip : kClips) {
+                PictureQuad q = t.quad;
+                q.tint = style.tint;
+                q.blend = style.blend;
+                check(q, clip, t.name + "/" + style.name + " clip " + std::to_string(clip.x) + "," + std::to_string(clip.y));
+            }
+}
+
 TEST(SoftwareBlitter, RowsDrawnFromThePartCodedAsRunsAreTheRowsDrawnFromThePicture) {
     // The part with alphas changing texel by texel, and the same made opaque (whole rows of
     // opaque texels, which a fade blends alike).
@@ -216,30 +231,105 @@ TEST(SoftwareBlitter, RowsDrawnFromThePartCodedAsRunsAreTheRowsDrawnFromThePictu
     for (Picture* src : {&soft, &opaque}) {
         RunLengthPicture coded(
             PixelRows{src->pixels.data() + size_t(kPart.y) * size_t(src->w) + size_t(kPart.x), kPart.w, kPart.h, src->w});
-        for (const Transform& t : transforms())
-            for (const Style& style : kStyles)
-                for (const PixelBox& clip : kClips) {
-                    PictureQuad q = t.quad;
-                    q.tint = style.tint;
-                    q.blend = style.blend;
-                    std::string what = std::string(src == &soft ? "soft " : "opaque ") + t.name + "/" + style.name +
-                                       " clip " + std::to_string(clip.x) + "," + std::to_string(clip.y);
-                    Picture plain = backdrop(), fromRuns = backdrop(), fromOther = backdrop(), fromWrong = backdrop();
-                    SoftwareBlitter::draw(plain.rows(), clip, src->rows(), q);
-                    SoftwareBlitter::draw(fromRuns.rows(), clip, src->rows(), q, &coded);
-                    SoftwareBlitter::draw(fromOther.rows(), clip, src->rows(), q, &other);
-                    SoftwareBlitter::draw(fromWrong.rows(), clip, src->rows(), q, &wrongSize);
-                    EXPECT_EQ(fromRuns.pixels, plain.pixels) << what;
-                    EXPECT_EQ(fromWrong.pixels, plain.pixels) << what << ": runs of another size were used";
-                    // Runs serve copies tinted in alpha only (faded), blended over what is there.
-                    bool faded = style.tint.r == 255 && style.tint.g == 255 && style.tint.b == 255 &&
-                                 style.blend == BlendMode::Alpha;
-                    if (!faded) { EXPECT_EQ(fromOther.pixels, plain.pixels) << what << ": runs were used for a tinted or added copy"; }
-                    if (faded && fromOther.pixels != plain.pixels) ++used[style.tint.a];
-                }
+        forEveryCase([&](const PictureQuad& q, const PixelBox& clip, const std::string& name) {
+            std::string what = (src == &soft ? "soft " : "opaque ") + name;
+            Picture plain = backdrop(), fromRuns = backdrop(), fromOther = backdrop(), fromWrong = backdrop();
+            SoftwareBlitter::draw(plain.rows(), clip, src->rows(), q);
+            SoftwareBlitter::draw(fromRuns.rows(), clip, src->rows(), q, &coded);
+            SoftwareBlitter::draw(fromOther.rows(), clip, src->rows(), q, &other);
+            SoftwareBlitter::draw(fromWrong.rows(), clip, src->rows(), q, &wrongSize);
+            EXPECT_EQ(fromRuns.pixels, plain.pixels) << what;
+            EXPECT_EQ(fromWrong.pixels, plain.pixels) << what << ": runs of another size were used";
+            // Runs serve copies tinted in alpha only (faded), blended over what is there.
+            bool faded = q.tint.r == 255 && q.tint.g == 255 && q.tint.b == 255 && q.blend == BlendMode::Alpha;
+            if (!faded) { EXPECT_EQ(fromOther.pixels, plain.pixels) << what << ": runs were used for a tinted or added copy"; }
+            if (faded && fromOther.pixels != plain.pixels) ++used[q.tint.a];
+        });
     }
     EXPECT_GT(used[255], 0) << "no untinted copy drew its rows from the runs";
     EXPECT_GT(used[200], 0) << "no faded copy drew its rows from the runs";
+}
+
+// Kept texels made unlike any the source has, so that a copy drawn from them shows it.
+void spoil(GatheredQuad& kept) { std::fill(kept.texels.begin(), kept.texels.end(), argb(255, 0, 255, 0)); }
+
+TEST(SoftwareBlitter, AQuadDrawnAgainFromTheTexelsItKeptDrawsWhatItDrewFirst) {
+    Picture src = source();
+    int fromKept = 0;
+    forEveryCase([&](const PictureQuad& q, const PixelBox& clip, const std::string& what) {
+        Picture plain = backdrop(), first = backdrop(), again = backdrop(), spoiled = backdrop();
+        GatheredQuad kept;
+        SoftwareBlitter::draw(plain.rows(), clip, src.rows(), q);
+        SoftwareBlitter::draw(first.rows(), clip, src.rows(), q, nullptr, &kept);
+        SoftwareBlitter::draw(again.rows(), clip, src.rows(), q, nullptr, &kept);
+        EXPECT_EQ(first.pixels, plain.pixels) << what << ": while keeping its texels";
+        EXPECT_EQ(again.pixels, plain.pixels) << what << ": from the kept texels";
+        // The second copy came from the kept texels, not from the picture.
+        if (!kept.valid || kept.rows.empty()) return;
+        spoil(kept);
+        SoftwareBlitter::draw(spoiled.rows(), clip, src.rows(), q, nullptr, &kept);
+        EXPECT_NE(spoiled.pixels, plain.pixels) << what << ": the kept texels were not used";
+        ++fromKept;
+    });
+    EXPECT_GT(fromKept, 0) << "no copy kept its texels";
+}
+
+TEST(SoftwareBlitter, TexelsKeptForOneQuadAreNotUsedForAnother) {
+    // Each copy keeps its texels (spoiled afterwards, so that using them would show); then a
+    // copy moved a hair, clipped otherwise, of another part or from another source draws
+    // what it draws without them, and keeps its own.
+    Picture src = source(), other = source();
+    for (uint32_t& p : other.pixels) p ^= 0x00FFFFFFu;
+    struct Change {
+        std::string name;
+        void (*apply)(PictureQuad& q, PixelBox& clip, bool& fromOther);
+    };
+    const Change changes[] = {
+        {"MovedAHair", [](PictureQuad& q, PixelBox&, bool&) { q.corners[0].x += 1e-9, q.corners[1].x += 1e-9, q.corners[2].x += 1e-9; }},
+        {"ReadFurther", [](PictureQuad& q, PixelBox&, bool&) { q.corners[1].u += 0.5; }},
+        {"ClippedOtherwise", [](PictureQuad&, PixelBox& clip, bool&) { clip.w -= 3; }},
+        {"AnotherPart", [](PictureQuad& q, PixelBox&, bool&) { q.texels.w -= 2; }},
+        {"AnotherSource", [](PictureQuad&, PixelBox&, bool& fromOther) { fromOther = true; }},
+    };
+    const Style& faded = kStyles[1];
+    for (const Transform& t : transforms())
+        for (const Change& change : changes) {
+            PictureQuad q = t.quad, changed = t.quad;
+            q.tint = changed.tint = faded.tint;
+            PixelBox clip = kClips[0], changedClip = kClips[0];
+            bool fromOther = false;
+            change.apply(changed, changedClip, fromOther);
+            Picture& changedSource = fromOther ? other : src;
+            std::string what = t.name + " " + change.name;
+            GatheredQuad kept;
+            Picture scratch = backdrop(), plain = backdrop(), drawn = backdrop(), again = backdrop();
+            SoftwareBlitter::draw(scratch.rows(), clip, src.rows(), q, nullptr, &kept);
+            spoil(kept);
+            SoftwareBlitter::draw(plain.rows(), changedClip, changedSource.rows(), changed);
+            SoftwareBlitter::draw(drawn.rows(), changedClip, changedSource.rows(), changed, nullptr, &kept);
+            SoftwareBlitter::draw(again.rows(), changedClip, changedSource.rows(), changed, nullptr, &kept);
+            EXPECT_EQ(drawn.pixels, plain.pixels) << what;
+            EXPECT_EQ(again.pixels, plain.pixels) << what << ": drawn again from its own kept texels";
+        }
+}
+
+TEST(SoftwareBlitter, AQuadTooLargeToKeepKeepsNothingAndDrawsAsAPlainCopy) {
+    // The part stretched and turned over 300 x 300 pixels: more texels than are kept.
+    Picture src = source();
+    PictureQuad q = turned(10, 23, 150, 150);
+    q.tint = Color4B(255, 255, 255, 200);
+    const PixelBox clip{0, 0, 300, 300};
+    Picture plain(300, 300, argb(255, 20, 40, 60));
+    SoftwareBlitter::draw(plain.rows(), clip, src.rows(), q);
+    GatheredQuad kept;
+    for (int frame = 0; frame < 3; ++frame) {
+        Picture drawn(300, 300, argb(255, 20, 40, 60));
+        SoftwareBlitter::draw(drawn.rows(), clip, src.rows(), q, nullptr, &kept);
+        EXPECT_EQ(drawn.pixels, plain.pixels) << "frame " << frame;
+        EXPECT_FALSE(kept.valid) << "frame " << frame;
+        EXPECT_TRUE(kept.tooLarge) << "frame " << frame;
+        EXPECT_EQ(kept.texels.capacity(), 0u) << "frame " << frame << ": texels held";
+    }
 }
 
 TEST(SoftwareBlitter, OpaqueTexelsFadedAlikeBlendAsEachFadedTexelBlends) {
