@@ -56,16 +56,12 @@ TEST_F(GameSceneLanternFiringTest, ALanternFiredDuringAShotLeavesTheTouchUntilBo
         ASSERT_TRUE(level->levelRunning) << k.what;
         passIntro(level);
         BubbleLayer* board = level->bubbleLayer;
-        for (int frames = 0; frames < 600 && !board->isReadyForShot(); ++frames) runner.stepFrame();
-        ASSERT_TRUE(board->isReadyForShot()) << k.what;
+        ASSERT_TRUE(waitForShot(board)) << k.what;
         k.load(level);
         Bubble* shot = board->readyBubble;
-        runner.touchDown(eng::Vec2(363, 900));  // straight up
-        runner.stepFrame();
-        runner.touchUp(eng::Vec2(363, 900));
+        shootStraightUp();
         ASSERT_TRUE(board->shotFlying) << k.what;
-        for (int frames = 0; frames < 600 && board->readyBubble == shot; ++frames) runner.stepFrame();
-        ASSERT_NE(board->readyBubble, shot) << k.what << ": the shot never landed";
+        ASSERT_TRUE(waitForLanding(board, shot)) << k.what << ": the shot never landed";
         level->applyBoughtBooster(ShowBuyToolType::GreenLantern, 3);
         double t = 0;
         for (; t < 10 && !board->isReadyForShot(); t += 1.0 / 60) runner.stepFrame();

@@ -79,13 +79,9 @@ TEST_F(LanternPicturesTest, EachLanternEffectShowsItsLookMidway) {
         BubbleLayer* board = level->bubbleLayer;
         picture.load(level);
         Bubble* shot = board->readyBubble;
-        for (int frames = 0; frames < 600 && !board->isReadyForShot(); ++frames) runner.stepFrame();
-        ASSERT_TRUE(board->isReadyForShot()) << picture.name;
-        runner.touchDown(eng::Vec2(363, 900));  // straight up
-        runner.stepFrame();
-        runner.touchUp(eng::Vec2(363, 900));
-        for (int frames = 0; frames < 600 && board->readyBubble == shot; ++frames) runner.stepFrame();
-        ASSERT_NE(board->readyBubble, shot) << picture.name << ": the shot never landed";
+        ASSERT_TRUE(waitForShot(board)) << picture.name;
+        shootStraightUp();
+        ASSERT_TRUE(waitForLanding(board, shot)) << picture.name << ": the shot never landed";
         eng::Vec2 landing = board->getPointByRowCol(board->landingCell.row, board->landingCell.column);
         runner.advance(picture.seconds);
         ASSERT_TRUE(renderer->savePng(folder() + "/" + picture.name + ".png")) << picture.name;

@@ -6,6 +6,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/LogCapture.h"
+#include "game/board/Bubble.h"
+#include "game/board/BubbleLayer.h"
 #include "game/common/GameEngineTest.h"
 #include "game/common/LanguageLayer.h"
 #include "game/common/Localization.h"
@@ -60,6 +62,26 @@ protected:
         runner.advance(2.5);
         level->propLayer->onBtnPlayGuideCloseTouch(nullptr, eng::Widget::TouchEventType::ENDED);
         runner.advance(0.3);
+    }
+
+    // Steps frames (at most ten seconds) until the board takes a shot; whether it does.
+    bool waitForShot(BubbleLayer* board) {
+        for (int frames = 0; frames < 600 && !board->isReadyForShot(); ++frames) runner.stepFrame();
+        return board->isReadyForShot();
+    }
+
+    // A finger down and up a frame later above the cannon: a shot straight up.
+    void shootStraightUp() {
+        runner.touchDown(eng::Vec2(363, 900));
+        runner.stepFrame();
+        runner.touchUp(eng::Vec2(363, 900));
+    }
+
+    // Steps frames (at most ten seconds) until the shot that left the cannon has landed, which
+    // brings the next cannon bubble; whether it did.
+    bool waitForLanding(BubbleLayer* board, const Bubble* shot) {
+        for (int frames = 0; frames < 600 && board->readyBubble == shot; ++frames) runner.stepFrame();
+        return board->readyBubble != shot;
     }
 
     std::vector<int> messages() const {
