@@ -24,14 +24,7 @@ struct GatheredQuad {
         PixelBox texels;  // the part read, within the source
         double corners[12] = {};
 
-        bool operator==(const Key& o) const {
-            auto same = [](const PixelBox& a, const PixelBox& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; };
-            if (source != o.source || sourcePitch != o.sourcePitch || !same(area, o.area) || !same(texels, o.texels))
-                return false;
-            for (int i = 0; i < 12; ++i)
-                if (corners[i] != o.corners[i]) return false;
-            return true;
-        }
+        bool operator==(const Key&) const = default;
     };
     // One target row's run of pixels and where its texels start in `texels`.
     struct Row {

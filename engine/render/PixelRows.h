@@ -13,6 +13,8 @@ struct PixelRows {
 // Whole pixels: [x, x + w) x [y, y + h).
 struct PixelBox {
     int x = 0, y = 0, w = 0, h = 0;
+
+    bool operator==(const PixelBox&) const = default;
 };
 
 }  // namespace eng

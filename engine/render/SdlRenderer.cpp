@@ -8,7 +8,7 @@
 #include <map>
 
 #include "engine/platform/Log.h"
-#include "engine/render/GatheredQuad.h"
+#include "engine/render/GatheredQuads.h"
 #include "engine/render/RunLengthPicture.h"
 #include "engine/render/SoftwareBlitter.h"
 #include "engine/render/Texture2D.h"
@@ -40,15 +40,8 @@ struct SdlTextureUpload {
     std::vector<uint32_t> landed;
     int landedX = 0, landedY = 0;
     uint64_t landedVersion = 0;
-    // Offscreen, the texels of its turned or scaled copies, by where each was drawn (a hash
-    // of it) and when last: a copy drawn again in the same place (standing still) blends them
-    // as they were found.
-    static constexpr size_t kMostGathered = 64;
-    std::vector<GatheredQuad> gathered;
-    std::vector<uint64_t> gatheredPlaces, gatheredFrames;
-    // Places of copies drawn once, this frame and the one before, not (yet) kept.
-    std::vector<uint64_t> seenNow, seenBefore;
-    uint64_t seenFrame = 0;
+    // Offscreen, the texels of its turned or scaled copies standing still.
+    GatheredQuads gathered;
 
     void destroy() {
         if (texture) SDL_DestroyTexture(texture);
@@ -61,51 +54,6 @@ struct SdlTextureUpload {
         parts.clear();
         landed.clear();
         gathered.clear();
-        gatheredPlaces.clear();
-        gatheredFrames.clear();
-        seenNow.clear();
-        seenBefore.clear();
-    }
-
-    // Where a copy keeps its texels, by the hash of where it is drawn; null for a copy not
-    // drawn in that place in this frame or the one before (one that moves every frame keeps
-    // nothing), or when too many copies drawn lately are kept.
-    GatheredQuad* gatheredFor(uint64_t place, uint64_t frame) {
-        for (size_t i = 0; i < gatheredPlaces.size(); ++i)
-            if (gatheredPlaces[i] == place) {
-                gatheredFrames[i] = frame;
-                return &gathered[i];
-            }
-        if (seenFrame != frame) {
-            if (seenFrame + 1 == frame) {
-                seenBefore.swap(seenNow);
-            } else {
-                seenBefore.clear();
-            }
-            seenNow.clear();
-            seenFrame = frame;
-        }
-        auto seen = [place](const std::vector<uint64_t>& places) {
-            return std::find(places.begin(), places.end(), place) != places.end();
-        };
-        if (!seen(seenBefore) && !seen(seenNow)) {
-            seenNow.push_back(place);
-            return nullptr;
-        }
-        if (gathered.size() >= kMostGathered) {
-            for (size_t i = 0; i < gathered.size();) {
-                if (gatheredFrames[i] + 1 >= frame) {
-                    ++i;
-                    continue;
-                }
-                std::swap(gathered[i], gathered.back()), gathered.pop_back();
-                gatheredPlaces[i] = gatheredPlaces.back(), gatheredPlaces.pop_back();
-                gatheredFrames[i] = gatheredFrames.back(), gatheredFrames.pop_back();
-            }
-            if (gathered.size() >= kMostGathered) return nullptr;
-        }
-        gatheredPlaces.push_back(place), gatheredFrames.push_back(frame);
-        return &gathered.emplace_back();
     }
 
     static uint64_t keyOf(const SDL_Rect& part) {
@@ -590,7 +538,7 @@ bool SdlRenderer::blitQuad(const SDL_Vertex* quad, const SDL_Rect& texels, const
     }
     // Rows at the part's own width are read as they stand, with nothing to keep.
     bool ownWidth = upright && std::trunc(upright->w) == texels.w;
-    SoftwareBlitter::draw(to, clip, from, q, coded, ownWidth ? nullptr : picture.gatheredFor(placeOf(q, from, clip), frame_));
+    SoftwareBlitter::draw(to, clip, from, q, coded, ownWidth ? nullptr : picture.gathered.find(placeOf(q, from, clip), frame_));
     return true;
 }
 

@@ -159,6 +159,11 @@ struct Texels {
 
 // The texels of the last upright row gathered, kept while rows show the same ones: a copy
 // stretched upwards shows each picture row on several rows in turn.
+// Whether an upright span shows the texels of an earlier one (count, u, du and picture row).
+inline bool sameTexels(const Span& s, int count, int64_t u, int64_t du, int64_t row) {
+    return s.dv == 0 && s.count == count && s.u == u && s.du == du && (s.v >> 32) == row;
+}
+
 struct GatheredRow {
     static constexpr int kMost = 256;
     uint32_t texels[kMost];
@@ -219,9 +224,7 @@ void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tin
         return;
     }
     if (record.quad) {
-        bool again = s.dv == 0 && s.count == record.lastCount && s.u == record.lastU && s.du == record.lastDu &&
-                     (s.v >> 32) == record.lastRow;
-        if (again) {
+        if (sameTexels(s, record.lastCount, record.lastU, record.lastDu, record.lastRow)) {
             record.keepRow(true);
             paint(s.out, record.quad->texels.data() + record.lastAt, s.count, tint);
             return;
@@ -236,7 +239,7 @@ void paintSpan(const Span& s, const Texels& t, Compositor paint, const Tint& tin
         }
     }
     bool upright = s.dv == 0 && s.count <= GatheredRow::kMost;
-    if (upright && s.count == last.count && s.u == last.u && s.du == last.du && (s.v >> 32) == last.row) {
+    if (upright && sameTexels(s, last.count, last.u, last.du, last.row)) {
         paint(s.out, last.texels, s.count, tint);
         return;
     }
@@ -341,6 +344,27 @@ void drawRows(const PixelRows& target, const PixelBox& area, const Texels& texel
     }
 }
 
+
+// What a quad's kept texels were found for: the clip, the source, the part read and the corners.
+GatheredQuad::Key keyOf(const PixelBox& area, const PixelRows& source, const PixelBox& part, const PictureQuad& q) {
+    GatheredQuad::Key key{area, source.pixels, source.pitch, part, {}};
+    for (int k = 0; k < 3; ++k) {
+        const PictureQuad::Corner& c = q.corners[k];
+        key.corners[4 * k] = c.x, key.corners[4 * k + 1] = c.y, key.corners[4 * k + 2] = c.u, key.corners[4 * k + 3] = c.v;
+    }
+    return key;
+}
+
+// The kept rows blended as they were found, each target row asked for two rows ahead.
+void paintKept(const PixelRows& target, const GatheredQuad& kept, Compositor paint, const Tint& tint) {
+    const std::vector<GatheredQuad::Row>& rows = kept.rows;
+    auto pixelsOf = [&](const GatheredQuad::Row& row) { return target.pixels + size_t(row.y) * size_t(target.pitch) + row.from; };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i + 2 < rows.size()) askForPixels(pixelsOf(rows[i + 2]), rows[i + 2].count);
+        paint(pixelsOf(rows[i]), kept.texels.data() + rows[i].at, rows[i].count, tint);
+    }
+}
+
 }  // namespace
 
 void SoftwareBlitter::blendRow(uint32_t* out, const uint32_t* texels, int n, uint8_t alpha) {
@@ -395,24 +419,15 @@ void SoftwareBlitter::draw(const PixelRows& target, const PixelBox& clip, const 
     Compositor paint = tinted ? (additive ? composite<true, true> : composite<true, false>)
                               : (additive ? composite<false, true> : composite<false, false>);
     if (gathered) {
-        GatheredQuad::Key key{area, source.pixels, source.pitch, PixelBox{tx0, ty0, tx1 - tx0, ty1 - ty0}, {}};
-        for (int k = 0; k < 3; ++k) {
-            const PictureQuad::Corner& c = q.corners[k];
-            key.corners[4 * k] = c.x, key.corners[4 * k + 1] = c.y, key.corners[4 * k + 2] = c.u, key.corners[4 * k + 3] = c.v;
-        }
+        GatheredQuad::Key key = keyOf(area, source, PixelBox{tx0, ty0, tx1 - tx0, ty1 - ty0}, q);
         bool same = gathered->key == key;
-        if (same && gathered->tooLarge) gathered = nullptr;
-        if (gathered && gathered->valid && same) {
-            const Tint tint{q.tint.r, q.tint.g, q.tint.b, q.tint.a};
-            const std::vector<GatheredQuad::Row>& rows = gathered->rows;
-            auto pixelsOf = [&](const GatheredQuad::Row& row) { return target.pixels + size_t(row.y) * size_t(target.pitch) + row.from; };
-            for (size_t i = 0; i < rows.size(); ++i) {
-                if (i + 2 < rows.size()) askForPixels(pixelsOf(rows[i + 2]), rows[i + 2].count);
-                paint(pixelsOf(rows[i]), gathered->texels.data() + rows[i].at, rows[i].count, tint);
-            }
+        if (same && gathered->valid) {
+            paintKept(target, *gathered, paint, Tint{q.tint.r, q.tint.g, q.tint.b, q.tint.a});
             return;
         }
-        if (gathered) {
+        if (same && gathered->tooLarge) {
+            gathered = nullptr;
+        } else {
             gathered->key = key;
             gathered->valid = gathered->tooLarge = false;
             gathered->rows.clear();
