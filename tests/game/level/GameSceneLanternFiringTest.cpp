@@ -50,11 +50,9 @@ TEST_F(GameSceneLanternFiringTest, ALanternFiredDuringAShotLeavesTheTouchUntilBo
     };
     for (const RunningShot& k : cases) {
         setIntSetting("levelId", 30);
-        GameScene* level = makeLevel();
+        GameScene* level = levelInPlay();
         ASSERT_NE(level, nullptr);
-        startPlay(level);
         ASSERT_TRUE(level->levelRunning) << k.what;
-        passIntro(level);
         BubbleLayer* board = level->bubbleLayer;
         ASSERT_TRUE(waitForShot(board)) << k.what;
         k.load(level);

@@ -71,11 +71,9 @@ TEST_F(LanternPicturesTest, EachLanternEffectShowsItsLookMidway) {
         ASSERT_NE(output, nullptr);
         eng::SdlRenderer* renderer = output.get();
         eng::Director::getInstance()->setRenderer(std::move(output));
-        GameScene* level = makeLevel();
+        GameScene* level = levelInPlay();
         ASSERT_NE(level, nullptr);
-        startPlay(level);
         ASSERT_TRUE(level->levelRunning) << picture.name;
-        passIntro(level);
         BubbleLayer* board = level->bubbleLayer;
         picture.load(level);
         Bubble* shot = board->readyBubble;

@@ -64,6 +64,15 @@ protected:
         runner.advance(0.3);
     }
 
+    // A level scene for the stored level, started and past its intro when play starts.
+    GameScene* levelInPlay() {
+        GameScene* level = makeLevel();
+        if (!level) return nullptr;
+        startPlay(level);
+        if (level->levelRunning) passIntro(level);
+        return level;
+    }
+
     // Steps frames (at most ten seconds) until the board takes a shot; whether it does.
     bool waitForShot(BubbleLayer* board) {
         for (int frames = 0; frames < 600 && !board->isReadyForShot(); ++frames) runner.stepFrame();

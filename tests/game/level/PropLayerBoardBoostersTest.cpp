@@ -139,11 +139,9 @@ TEST_F(PropLayerBoardBoostersTest, AnArmedBoosterIsUsedUpOnlyByItsShot) {
 
 // The bar's presses reach the board through the level scene.
 TEST_F(PropLayerBoardBoostersTest, TheLevelScenesBoardTakesTheArmedBoosters) {
-    GameScene* level = makeLevel();
+    GameScene* level = levelInPlay();
     ASSERT_NE(level, nullptr);
-    startPlay(level);
     ASSERT_TRUE(level->levelRunning);
-    passIntro(level);
     BubbleLayer* board = level->bubbleLayer;
     PropLayer* hud = level->propLayer;
     UserData::getInstance()->setLinearFiveBubbleCount(1);
